@@ -1,0 +1,43 @@
+# Tevora: `make run` starts the score keeper on sample data, `make test` runs every test,
+# `make bench` runs the benchmarks. Each installs what it needs first.
+JOBS    ?= $(shell nproc)
+BUILD   ?= build
+ASAN    ?= build-asan
+RELEASE ?= build-release
+WERROR  ?= $(if $(CI),ON,OFF)
+
+.PHONY: all deps deps-test build build-asan run test test-asan bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh run
+
+deps-test:
+	@scripts/install-deps.sh test
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVORA_WERROR=$(WERROR) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@scripts/run-golf.sh $(BUILD)
+
+test: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTEVORA_WERROR=$(WERROR) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-asan
+
+test-asan:
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTEVORA_SANITIZE=ON -DTEVORA_BENCH=OFF -DTEVORA_WERROR=$(WERROR) >/dev/null
+	cmake --build $(ASAN) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+
+bench: build
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTEVORA_TESTS=OFF >/dev/null
+	cmake --build $(RELEASE) -j $(JOBS) --target tevora_bench
+	@scripts/run-bench.sh $(RELEASE)/bench/tevora_bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN) $(RELEASE)

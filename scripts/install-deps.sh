@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Tevora need, when any is missing.
+# Usage: scripts/install-deps.sh [run|test]
+set -euo pipefail
+
+build_pkgs=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+            googletest libbenchmark-dev fonts-dejavu-core)
+run_pkgs=(alsa-utils cups-client shared-mime-info desktop-file-utils)
+test_pkgs=(xvfb xauth x11-utils x11-apps xdotool imagemagick desktop-file-utils shared-mime-info)
+
+want=("${build_pkgs[@]}" "${run_pkgs[@]}")
+[ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
