@@ -37,3 +37,24 @@ typedef ULONG APIRET;
 
 #define CCHMAXPATH     260
 #define CCHMAXPATHCOMP 256
+
+// Handles. They are pointer-sized so that the layer may keep an index or a pointer in them.
+typedef std::uintptr_t LHANDLE;
+typedef LHANDLE HAB;       // anchor block
+typedef LHANDLE HMQ;       // message queue
+typedef LHANDLE HWND;      // window
+typedef LHANDLE HPS;       // presentation space
+typedef LHANDLE HBITMAP;   // bitmap
+typedef LHANDLE HPOINTER;  // mouse pointer or icon
+typedef LHANDLE HMODULE;   // resource module; NULLHANDLE is the program itself
+typedef LHANDLE HINI;      // profile file
+typedef LHANDLE HOBJECT;   // desktop object
+typedef HWND*   PHWND;
+#define NULLHANDLE ((LHANDLE)0)
+
+// Message parameters and results carry either a pointer or two 16-bit halves.
+typedef void* MPARAM;
+typedef void* MRESULT;
+typedef MRESULT (*PFNWP)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+#define EXPENTRY
+#define APIENTRY
