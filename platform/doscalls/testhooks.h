@@ -1,0 +1,22 @@
+// Fault injection for tests of the base services: kill the process at a chosen call, or make
+// writes fail part-way as on a full disk. Only tests call these; a program never does.
+//
+// A "base-service call" is any call of doscalls.h made by this process (DosOpen, DosRead, ...).
+#pragma once
+
+#include "os2def.h"
+
+// Counts every base-service call of this process from now on; when the count reaches n the
+// process kills itself with SIGKILL before that call does anything. 0 turns it off.
+void DosTestKillAtCall(unsigned long n);
+
+// Writes of this process may write `budget` more bytes in all; the write that would go past it
+// writes only up to the budget and fails with rc (e.g. ERROR_DISK_FULL), and every later write
+// fails with rc writing nothing.
+void DosTestFailWrites(unsigned long budget, APIRET rc);
+
+// Turns every fault off.
+void DosTestResetFaults();
+
+// Number of base-service calls made since the last DosTestResetFaults (or start).
+unsigned long DosTestCallCount();
