@@ -1,0 +1,10 @@
+// The data files of the score keeper in one include: record layouts and working records, the
+// number-text reader, the copy steps, the append / read-all / rewrite procedures and the
+// conversion of the older round file.
+#pragma once
+
+#include "golf/data/records.h"
+#include "golf/data/number_text.h"
+#include "golf/data/field_copy.h"
+#include "golf/data/record_files.h"
+#include "golf/data/round_conversion.h"

@@ -1,0 +1,137 @@
+// The append procedure, the read-all loop and the rewrite procedure (see record_files.h).
+#include "golf/data/record_files.h"
+
+#include <cstring>
+
+#include "golf/data/record_io.h"
+#include "golf/data/records.h"
+
+// Step of the record walk below: NO_ERROR goes on, anything else stops the walk with that error.
+typedef APIRET (*walk_step_proc)(void* record, void* context);
+
+// Walks the records of the open file hf (or, when `opened` is FALSE, of a missing file) as the
+// read-all loop does: the first record is presented even when the file is empty, a short last
+// record is presented zero-padded. Returns NO_ERROR at the end of the file, else the error of
+// the step or of the read that stopped the walk.
+static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, walk_step_proc step,
+                           void* context)
+{
+  ULONG  got = 0;
+  APIRET rc  = NO_ERROR;
+  if (opened) rc = read_record(hf, record, size, &got);
+  else std::memset(record, 0, size);
+  APIRET step_rc = step(record, context);
+  while (step_rc == NO_ERROR && rc == NO_ERROR && got == size) {
+    rc = read_record(hf, record, size, &got);
+    if (got == 0) break;
+    step_rc = step(record, context);
+  }
+  return step_rc != NO_ERROR ? step_rc : rc;
+}
+
+APIRET append_record(PCSZ file, const void* record, ULONG size)
+{
+  HFILE  hf     = 0;
+  ULONG  action = 0;
+  APIRET rc = DosOpen(file, &hf, &action, 0, FILE_NORMAL, DATA_WRITE_ACTION, DATA_WRITE_MODE,
+                      nullptr);
+  if (rc != NO_ERROR) return rc;
+  ULONG old_size = 0;
+  rc = DosSetFilePtr(hf, 0, FILE_END, &old_size);
+  if (rc == NO_ERROR) {
+    rc = write_bytes(hf, record, size);
+    if (rc == NO_ERROR) rc = DosResetBuffer(hf);
+    // Whatever part of the record reached the file goes again: the file keeps its old size.
+    if (rc != NO_ERROR) DosSetFileSize(hf, old_size);
+  }
+  DosClose(hf);  // the record is on the disk already when everything above succeeded
+  if (rc != NO_ERROR && action == FILE_CREATED) DosDelete(file);
+  return rc;
+}
+
+// The caller's processing step and context, carried through the walk of read_all_records.
+typedef struct _read_all_state {
+  record_step_proc step;
+  void*            context;
+} read_all_state;
+
+static APIRET read_all_step(void* record, void* context)
+{
+  read_all_state* state = (read_all_state*)context;
+  state->step(record, state->context);
+  return NO_ERROR;
+}
+
+APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step,
+                        void* context)
+{
+  HFILE          hf    = 0;
+  read_all_state state = {step, context};
+  APIRET         rc    = open_for_reading(file, &hf);
+  if (rc != NO_ERROR) {
+    walk_records(0, FALSE, record, size, read_all_step, &state);
+    return file_is_missing(rc) ? NO_ERROR : rc;
+  }
+  rc = walk_records(hf, TRUE, record, size, read_all_step, &state);
+  DosClose(hf);
+  return rc;
+}
+
+// What the rewrite's step needs: NEW.DAT, the caller's keep test, copy step and context, and the
+// second record buffer into which a kept record is copied before it is written.
+typedef struct _rewrite_state {
+  HFILE            hf_new;
+  BOOL             made_new;  // NEW.DAT was opened by this rewrite (and may be deleted by it)
+  ULONG            size;
+  record_keep_proc keep;
+  record_copy_proc copy;
+  void*            context;
+  BYTE             new_record[MAX_RECORD_SIZE];
+} rewrite_state;
+
+static APIRET rewrite_step(void* record, void* context)
+{
+  rewrite_state* state = (rewrite_state*)context;
+  if (!state->keep(record, state->context)) return NO_ERROR;
+  std::memset(state->new_record, 0, state->size);
+  state->copy(state->new_record, record);
+  return write_bytes(state->hf_new, state->new_record, state->size);
+}
+
+// Writes the records of the open file hf_old (or of a missing file) that pass the keep test to
+// NEW.DAT, and flushes and closes it. Returns NO_ERROR when NEW.DAT holds them all on the disk.
+static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrite_state* state)
+{
+  ULONG  action = 0;
+  APIRET rc = DosOpen(REWRITE_SCRATCH_FILE, &state->hf_new, &action, 0, FILE_NORMAL,
+                      SCRATCH_ACTION, DATA_WRITE_MODE, nullptr);
+  if (rc != NO_ERROR) return rc;  // e.g. another process is rewriting: leave its NEW.DAT alone
+  state->made_new = TRUE;
+  rc = walk_records(hf_old, opened, record, state->size, rewrite_step, state);
+  if (rc == NO_ERROR) rc = DosResetBuffer(state->hf_new);
+  APIRET close_rc = DosClose(state->hf_new);
+  return rc != NO_ERROR ? rc : close_rc;
+}
+
+APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_keep_proc keep,
+                    record_copy_proc copy, void* context)
+{
+  if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
+  HFILE  hf_old = 0;
+  APIRET rc     = open_for_reading(file, &hf_old);
+  BOOL   opened = rc == NO_ERROR;
+  if (!opened && !file_is_missing(rc)) return rc;
+  static rewrite_state state;  // static: the score keeper keeps its buffers off the heap
+  state = {0, FALSE, size, keep, copy, context, {0}};
+  rc = write_kept_records(hf_old, opened, record, &state);
+  if (opened) DosClose(hf_old);
+  // The one step that changes the data file: X names the old or the new file at every instant.
+  if (rc == NO_ERROR) rc = DosReplaceFile(REWRITE_SCRATCH_FILE, file, backup);
+  if (rc != NO_ERROR) {
+    if (state.made_new) DosDelete(REWRITE_SCRATCH_FILE);
+    return rc;
+  }
+  // There was no previous file, so there is no previous contents to keep as the backup.
+  if (!opened && backup) DosDelete(backup);
+  return NO_ERROR;
+}

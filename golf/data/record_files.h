@@ -1,0 +1,52 @@
+// The three file procedures of the data files: append, read-all loop, rewrite with backup
+// rotation. Every dialog and report that touches GOLFER.DAT, COURSE.DAT or ROUNDS.DA2 goes
+// through them; each opens its files, walks them record by record and closes them again.
+//
+// Data safety: an append that fails leaves the file as it was; a rewrite builds the new file
+// whole under NEW.DAT, flushes it and only then puts it in the data file's place in one step, so
+// the data file is the complete old or the complete new file at every instant, even if the
+// program is killed. Failures come back as OS/2 error numbers for the caller to show.
+#pragma once
+
+#include "doscalls/doscalls.h"
+
+// Scratch file of every rewrite, in the current directory.
+#define REWRITE_SCRATCH_FILE "NEW.DAT"
+
+// Processing step of the read-all loop: gets the record buffer and the caller's context.
+typedef void (*record_step_proc)(void* record, void* context);
+// Keep test of the rewrite: TRUE keeps the record (the record buffer, the caller's context).
+typedef BOOL (*record_keep_proc)(const void* record, void* context);
+// Copy step of the rewrite: copies a kept record (source) into the zero-filled record that is
+// written (target). copy_golfer_fields, copy_course_fields and copy_round_record are the three.
+typedef void (*record_copy_proc)(void* target, const void* source);
+
+// Append procedure: adds the `size` bytes at `record` as one record at the end of `file`,
+// creating the file when it does not exist (open for writing, deny-write), and flushes it.
+// Returns NO_ERROR when the whole record is on the disk. On any failure (open, write, short
+// write, disk full, flush) the file is cut back to its old size, a file that this call created
+// is deleted again, and the error is returned: no partial record is ever left behind.
+APIRET append_record(PCSZ file, const void* record, ULONG size);
+
+// Read-all loop: presents every record of `file`, in file order, to `step` in the `size`-byte
+// buffer `record`, which is cleared before each read. The step runs at least once: an empty or
+// missing file presents one all-zero record. A short last record is presented with its missing
+// bytes zero. Returns NO_ERROR when the file was read to its end or does not exist; otherwise
+// the error of the open or of the read that stopped the loop (an unopenable file has still
+// presented its one all-zero record).
+APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step,
+                        void* context);
+
+// Rewrite procedure: replaces `file` by the records that pass `keep`, in their old order, each
+// copied with `copy` into a cleared record of the same size; the previous file is kept under
+// `backup` (GOLFER.BAK, COURSE.BAK, ROUNDS.BAK; NULL keeps none). `record` is the read buffer of
+// the read-all loop over the file (so a missing file presents one all-zero record; when the file
+// did not exist the old backup is deleted, since there was no previous file to keep). The kept
+// records are written to NEW.DAT (a leftover one is emptied first), flushed, and put in place of
+// `file` with DosReplaceFile, which keeps the old file as `backup` in the same step.
+// Returns NO_ERROR when done. On any failure (unreadable file, failed or short write, full disk,
+// failed flush, `file` held deny-write by another process) NEW.DAT is deleted, `file` and
+// `backup` are untouched, and the error is returned. `size` must be 1..MAX_RECORD_SIZE, else
+// ERROR_INVALID_PARAMETER.
+APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_keep_proc keep,
+                    record_copy_proc copy, void* context);

@@ -1,0 +1,31 @@
+// Record input and output on open files, shared by the file procedures of the data files.
+// Internal to golf/data: the dialogs use record_files.h and round_conversion.h.
+#pragma once
+
+#include "doscalls/doscalls.h"
+
+// Open modes of the data files: readers allow everything, a writer denies other writers.
+#define DATA_READ_ACTION  (OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW)
+#define DATA_READ_MODE    (OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE)
+#define DATA_WRITE_ACTION (OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW)
+#define DATA_WRITE_MODE   (OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYWRITE)
+// A scratch file always starts empty.
+#define SCRATCH_ACTION    (OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW)
+
+// TRUE when rc says that the file is not there (which the data files read as empty).
+BOOL file_is_missing(APIRET rc);
+
+// Opens a data file for reading. Returns NO_ERROR and the handle, or the open's error.
+APIRET open_for_reading(PCSZ file, PHFILE phf);
+
+// Clears the `size` bytes at `record`, then reads up to `size` bytes of the file into it,
+// calling DosRead again after a short read until the record is full or a read returns nothing.
+// *got receives the number of bytes read (0 at the end of the file; less than size for a short
+// last record, whose missing bytes stay zero). Returns NO_ERROR, or the error of a failed read
+// (*got then counts the bytes read before it).
+APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got);
+
+// Writes all `size` bytes at the file pointer, calling DosWrite again after a short write.
+// Returns NO_ERROR when all were written, else the failing write's error (ERROR_WRITE_FAULT for
+// a write that wrote nothing and reported no error); some of the bytes may have been written.
+APIRET write_bytes(HFILE hf, const void* bytes, ULONG size);
