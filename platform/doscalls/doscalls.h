@@ -43,6 +43,7 @@
 #define ERROR_INVALID_NAME        123
 #define ERROR_INVALID_LEVEL       124
 #define ERROR_NEGATIVE_SEEK       131
+#define ERROR_SEEK_ON_DEVICE      132
 #define ERROR_DIR_NOT_EMPTY       145
 #define ERROR_FILENAME_EXCED_RANGE 206
 
@@ -92,6 +93,11 @@ typedef HFILE* PHFILE;
 typedef struct _EAOP2 EAOP2;
 typedef EAOP2* PEAOP2;
 
+// Opens or creates a file. A file that exists with OPEN_ACTION_FAIL_IF_EXISTS, or is missing with
+// OPEN_ACTION_FAIL_IF_NEW, gives ERROR_OPEN_FAILED (110), as on the platform; a missing directory
+// gives ERROR_PATH_NOT_FOUND. Share modes hold between all handles of all our processes
+// (ERROR_SHARING_VIOLATION). cbFile is the size of a created or replaced file; FILE_READONLY
+// creates a file without write permission, and such a file cannot be opened for writing.
 APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
                ULONG fsOpenFlags, ULONG fsOpenMode, PEAOP2 peaop2);
 APIRET DosRead(HFILE hf, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);
@@ -100,6 +106,8 @@ APIRET DosSetFilePtr(HFILE hf, LONG ib, ULONG method, PULONG ibActual);
 APIRET DosSetFileSize(HFILE hf, ULONG cbSize);
 APIRET DosResetBuffer(HFILE hf);  // flushes the file's data to the disk
 APIRET DosClose(HFILE hf);
+// Deletes a file: ERROR_FILE_NOT_FOUND when missing, ERROR_ACCESS_DENIED for a directory or a
+// read-only file, ERROR_SHARING_VIOLATION while a handle has it open for writing or denies others.
 APIRET DosDelete(PCSZ pszFile);
 // Renames or moves a file or directory; fails with ERROR_ACCESS_DENIED when the target exists.
 APIRET DosMove(PCSZ pszOld, PCSZ pszNew);
@@ -108,8 +116,9 @@ APIRET DosCreateDir(PCSZ pszDirName, PEAOP2 peaop2);
 // Layer extension (not an original call): puts the complete, flushed file pszNew in the place of
 // pszTarget in one step, so that pszTarget names the old or the new file at every instant, never
 // nothing. When pszBackup is given and pszTarget existed, pszBackup then names the old contents
-// (an earlier pszBackup is replaced). When pszTarget is open for writing with deny-write, nothing
-// changes and ERROR_SHARING_VIOLATION comes back.
+// (an earlier pszBackup is replaced). When a handle has pszTarget open for writing or holds it
+// denying others (deny-write included), nothing changes and ERROR_SHARING_VIOLATION comes back;
+// a read-only pszTarget gives ERROR_ACCESS_DENIED.
 APIRET DosReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup);
 
 // ---- file information (FIL_STANDARD) ------------------------------------------------------------
@@ -165,7 +174,12 @@ typedef struct _FILEFINDBUF3 {
 } FILEFINDBUF3;
 typedef FILEFINDBUF3* PFILEFINDBUF3;
 
-// Wildcards * and ? in the last component; FILE_NORMAL finds normal files only.
+// Wildcards * and ? in the last component, letter case ignored; FILE_NORMAL finds normal files
+// only, FILE_DIRECTORY (FILE_HIDDEN, FILE_SYSTEM) adds directories (hidden, system files). Matches
+// come in name order. As many records as *pcFileNames asks for and cbBuf holds are packed, each
+// on a 4-byte boundary, linked by oNextEntryOffset (0 in the last); *pcFileNames gets the number
+// given. No (more) match: ERROR_NO_MORE_FILES; a buffer too small for one record:
+// ERROR_BUFFER_OVERFLOW. HDIR_CREATE gets a new handle, HDIR_SYSTEM is handle 1.
 APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf,
                     ULONG cbBuf, PULONG pcFileNames, ULONG ulInfoLevel);
 APIRET DosFindNext(HDIR hDir, PVOID pfindbuf, ULONG cbfindbuf, PULONG pcFilenames);
@@ -185,6 +199,7 @@ typedef struct _DATETIME {
 } DATETIME;
 typedef DATETIME* PDATETIME;
 
+// Local date and time; weekday 0 is Sunday; timezone is minutes west of UTC (as the platform).
 APIRET DosGetDateTime(PDATETIME pdt);
 
 // ---- file systems and drives --------------------------------------------------------------------
@@ -199,7 +214,9 @@ typedef struct _FSALLOCATE {
 } FSALLOCATE;
 typedef FSALLOCATE* PFSALLOCATE;
 
-// ulDrive: 0 the current drive, 1 A:, 2 B:, 3 C: ...
+// ulDrive: 0 the current drive, 1 A:, 2 B:, 3 C: ... FSIL_ALLOC: the values fit 32 bits by a
+// large allocation unit; cUnitAvail * cSectorUnit * cbSector, formed in 64 bits, is the free
+// space (rounded down to a unit); formed in 32 bits it wraps above 4 GiB.
 APIRET DosQueryFSInfo(ULONG ulDrive, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf);
 
 #define QSV_BOOT_DRIVE 5

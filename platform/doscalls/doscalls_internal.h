@@ -1,0 +1,102 @@
+// Shared internals of the base services: path mapping, error numbers, share locks, file status,
+// date conversion and the test hooks, as the call files use them. Not for the programs.
+#pragma once
+
+#include "doscalls.h"
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <time.h>
+
+// ---- test hooks (testhooks.cpp) -----------------------------------------------------------------
+// Every public call starts with dos_enter(): it counts the call and may kill the process there.
+void dos_enter();
+// How many of cb bytes a write may write now; sets *rcFault when the write must then fail.
+unsigned long dos_write_allowance(unsigned long cb, APIRET* rcFault);
+// Charges n written bytes to the write budget.
+void dos_write_charge(unsigned long n);
+
+// ---- error numbers (errors.cpp) -----------------------------------------------------------------
+// The platform's error number for a host errno value; ERROR_GEN_FAILURE for unknown ones.
+APIRET dos_error_from_errno(int err);
+// As dos_error_from_errno, but ENOENT becomes ERROR_FILE_NOT_FOUND when the directory of
+// hostPath exists and ERROR_PATH_NOT_FOUND when it does not.
+APIRET dos_error_for_path(int err, const std::string& hostPath);
+
+// ---- drives and paths (drives.cpp, paths.cpp) ---------------------------------------------------
+// Host directory of drive 1 (A:) to 26 (Z:); false when the drive has no mapping. With create,
+// the default directory of C: is made when missing.
+bool dos_drive_root(ULONG drive, std::string* root, bool create);
+// The drive (1..26) whose directory holds the current directory, and the current directory below
+// it with '/' separators and no leading one. Z: when no other mapping holds it. *realRoot gets
+// the drive's directory with links resolved (the prefix of the current directory).
+ULONG dos_current_drive(std::string* below, std::string* realRoot = nullptr);
+
+#define DOS_PATH_WILDLAST 0x1  // the last component is a search pattern: keep it, allow * and ?
+
+// Maps an OS/2 or host path to a host path, finding existing components whatever their case.
+// Missing components are kept as given. Errors: ERROR_INVALID_PARAMETER (null),
+// ERROR_PATH_NOT_FOUND (empty), ERROR_INVALID_DRIVE, ERROR_FILENAME_EXCED_RANGE,
+// ERROR_INVALID_NAME (wildcards where none belong).
+APIRET dos_host_path(PCSZ path, std::string* host, unsigned flags);
+// The directory part of a host path ("/" for "/x").
+std::string dos_dirname(const std::string& host);
+// The last component of a host path.
+std::string dos_basename(const std::string& host);
+
+// ---- share modes (sharelock.cpp) ----------------------------------------------------------------
+// Claims the share marks of a freshly opened handle: its access (OPEN_ACCESS_*) and share mode
+// (OPEN_SHARE_*). ERROR_SHARING_VIOLATION when another handle (of any of our processes) holds
+// the file in a way that excludes this one; the marks taken are then released. With canLock
+// false (descriptor not readable) only the check is made.
+APIRET dos_share_claim(int fd, ULONG access, ULONG share, bool canLock);
+// True while a rename or delete of the file is under way (the opener must reopen the path).
+bool dos_share_replacing(int fd);
+// Marks the file at hostPath as being renamed or deleted and checks that no handle has it open
+// for writing or denies others. On success *holdFd keeps the mark (-1 when the file does not
+// exist or cannot be opened); release it with dos_share_release once the change is done.
+APIRET dos_share_claim_path(const std::string& hostPath, int* holdFd);
+void dos_share_release(int holdFd);
+
+// ---- file status and dates (fileinfo.cpp, datetime.cpp) -----------------------------------------
+// Host status of a file: struct stat plus the birth time when the file system knows it.
+struct dos_stat {
+  struct stat st;
+  struct timespec birth;
+};
+// Status of a path (following links) or of an open descriptor; false with errno set on failure.
+bool dos_stat_path(const std::string& hostPath, dos_stat* out);
+bool dos_stat_fd(int fd, dos_stat* out);
+// True when the file counts as read-only (no write permission bit at all).
+bool dos_is_readonly(const struct stat& st);
+// OS/2 attributes of a file with the given last name component.
+ULONG dos_attributes(const struct stat& st, const std::string& name);
+// The FIL_STANDARD record of a file.
+void dos_fill_status(const dos_stat& ds, const std::string& name, FILESTATUS3* fs);
+
+// Local-time date and time of a host time (clamped to 1980..2107).
+void dos_time_to_fdate(time_t t, FDATE* date, FTIME* time);
+// Host time of a local date and time; false when the fields are out of range.
+bool dos_fdate_to_time(FDATE date, FTIME time, time_t* t);
+
+// ---- file handles (files.cpp, fileio.cpp) -------------------------------------------------------
+#define DOS_READ_BUFFER 65536  // bytes of the read buffer of a handle
+
+// One open handle. A plain file is read and written at the handle's own position through a read
+// buffer; a stream (terminal, pipe, device, the standard handles) goes straight to the descriptor.
+struct dos_file {
+  bool used = false;
+  int fd = -1;
+  bool stream = false;
+  bool keepFd = false;           // the standard handles: DosClose leaves the descriptor open
+  ULONG access = 0;              // OPEN_ACCESS_*
+  unsigned long long pos = 0;    // file position of a plain file
+  std::unique_ptr<char[]> buf;   // read buffer, made by the first read
+  unsigned long long bufStart = 0;
+  size_t bufLen = 0;             // bytes of the file from bufStart held in buf
+};
+// The open handle hf, or null when hf is no open handle.
+dos_file* dos_file_get(HFILE hf);
+// Every open handle (DosResetBuffer of all files).
+void dos_file_each(void (*fn)(dos_file*));

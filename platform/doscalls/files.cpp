@@ -1,0 +1,207 @@
+// Opening and closing files: DosOpen and DosClose, and the table of open handles.
+//
+// DosOpen follows the platform: an open action chosen by whether the file exists, an access mode,
+// a share mode enforced between all handles of all our processes (sharelock.cpp), an initial
+// size for a file that is created or replaced, and FILE_READONLY for a file without write
+// permission. A file that is not there with OPEN_ACTION_FAIL_IF_NEW, or one that is there with
+// OPEN_ACTION_FAIL_IF_EXISTS, gives ERROR_OPEN_FAILED as on the platform; a missing directory
+// gives ERROR_PATH_NOT_FOUND.
+#include "doscalls_internal.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const size_t FILE_MAX_HANDLES = 4096;
+const APIRET OPEN_RETRY = 0xFFFFFFFF;  // the path changed under the open: open it again
+std::vector<dos_file> file_table;
+
+// Puts the standard handles 0, 1 and 2 into the table at first use.
+void file_table_init() {
+  if (!file_table.empty()) return;
+  file_table.resize(3);
+  for (int i = 0; i < 3; i++) {
+    file_table[i].used = true;
+    file_table[i].fd = i;
+    file_table[i].stream = true;
+    file_table[i].keepFd = true;
+    file_table[i].access = i == 0 ? OPEN_ACCESS_READONLY : OPEN_ACCESS_WRITEONLY;
+  }
+}
+
+// What DosOpen was asked for, checked.
+struct open_request {
+  ULONG ifExists, ifNew, access, share, cbFile, attr;
+  bool writeThrough;
+};
+
+// Checks the open flags, mode and attribute; ERROR_INVALID_PARAMETER when any is not valid.
+APIRET open_check(ULONG flags, ULONG mode, ULONG attr, ULONG cbFile, open_request* r) {
+  r->ifExists = flags & 0x0F;
+  r->ifNew = flags & 0xF0;
+  r->access = mode & 0x07;
+  r->share = mode & 0x70;
+  r->cbFile = cbFile;
+  r->attr = attr;
+  r->writeThrough = mode & OPEN_FLAGS_WRITE_THROUGH;
+  if ((flags & ~0xFFu) || r->ifExists > OPEN_ACTION_REPLACE_IF_EXISTS) return ERROR_INVALID_PARAMETER;
+  if (r->ifNew != OPEN_ACTION_FAIL_IF_NEW && r->ifNew != OPEN_ACTION_CREATE_IF_NEW) return ERROR_INVALID_PARAMETER;
+  if (flags == 0 || r->access > OPEN_ACCESS_READWRITE) return ERROR_INVALID_PARAMETER;
+  if (r->share < OPEN_SHARE_DENYREADWRITE || r->share > OPEN_SHARE_DENYNONE) return ERROR_INVALID_PARAMETER;
+  if (attr & FILE_DIRECTORY) return ERROR_INVALID_PARAMETER;
+  return NO_ERROR;
+}
+
+// Host open flags for the access; write-only handles are opened for reading too when the file
+// allows it, since the share marks need a readable descriptor.
+int open_host_flags(const open_request& r) {
+  int f = O_CLOEXEC | O_NOCTTY | (r.writeThrough ? O_DSYNC : 0);
+  return f | (r.access == OPEN_ACCESS_READONLY ? O_RDONLY : O_RDWR);
+}
+
+// Opens the existing file at host; ERROR_OPEN_FAILED with OPEN_ACTION_FAIL_IF_EXISTS.
+APIRET open_existing(const std::string& host, const struct stat& st, const open_request& r, int* fd) {
+  if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+  if (r.ifExists == OPEN_ACTION_FAIL_IF_EXISTS) return ERROR_OPEN_FAILED;
+  bool replace = r.ifExists == OPEN_ACTION_REPLACE_IF_EXISTS;
+  if (replace && r.access == OPEN_ACCESS_READONLY) return ERROR_ACCESS_DENIED;
+  if ((replace || r.access != OPEN_ACCESS_READONLY) && dos_is_readonly(st)) return ERROR_ACCESS_DENIED;
+  int flags = open_host_flags(r);
+  *fd = open(host.c_str(), flags);
+  if (*fd < 0 && errno == EACCES && r.access == OPEN_ACCESS_WRITEONLY)
+    *fd = open(host.c_str(), (flags & ~O_RDWR) | O_WRONLY);
+  if (*fd < 0) return errno == ENOENT ? OPEN_RETRY : dos_error_for_path(errno, host);
+  return NO_ERROR;
+}
+
+// Creates the missing file at host; ERROR_OPEN_FAILED with OPEN_ACTION_FAIL_IF_NEW.
+APIRET open_create(const std::string& host, const open_request& r, int* fd) {
+  APIRET rc = dos_error_for_path(ENOENT, host);
+  if (rc != ERROR_FILE_NOT_FOUND) return rc;
+  if (r.ifNew != OPEN_ACTION_CREATE_IF_NEW) return ERROR_OPEN_FAILED;
+  mode_t mode = (r.attr & FILE_READONLY) ? 0444 : 0666;
+  *fd = open(host.c_str(), open_host_flags(r) | O_CREAT | O_EXCL, mode);
+  if (*fd < 0) return errno == EEXIST ? OPEN_RETRY : dos_error_for_path(errno, host);
+  return NO_ERROR;
+}
+
+// Gives a created or replaced file its initial size (zero bytes) and its attribute.
+APIRET open_initial_size(int fd, const open_request& r, ULONG action) {
+  if (action == FILE_TRUNCATED && ftruncate(fd, 0) != 0) return dos_error_from_errno(errno);
+  if (r.cbFile && ftruncate(fd, (off_t)r.cbFile) != 0) return dos_error_from_errno(errno);
+  struct stat st;
+  if (action == FILE_TRUNCATED && (r.attr & FILE_READONLY) && fstat(fd, &st) == 0)
+    fchmod(fd, st.st_mode & ~(mode_t)0222);
+  return NO_ERROR;
+}
+
+// Claims the share marks, and makes sure the path still names the opened file and no rename or
+// delete of it is under way (else OPEN_RETRY).
+APIRET open_claim(const std::string& host, int fd, const open_request& r, bool* stream) {
+  struct stat st, now;
+  if (fstat(fd, &st) != 0) return dos_error_from_errno(errno);
+  if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+  *stream = !S_ISREG(st.st_mode) && !S_ISBLK(st.st_mode);
+  if (*stream) return NO_ERROR;
+  bool canLock = (fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY;
+  APIRET rc = dos_share_claim(fd, r.access, r.share, canLock);
+  if (rc != NO_ERROR) return rc;
+  if (r.access != OPEN_ACCESS_READONLY && dos_share_replacing(fd)) return OPEN_RETRY;
+  if (stat(host.c_str(), &now) != 0 || now.st_ino != st.st_ino || now.st_dev != st.st_dev) return OPEN_RETRY;
+  return NO_ERROR;
+}
+
+// One attempt to open host: the descriptor and the action taken, or an error or OPEN_RETRY.
+APIRET open_attempt(const std::string& host, const open_request& r, int* fd, ULONG* action, bool* stream) {
+  struct stat st;
+  *fd = -1;
+  APIRET rc;
+  if (stat(host.c_str(), &st) == 0) {
+    rc = open_existing(host, st, r, fd);
+    *action = r.ifExists == OPEN_ACTION_REPLACE_IF_EXISTS ? FILE_TRUNCATED : FILE_EXISTED;
+  } else if (errno == ENOENT) {
+    rc = open_create(host, r, fd);
+    *action = FILE_CREATED;
+  } else {
+    rc = dos_error_for_path(errno, host);
+  }
+  if (rc == NO_ERROR) rc = open_claim(host, *fd, r, stream);
+  if (rc == NO_ERROR && *action != FILE_EXISTED) {
+    rc = open_initial_size(*fd, r, *action);
+    if (rc != NO_ERROR && *action == FILE_CREATED) unlink(host.c_str());  // nothing half made
+  }
+  if (rc != NO_ERROR && *fd >= 0) close(*fd);
+  return rc;
+}
+
+// Puts a descriptor into the lowest free handle; ERROR_TOO_MANY_OPEN_FILES when the table is full.
+APIRET file_table_add(int fd, bool stream, ULONG access, HFILE* hf) {
+  file_table_init();
+  size_t i = 3;
+  while (i < file_table.size() && file_table[i].used) i++;
+  if (i >= FILE_MAX_HANDLES) return ERROR_TOO_MANY_OPEN_FILES;
+  if (i == file_table.size()) file_table.emplace_back();
+  dos_file& f = file_table[i];
+  f = dos_file();
+  f.used = true;
+  f.fd = fd;
+  f.stream = stream;
+  f.access = access;
+  *hf = (HFILE)i;
+  return NO_ERROR;
+}
+
+}  // namespace
+
+dos_file* dos_file_get(HFILE hf) {
+  file_table_init();
+  if (hf >= file_table.size() || !file_table[hf].used) return nullptr;
+  return &file_table[hf];
+}
+
+void dos_file_each(void (*fn)(dos_file*)) {
+  file_table_init();
+  for (dos_file& f : file_table)
+    if (f.used) fn(&f);
+}
+
+APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
+               ULONG fsOpenFlags, ULONG fsOpenMode, PEAOP2 /*peaop2: no extended attributes*/) {
+  dos_enter();
+  if (!phf || !pulAction) return ERROR_INVALID_PARAMETER;
+  open_request r;
+  APIRET rc = open_check(fsOpenFlags, fsOpenMode, ulAttribute, cbFile, &r);
+  std::string host;
+  if (rc == NO_ERROR) rc = dos_host_path(pszFileName, &host, 0);
+  if (rc != NO_ERROR) return rc;
+  int fd = -1;
+  ULONG action = 0;
+  bool stream = false;
+  for (int attempt = 0; (rc = open_attempt(host, r, &fd, &action, &stream)) == OPEN_RETRY; attempt++) {
+    if (attempt >= 2000) return ERROR_SHARING_VIOLATION;  // replaced over and over: give up
+    struct timespec pause = {0, attempt < 10 ? 0 : 1000000L};
+    nanosleep(&pause, nullptr);
+  }
+  if (rc != NO_ERROR) return rc;
+  rc = file_table_add(fd, stream, r.access, phf);
+  if (rc != NO_ERROR) {
+    close(fd);
+    return rc;
+  }
+  *pulAction = action;
+  return NO_ERROR;
+}
+
+APIRET DosClose(HFILE hf) {
+  dos_enter();
+  dos_file* f = dos_file_get(hf);
+  if (!f) return ERROR_INVALID_HANDLE;
+  int rc = f->keepFd ? 0 : close(f->fd);
+  int err = errno;
+  *f = dos_file();
+  return rc == 0 ? NO_ERROR : dos_error_from_errno(err);
+}

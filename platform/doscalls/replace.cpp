@@ -1,0 +1,99 @@
+// DosReplaceFile: puts a complete new file in the place of a data file in one step, keeping the
+// old contents under a backup name.
+//
+// Order of work, so that the target names the old or the new complete file at every instant:
+// flush the new file; make the backup name a second name of the old target (a hard link, or a
+// flushed copy where the file system has no links); rename the new file over the target (one
+// atomic step); flush the directory so the rename itself survives a crash.
+#include "doscalls_internal.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Flushes a file or directory to the disk.
+APIRET replace_sync(const std::string& host, int flags) {
+  int fd = open(host.c_str(), O_RDONLY | O_CLOEXEC | flags);
+  if (fd < 0) return dos_error_for_path(errno, host);
+  int failed = fsync(fd);
+  int err = errno;
+  close(fd);
+  return failed && err != EINVAL ? (err == EIO ? ERROR_WRITE_FAULT : dos_error_from_errno(err)) : NO_ERROR;
+}
+
+// Copies the file from to the new file to and flushes it; nothing is left at to on failure.
+APIRET replace_copy(const std::string& from, const std::string& to) {
+  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return dos_error_for_path(errno, from);
+  int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int err = out < 0 ? errno : 0;
+  static char buf[65536];
+  ssize_t n = 0;
+  while (!err && (n = read(in, buf, sizeof buf)) != 0) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 || write(out, buf, (size_t)n) != n) err = n < 0 || errno ? errno : ENOSPC;
+  }
+  if (!err && fsync(out) != 0) err = errno;
+  close(in);
+  if (out >= 0 && close(out) != 0 && !err) err = errno;
+  if (err && out >= 0) unlink(to.c_str());
+  return err ? dos_error_from_errno(err) : NO_ERROR;
+}
+
+// Makes backup a name of the current target, replacing an earlier backup.
+APIRET replace_backup(const std::string& target, const std::string& backup) {
+  if (unlink(backup.c_str()) != 0 && errno != ENOENT) return dos_error_for_path(errno, backup);
+  if (link(target.c_str(), backup.c_str()) == 0) return NO_ERROR;
+  int err = errno;
+  if (err == EPERM || err == EXDEV || err == EOPNOTSUPP || err == EMLINK || err == ENOSYS)
+    return replace_copy(target, backup);  // no links here: a copy does as well
+  return dos_error_for_path(err, backup);
+}
+
+// Checks the new file and the target before anything changes.
+APIRET replace_check(const std::string& src, const std::string& target, bool* targetExists) {
+  struct stat st;
+  if (stat(src.c_str(), &st) != 0) return dos_error_for_path(errno, src);
+  if (!S_ISREG(st.st_mode)) return ERROR_ACCESS_DENIED;
+  *targetExists = stat(target.c_str(), &st) == 0;
+  if (*targetExists && (S_ISDIR(st.st_mode) || dos_is_readonly(st))) return ERROR_ACCESS_DENIED;
+  if (!*targetExists && errno != ENOENT) return dos_error_for_path(errno, target);
+  return NO_ERROR;
+}
+
+// The replacement itself, with the target's mark held by the caller.
+APIRET replace_do(const std::string& src, const std::string& target, const std::string& backup,
+                  bool targetExists) {
+  if (targetExists && !backup.empty() && backup != target) {
+    APIRET rc = replace_backup(target, backup);
+    if (rc != NO_ERROR) return rc;
+  }
+  if (rename(src.c_str(), target.c_str()) != 0) return dos_error_for_path(errno, target);
+  APIRET rc = replace_sync(dos_dirname(target), O_DIRECTORY);
+  if (!backup.empty() && dos_dirname(backup) != dos_dirname(target) && rc == NO_ERROR)
+    rc = replace_sync(dos_dirname(backup), O_DIRECTORY);
+  return rc;
+}
+
+}  // namespace
+
+APIRET DosReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup) {
+  dos_enter();
+  std::string src, target, backup;
+  APIRET rc = dos_host_path(pszNew, &src, 0);
+  if (rc == NO_ERROR) rc = dos_host_path(pszTarget, &target, 0);
+  if (rc == NO_ERROR && pszBackup && *pszBackup) rc = dos_host_path(pszBackup, &backup, 0);
+  bool targetExists = false;
+  if (rc == NO_ERROR) rc = replace_check(src, target, &targetExists);
+  if (rc == NO_ERROR) rc = replace_sync(src, 0);
+  if (rc != NO_ERROR) return rc;
+  int hold;
+  rc = dos_share_claim_path(target, &hold);
+  if (rc != NO_ERROR) return rc;
+  rc = replace_do(src, target, backup, targetExists);
+  dos_share_release(hold);
+  return rc;
+}

@@ -1,0 +1,68 @@
+// Fault injection for tests: the call counter that can kill the process at a chosen call, and the
+// write budget that makes writes fail part-way as on a full disk.
+#include "testhooks.h"
+
+#include "doscalls_internal.h"
+
+#include <csignal>
+#include <unistd.h>
+
+namespace {
+unsigned long test_calls;        // calls since start or the last reset
+unsigned long test_kill_at;      // 0: off
+unsigned long test_kill_count;   // calls since DosTestKillAtCall
+bool          test_fail_on;      // write budget in force
+bool          test_fail_tripped; // a write went past the budget: all later writes fail
+unsigned long test_budget;       // bytes that may still be written
+APIRET        test_fail_rc;
+}  // namespace
+
+// Counts one base-service call; kills the process when the chosen call is reached.
+void dos_enter() {
+  test_calls++;
+  if (test_kill_at == 0) return;
+  if (++test_kill_count >= test_kill_at) kill(getpid(), SIGKILL);
+}
+
+// Bytes of a cb-byte write that the budget lets through; *rcFault is set when it falls short.
+unsigned long dos_write_allowance(unsigned long cb, APIRET* rcFault) {
+  *rcFault = NO_ERROR;
+  if (!test_fail_on) return cb;
+  if (test_fail_tripped) {
+    *rcFault = test_fail_rc;
+    return 0;
+  }
+  if (cb <= test_budget) return cb;
+  test_fail_tripped = true;  // this write goes past the budget: it writes what is left
+  *rcFault = test_fail_rc;
+  return test_budget;
+}
+
+// Charges written bytes to the budget.
+void dos_write_charge(unsigned long n) {
+  if (!test_fail_on) return;
+  test_budget = n > test_budget ? 0 : test_budget - n;
+}
+
+void DosTestKillAtCall(unsigned long n) {
+  test_kill_at = n;
+  test_kill_count = 0;
+}
+
+void DosTestFailWrites(unsigned long budget, APIRET rc) {
+  test_fail_on = true;
+  test_fail_tripped = false;
+  test_budget = budget;
+  test_fail_rc = rc;
+}
+
+void DosTestResetFaults() {
+  test_kill_at = 0;
+  test_kill_count = 0;
+  test_fail_on = false;
+  test_fail_tripped = false;
+  test_budget = 0;
+  test_calls = 0;
+}
+
+unsigned long DosTestCallCount() { return test_calls; }
