@@ -1,0 +1,77 @@
+// Test support for the base services (see doscalls_test_support.h).
+#include "doscalls_test_support.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "doscalls/testhooks.h"
+
+void DosTest::SetUp() {
+  char tmpl[] = "/tmp/doscalls-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  dir_ = tmpl;
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  old_cwd_ = cwd;
+  make_dir(host("drive_d"));
+  make_dir(host("xdg"));
+  setenv("OS2_DRIVE_D", host("drive_d").c_str(), 1);
+  setenv("XDG_DATA_HOME", host("xdg").c_str(), 1);
+  unsetenv("OS2_DRIVE_C");
+  unsetenv("OS2_DRIVE_E");
+  unsetenv("OS2_DRIVE_Z");
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  DosTestResetFaults();
+}
+
+void DosTest::TearDown() {
+  DosTestResetFaults();
+  ASSERT_EQ(chdir(old_cwd_.c_str()), 0);
+  std::string cmd = "chmod -R u+w '" + dir_ + "' && rm -rf '" + dir_ + "'";
+  ASSERT_EQ(system(cmd.c_str()), 0);
+  unsetenv("OS2_DRIVE_D");
+}
+
+void make_dir(const std::string& path) {
+  std::string cmd = "mkdir -p '" + path + "'";
+  ASSERT_EQ(system(cmd.c_str()), 0);
+}
+
+void put_file(const std::string& path, const std::string& bytes) {
+  make_dir(path.substr(0, path.rfind('/')));
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+std::string file_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool file_there(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+HFILE open_file(const char* name, ULONG flags, ULONG mode, APIRET* rc, ULONG* action) {
+  HFILE hf = 0;
+  ULONG act = 0;
+  *rc = DosOpen(name, &hf, &act, 0, FILE_NORMAL, flags, mode, nullptr);
+  if (action) *action = act;
+  return *rc == NO_ERROR ? hf : 0;
+}
+
+int in_child(int (*fn)(void*), void* arg) {
+  fflush(nullptr);
+  pid_t pid = fork();
+  if (pid == 0) _exit(fn(arg));
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}

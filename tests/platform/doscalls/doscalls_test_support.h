@@ -1,0 +1,39 @@
+// Test support for the base services: a fresh temporary folder per test, made the current
+// directory, with drive letters mapped into it, and small helpers to make and read host files
+// and to run a piece of work in a second process.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "doscalls/doscalls.h"
+
+// Each test runs in its own temporary folder T, which is the current directory:
+//   T/drive_d is drive D: (OS2_DRIVE_D), T/xdg is XDG_DATA_HOME (so C: is T/xdg/tevora/drive_c),
+//   E: has no mapping, Z: is the host root.
+class DosTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Host path of a name inside the test folder.
+  std::string host(const std::string& name) const { return dir_ + "/" + name; }
+  const std::string& dir() const { return dir_; }
+
+ private:
+  std::string dir_;
+  std::string old_cwd_;
+};
+
+// Writes bytes to a host file (creating its folders); reads a host file whole.
+void put_file(const std::string& path, const std::string& bytes);
+std::string file_bytes(const std::string& path);
+bool file_there(const std::string& path);
+void make_dir(const std::string& path);
+
+// Opens a file the usual ways; returns the handle, or 0 with rc set.
+HFILE open_file(const char* name, ULONG flags, ULONG mode, APIRET* rc, ULONG* action = nullptr);
+
+// Runs fn in a forked child and returns what it returned (0..255), or -1 when the child died.
+int in_child(int (*fn)(void*), void* arg);
