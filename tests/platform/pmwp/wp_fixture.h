@@ -1,0 +1,111 @@
+// Test fixture for desktop objects: HOME, the XDG directories and drive C: in a temporary folder,
+// and helpers that run the freedesktop tools (desktop-file-validate, gio) on what was made.
+#pragma once
+
+#include "pmwp/wp_internal.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+class WpFixture : public ::testing::Test {
+ protected:
+  std::string dir;      // the temporary folder
+  std::string desktop;  // dir/home/Desktop
+  std::string data;     // dir/home/.local/share (XDG_DATA_HOME)
+  std::string drive;    // dir/c, drive C:
+
+  void SetUp() override {
+    char tmpl[] = "/tmp/tevora-wp-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    desktop = dir + "/home/Desktop";
+    data = dir + "/home/.local/share";
+    drive = dir + "/c";
+    std::filesystem::create_directories(drive);
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DESKTOP_DIR", "OS2_DRIVE_C"})
+      keep_env(name);
+    setenv("HOME", (dir + "/home").c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (dir + "/home/.config").c_str(), 1);
+    setenv("XDG_DESKTOP_DIR", desktop.c_str(), 1);
+    setenv("OS2_DRIVE_C", drive.c_str(), 1);
+  }
+
+  void TearDown() override {
+    for (auto& [name, value] : saved_env) {
+      if (value.first)
+        setenv(name.c_str(), value.second.c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+    std::filesystem::remove_all(dir);
+  }
+
+  static std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "<missing>";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+
+  static void write_file(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+  }
+
+  // Runs a command line of the test (never of the layer) and returns its output and status.
+  std::string run(const std::string& cmd, int* status) {
+    std::string out = dir + "/run.out";
+    *status = std::system((cmd + " > '" + out + "' 2>&1").c_str());
+    return read_file(out);
+  }
+
+  // desktop-file-validate's complaints about a file ("" when it accepts it).
+  std::string validate(const std::string& path) {
+    int status = 0;
+    std::string out = run("desktop-file-validate '" + path + "'", &status);
+    return status == 0 && out.empty() ? "" : "status " + std::to_string(status) + ": " + out;
+  }
+
+  // The content type the shared-mime-info database gives a file name, as gio reports it.
+  std::string content_type(const std::string& path) {
+    int status = 0;
+    std::string out = run("gio info -a standard::content-type '" + path + "'", &status);
+    size_t at = out.find("standard::content-type: ");
+    if (at == std::string::npos) return "error: " + out;
+    at += 24;
+    return out.substr(at, out.find('\n', at) - at);
+  }
+
+  // Names of the entries of a directory, sorted.
+  static std::set<std::string> list(const std::string& path) {
+    std::set<std::string> names;
+    if (!std::filesystem::is_directory(path)) return names;
+    for (auto& e : std::filesystem::directory_iterator(path)) names.insert(e.path().filename());
+    return names;
+  }
+
+  // The value of key in a Desktop Entry file, "<none>" when it has none.
+  static std::string entry_value(const std::string& path, const std::string& key) {
+    std::istringstream in(read_file(path));
+    for (std::string line; std::getline(in, line);)
+      if (line.compare(0, key.size() + 1, key + "=") == 0) return line.substr(key.size() + 1);
+    return "<none>";
+  }
+
+ private:
+  std::map<std::string, std::pair<bool, std::string>> saved_env;
+
+  void keep_env(const char* name) {
+    const char* v = getenv(name);
+    saved_env[name] = {v != nullptr, v ? v : ""};
+  }
+};
