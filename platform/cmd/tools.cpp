@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <spawn.h>
@@ -67,8 +68,17 @@ int cmd_start(const std::string& path, const std::vector<std::string>& argv, int
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   if (stdin_fd >= 0) posix_spawn_file_actions_adddup2(&actions, stdin_fd, 0);
+  // The tool gets SIGPIPE back at its default, which we ignore for ourselves.
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = -1;
-  int err = posix_spawn(&pid, path.c_str(), &actions, nullptr, list.data(), environ);
+  int err = posix_spawn(&pid, path.c_str(), &actions, &attr, list.data(), environ);
+  posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   return err == 0 ? pid : -1;
 }

@@ -154,6 +154,20 @@ std::vector<char*> exec_env_list(PCSZ block) {
   return list;
 }
 
+// Spawn attributes that give the program the signal state of a fresh process: nothing blocked,
+// and the signals this program may ignore or catch (a window system often does) at their
+// defaults.
+void exec_fresh_signals(posix_spawnattr_t* attr) {
+  posix_spawnattr_init(attr);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int sig : {SIGPIPE, SIGCHLD, SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGXFSZ}) sigaddset(&defaults, sig);
+  posix_spawnattr_setsigmask(attr, &none);
+  posix_spawnattr_setsigdefault(attr, &defaults);
+  posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+}
+
 // Waits for the child and fills the result codes: an exit gives TC_EXIT and the exit code; a
 // signal gives TC_TRAP for a program fault (segmentation, bus, illegal instruction, arithmetic,
 // abort) and TC_KILLPROCESS for any other signal, with the signal number as the result.
@@ -203,8 +217,10 @@ APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCS
   std::vector<char*> envp = exec_env_list(pEnv ? pEnv : "");
   pid_t pid = 0;
   if (rc == NO_ERROR) {
-    int err = posix_spawn(&pid, host.c_str(), nullptr, nullptr, argv.data(),
-                          pEnv ? envp.data() : environ);
+    posix_spawnattr_t attr;
+    exec_fresh_signals(&attr);
+    int err = posix_spawn(&pid, host.c_str(), nullptr, &attr, argv.data(), pEnv ? envp.data() : environ);
+    posix_spawnattr_destroy(&attr);
     if (err != 0) rc = exec_error_from_errno(err);
   }
   if (rc != NO_ERROR) {

@@ -2,6 +2,7 @@
 // ways a program can end, the environment block, how program names are found, and the errors.
 #include "cmd_fixture.h"
 
+#include <csignal>
 #include <cstring>
 
 class ExecTest : public CmdFixture {
@@ -173,4 +174,20 @@ TEST_F(ExecTest, CmdExeStartsTheCommandProcessorNamedByTevoraCmd) {
   char fail[128];
   EXPECT_EQ(exec("CMD.EXE", "/C play file=x.wav", &res, nullptr, fail, sizeof fail), ERROR_PATH_NOT_FOUND);
   EXPECT_STREQ(fail, "CMD.EXE");
+}
+
+TEST_F(ExecTest, ProgramStartsWithDefaultSignalsWhateverTheCallerIgnoresOrBlocks) {
+  write_script(bin + "/term", "kill -TERM $$\nexit 0");
+  signal(SIGTERM, SIG_IGN);
+  sigset_t block, old;
+  sigemptyset(&block);
+  sigaddset(&block, SIGHUP);
+  sigprocmask(SIG_BLOCK, &block, &old);
+  RESULTCODES res = {99, 99};
+  APIRET rc = exec((bin + "/term").c_str(), "", &res);
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+  signal(SIGTERM, SIG_DFL);
+  ASSERT_EQ(rc, NO_ERROR);
+  EXPECT_EQ(res.codeTerminate, (ULONG)TC_KILLPROCESS);
+  EXPECT_EQ(res.codeResult, (ULONG)SIGTERM);
 }
