@@ -58,3 +58,35 @@ typedef void* MRESULT;
 typedef MRESULT (*PFNWP)(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 #define EXPENTRY
 #define APIENTRY
+
+// Points, rectangles and sizes in pixels; y grows upwards from the lower-left corner.
+typedef struct _POINTL {
+  LONG x;
+  LONG y;
+} POINTL;
+typedef POINTL* PPOINTL;
+
+typedef struct _RECTL {  // xRight and yTop lie just outside the rectangle
+  LONG xLeft;
+  LONG yBottom;
+  LONG xRight;
+  LONG yTop;
+} RECTL;
+typedef RECTL* PRECTL;
+
+typedef struct _SIZEL {
+  LONG cx;
+  LONG cy;
+} SIZEL;
+typedef SIZEL* PSIZEL;
+
+typedef LHANDLE HRGN;  // region
+typedef ULONG ERRORID; // severity in the high 16 bits, error code in the low 16 bits
+
+#define MAKEULONG(l, h)  ((ULONG)(((USHORT)(l)) | ((ULONG)((USHORT)(h))) << 16))
+#define MAKELONG(l, h)   ((LONG)MAKEULONG(l, h))
+#define MAKEUSHORT(l, h) ((USHORT)(((UCHAR)(l)) | ((USHORT)((UCHAR)(h))) << 8))
+#define LOUSHORT(l)      ((USHORT)((ULONG)(l)))
+#define HIUSHORT(l)      ((USHORT)(((ULONG)(l)) >> 16))
+#define LOUCHAR(w)       ((UCHAR)(w))
+#define HIUCHAR(w)       ((UCHAR)(((USHORT)(w)) >> 8))

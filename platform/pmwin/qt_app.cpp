@@ -1,0 +1,245 @@
+// The toolkit's application side: the QApplication (one per process; a test's own is used), the
+// waits of the layer's loops, the keyboard (key presses become WM_CHAR in the queue and are handed
+// back to the widget when the control's procedure lets them through), pointers, the screen, fonts
+// and the code-page texts of widgets.
+#include "pmwin/qt_view.h"
+#include "doscalls/codepage.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <deque>
+#include <memory>
+
+namespace {
+
+// Wakes a blocked wait when a message is posted.
+class Waker : public QObject {
+ public:
+  bool pending = false;
+ protected:
+  void customEvent(QEvent*) override { pending = false; }
+};
+
+struct PendingKey {  // a key press waiting in the queue as WM_CHAR
+  HWND hwnd;
+  MPARAM mp1, mp2;
+  std::unique_ptr<QKeyEvent> ev;
+};
+
+Waker* g_waker = nullptr;
+std::deque<PendingKey> g_keys;
+bool g_delivering = false;
+
+USHORT vk_of(int key) {
+  switch (key) {
+    case Qt::Key_Backspace: return VK_BACKSPACE;
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Backtab: return VK_BACKTAB;
+    case Qt::Key_Return: return VK_NEWLINE;
+    case Qt::Key_Enter: return VK_ENTER;
+    case Qt::Key_Escape: return VK_ESC;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PAGEUP;
+    case Qt::Key_PageDown: return VK_PAGEDOWN;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+  }
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return (USHORT)(VK_F1 + (key - Qt::Key_F1));
+  return 0;
+}
+
+int key_of(USHORT vk) {
+  static const int keys[] = {0, 0, 0, 0, 0, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Backtab,
+                             Qt::Key_Return, 0, 0, 0, 0, 0, 0, Qt::Key_Escape, Qt::Key_Space,
+                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
+                             Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, 0,
+                             Qt::Key_Insert, Qt::Key_Delete, 0, 0, Qt::Key_Enter};
+  if (vk < sizeof keys / sizeof keys[0]) return keys[vk];
+  if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key_F1 + (vk - VK_F1);
+  return 0;
+}
+
+// The window whose widget receives obj's key presses, or nullptr: menus and other windows the
+// layer did not make keep their keys.
+WND* key_window(QObject* obj) {
+  for (QObject* o = obj; o != nullptr; o = o->parent()) {
+    if (HWND h = pmwin_hwnd(o)) {
+      WND* w = wnd_get(h);
+      if (w == nullptr || w->kind == WK_ACTIONBAR || w->kind == WK_POPUPMENU || w->kind == WK_SYSMENU)
+        return nullptr;
+      return w;
+    }
+    if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) return nullptr;
+  }
+  return nullptr;
+}
+
+// A key press becomes WM_CHAR for the window; the event is kept to be handed back later.
+bool post_key(WND* w, QKeyEvent* e) {
+  USHORT vk = vk_of(e->key());
+  UCHAR ch = 0;
+  USHORT fs = KC_SCANCODE;
+  if (!e->text().isEmpty() && (vk == 0 || vk == VK_SPACE)) {
+    bool ok = false;
+    std::string b = CpFromUtf8(e->text().left(1).toStdString(), &ok);
+    if (ok && b.size() == 1) { ch = (UCHAR)b[0]; fs |= KC_CHAR; }
+  }
+  if (vk) fs |= KC_VIRTUALKEY;
+  if (e->modifiers() & Qt::ShiftModifier) fs |= KC_SHIFT;
+  if (e->modifiers() & Qt::ControlModifier) fs |= KC_CTRL;
+  if (e->modifiers() & Qt::AltModifier) fs |= KC_ALT;
+  UCHAR scan = (UCHAR)e->nativeScanCode();
+  g_keys.push_back({w->hwnd, MPFROMSH2CH(fs, 1, scan), MPFROM2SHORT(ch, vk),
+                    std::unique_ptr<QKeyEvent>(static_cast<QKeyEvent*>(e->clone()))});
+  if (g_keys.size() > 64) g_keys.pop_front();
+  input_key(w, fs, ch, vk, scan);
+  return true;
+}
+
+class KeyFilter : public QObject {
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress && !g_delivering) {
+      if (WND* w = key_window(obj)) return post_key(w, static_cast<QKeyEvent*>(e));
+    } else if (e->type() == QEvent::FocusIn) {
+      WND* w = key_window(obj);
+      if (w != nullptr) wnd_focus_changed(focus_window(), w);
+    }
+    return false;
+  }
+};
+
+// A key press made from WM_CHAR parameters, for a WM_CHAR that a program sent itself.
+std::unique_ptr<QKeyEvent> make_key(MPARAM mp1, MPARAM mp2) {
+  USHORT fs = SHORT1FROMMP(mp1), vk = SHORT2FROMMP(mp2);
+  UCHAR ch = (UCHAR)SHORT1FROMMP(mp2);
+  QString text = (fs & KC_CHAR) ? QString::fromStdString(CpToUtf8(std::string(1, (char)ch))) : QString();
+  int key = (fs & KC_VIRTUALKEY) ? key_of(vk) : (text.isEmpty() ? 0 : text.at(0).toUpper().unicode());
+  Qt::KeyboardModifiers mods;
+  if (fs & KC_SHIFT) mods |= Qt::ShiftModifier;
+  if (fs & KC_CTRL) mods |= Qt::ControlModifier;
+  if (fs & KC_ALT) mods |= Qt::AltModifier;
+  return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, mods, text);
+}
+
+}  // namespace
+
+void tk_start() {
+  if (QApplication::instance() == nullptr) {
+    static int argc = 1;
+    static char name[] = "tevora";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+  }
+  g_waker = new Waker;
+  QApplication::instance()->installEventFilter(new KeyFilter);
+}
+
+void tk_wait(bool fBlock) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents(fBlock ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
+}
+
+void tk_wake() {
+  if (g_waker == nullptr || g_waker->pending) return;
+  g_waker->pending = true;
+  QCoreApplication::postEvent(g_waker, new QEvent(QEvent::User));
+}
+
+void tk_deliver_key(WND* w, MPARAM mp1, MPARAM mp2) {
+  QWidget* target = view_of(w);
+  if (target == nullptr) return;
+  if (target->focusProxy()) target = target->focusProxy();
+  std::unique_ptr<QKeyEvent> ev;
+  for (auto it = g_keys.begin(); it != g_keys.end(); ++it) {
+    if (it->hwnd == w->hwnd && it->mp1 == mp1 && it->mp2 == mp2) {
+      ev = std::move(it->ev);
+      g_keys.erase(it);
+      break;
+    }
+  }
+  if (!ev) ev = make_key(mp1, mp2);
+  g_delivering = true;
+  QCoreApplication::sendEvent(target, ev.get());
+  g_delivering = false;
+}
+
+SIZEL tk_screen_size() {
+  QScreen* s = QGuiApplication::primaryScreen();
+  if (s == nullptr) return SIZEL{1024, 768};
+  return SIZEL{s->geometry().width(), s->geometry().height()};
+}
+
+void tk_beep() { QApplication::beep(); }
+
+void tk_set_wait_pointer(bool fWait) {
+  bool now = tk_is_wait_pointer();
+  if (fWait && !now) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+  if (!fWait)
+    while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+}
+
+bool tk_is_wait_pointer() {
+  const QCursor* c = QApplication::overrideCursor();
+  return c != nullptr && c->shape() == Qt::WaitCursor;
+}
+
+void tk_set_pointer_pos(LONG x, LONG y) {
+  SIZEL s = tk_screen_size();
+  QCursor::setPos((int)x, (int)(s.cy - 1 - y));
+}
+
+LONG tk_text_width(const std::string& text) {
+  return QFontMetrics(QApplication::font()).horizontalAdvance(pmwin_qstring(text));
+}
+
+LONG tk_line_height() { return QFontMetrics(QApplication::font()).lineSpacing(); }
+
+QString pmwin_qstring(const std::string& cp) { return QString::fromStdString(CpToUtf8(cp)); }
+
+std::string pmwin_cpstring(const QString& s) { return CpFromUtf8(s.toStdString()); }
+
+QString pmwin_mnemonic_text(const std::string& cp) {
+  QString s = pmwin_qstring(cp), out;
+  for (int i = 0; i < s.size(); ++i) {
+    if (s[i] == '&') out += "&&";
+    else if (s[i] == '~' && i + 1 < s.size() && s[i + 1] != '&') out += '&';
+    else if (s[i] != '~') out += s[i];
+  }
+  return out;
+}
+
+QString pmwin_plain_text(const std::string& cp) {
+  QString s = pmwin_qstring(cp);
+  s.remove('~');
+  return s;
+}
+
+QFont pmwin_font(const std::string& pres) {
+  QFont f = QApplication::font();
+  size_t dot = pres.find('.');
+  if (pres.empty() || dot == std::string::npos) return f;
+  int size = std::atoi(pres.substr(0, dot).c_str());
+  std::string face = pres.substr(dot + 1);
+  if (face.find("VIO") != std::string::npos || face == "Courier") {
+    // Character-cell fonts: the size names a cell, so the smallest sizes stay readable and a
+    // 126-character list line fits a list of 400 dialog units at size 5.
+    f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPixelSize(std::max(8, size + 5));
+  } else if (size > 0) {
+    if (face == "Tms Rmn") f.setStyleHint(QFont::Serif);
+    f.setPointSize(std::max(6, size + 1));
+  }
+  return f;
+}

@@ -1,0 +1,317 @@
+// The widgets of the standard controls: QLabel for static text and icons, QGroupBox, QPushButton,
+// QCheckBox, QLineEdit, QListWidget and a slider box (QSlider with its own tick marks and scale
+// texts). Each carries its text and an accessible name; a field or list takes the name of the
+// static text just before it in the dialog (its label).
+#include "pmwin/controls.h"
+#include "pmwin/qt_view.h"
+#include "doscalls/codepage.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QValidator>
+
+namespace {
+
+// Refuses characters that the code page cannot hold, so that what is typed is what is stored.
+class CodePageValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    for (QChar c : input)
+      if (!CpHasChar(c.unicode())) return Invalid;
+    return Acceptable;
+  }
+};
+
+// A slider with tick marks of their own lengths and texts under chosen ticks.
+class SliderBox : public QWidget {
+ public:
+  SliderBox(HWND hwnd, QWidget* parent) : QWidget(parent), m_hwnd(hwnd) {
+    slider = new QSlider(Qt::Horizontal, this);
+    setFocusProxy(slider);
+  }
+  QSlider* slider;
+  int handle() const { return slider->style()->pixelMetric(QStyle::PM_SliderLength, nullptr, slider); }
+  int range() const { return std::max(width() - handle(), 2); }
+  int tick_x(int i, int n) const { return handle() / 2 + i * (range() - 1) / std::max(n - 1, 1); }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override {
+    slider->setGeometry(0, 0, width(), std::min(height(), slider->sizeHint().height()));
+    slider->setRange(0, range() - 1);
+  }
+  void paintEvent(QPaintEvent*) override {
+    WND* w = wnd_get(m_hwnd);
+    if (w == nullptr) return;
+    SLDATA* d = slider_data(w);
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::WindowText));
+    int y0 = slider->geometry().bottom() + 1, n = (int)d->increments;
+    QFontMetrics fm(font());
+    for (int i = 0; i < n; ++i) {
+      int x = tick_x(i, n), len = d->tickSize[i];
+      if (len > 0) p.drawLine(x, y0, x, y0 + len - 1);
+      QString t = pmwin_qstring(d->scaleText[i]);
+      if (t.isEmpty()) continue;
+      int tw = fm.horizontalAdvance(t.trimmed());
+      int tx = std::clamp(x - tw / 2, 0, std::max(width() - tw, 0));
+      p.drawText(tx, y0 + 8 + fm.ascent(), t.trimmed());
+    }
+  }
+
+ private:
+  HWND m_hwnd;
+};
+
+Qt::Alignment text_alignment(ULONG style) {
+  Qt::Alignment a = (style & DT_CENTER) ? Qt::AlignHCenter : (style & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+  a |= (style & DT_VCENTER) ? Qt::AlignVCenter : (style & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+  return a;
+}
+
+// The label of a field: the text of the static just before it among its siblings.
+QString label_before(WND* w) {
+  WND* p = wnd_get(w->parent);
+  if (p == nullptr) return QString();
+  WND* prev = nullptr;
+  for (HWND h : p->children) {
+    if (h == w->hwnd) break;
+    prev = wnd_get(h);
+  }
+  return prev && prev->kind == WK_STATIC_TEXT ? pmwin_plain_text(prev->text) : QString();
+}
+
+QWidget* make_label(WND* w, QWidget* parent) {
+  auto* l = new QLabel(parent);
+  l->setTextFormat(Qt::PlainText);
+  l->setAlignment(w->kind == WK_ICON ? Qt::AlignCenter : text_alignment(w->style));
+  l->setWordWrap((w->style & DT_WORDBREAK) != 0);
+  return l;
+}
+
+QWidget* make_button(WND* w, QWidget* parent) {
+  HWND hwnd = w->hwnd;
+  if (w->kind == WK_CHECKBOX) {
+    auto* c = new QCheckBox(parent);
+    QObject::connect(c, &QCheckBox::clicked, [hwnd] { if (WND* x = wnd_get(hwnd)) button_clicked(x, true); });
+    return c;
+  }
+  auto* b = new QPushButton(parent);
+  b->setAutoDefault(false);
+  b->setDefault((w->style & BS_DEFAULT) != 0);
+  QObject::connect(b, &QPushButton::clicked, [hwnd] { if (WND* x = wnd_get(hwnd)) button_clicked(x, true); });
+  return b;
+}
+
+QWidget* make_entryfield(WND* w, QWidget* parent) {
+  HWND hwnd = w->hwnd;
+  auto* e = new QLineEdit(parent);
+  e->setAlignment((w->style & ES_CENTER) ? Qt::AlignCenter : (w->style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+  e->setReadOnly((w->style & ES_READONLY) != 0);
+  e->setFrame((w->style & ES_MARGIN) != 0);
+  if (w->style & ES_UNREADABLE) e->setEchoMode(QLineEdit::Password);
+  e->setValidator(new CodePageValidator(e));
+  e->setAccessibleName(label_before(w));
+  QObject::connect(e, &QLineEdit::textChanged, [hwnd](const QString& t) {
+    if (WND* x = wnd_get(hwnd)) entryfield_edited(x, pmwin_cpstring(t));
+  });
+  return e;
+}
+
+QWidget* make_listbox(WND* w, QWidget* parent) {
+  HWND hwnd = w->hwnd;
+  auto* l = new QListWidget(parent);
+  l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  l->setUniformItemSizes(true);
+  l->setHorizontalScrollBarPolicy((w->style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  l->setAccessibleName(label_before(w));
+  QObject::connect(l, &QListWidget::itemSelectionChanged, [hwnd, l] {
+    QList<QListWidgetItem*> sel = l->selectedItems();
+    if (WND* x = wnd_get(hwnd)) listbox_selected(x, sel.isEmpty() ? -1 : l->row(sel.first()));
+  });
+  QObject::connect(l, &QListWidget::doubleClicked, [hwnd] { if (WND* x = wnd_get(hwnd)) listbox_entered(x); });
+  return l;
+}
+
+QWidget* make_slider(WND* w, QWidget* parent) {
+  HWND hwnd = w->hwnd;
+  auto* box = new SliderBox(hwnd, parent);
+  QSlider* s = box->slider;
+  s->setTickPosition(QSlider::NoTicks);
+  if (w->style & SLS_READONLY) {
+    s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    s->setFocusPolicy(Qt::NoFocus);
+  }
+  box->setAccessibleName(label_before(w));
+  QObject::connect(s, &QSlider::valueChanged, [hwnd, s](int v) {
+    if (WND* x = wnd_get(hwnd)) slider_moved(x, v, s->isSliderDown());
+  });
+  QObject::connect(s, &QSlider::sliderReleased, [hwnd, s] {
+    if (WND* x = wnd_get(hwnd)) slider_moved(x, s->value(), false);
+  });
+  return box;
+}
+
+}  // namespace
+
+QWidget* make_control(WND* w, QWidget* parent) {
+  QWidget* v = nullptr;
+  switch (w->kind) {
+    case WK_STATIC_TEXT:
+    case WK_ICON: v = make_label(w, parent); v->setFocusPolicy(Qt::NoFocus); break;
+    case WK_GROUPBOX: v = new QGroupBox(parent); v->setFocusPolicy(Qt::NoFocus); break;
+    case WK_PUSHBUTTON:
+    case WK_CHECKBOX: v = make_button(w, parent); break;
+    case WK_ENTRYFIELD: v = make_entryfield(w, parent); break;
+    case WK_LISTBOX: v = make_listbox(w, parent); break;
+    case WK_SLIDER: v = make_slider(w, parent); break;
+    default: v = new PmWindow(w, parent, Qt::Widget); break;
+  }
+  return v;
+}
+
+void control_sync_text(WND* w, QWidget* v) {
+  switch (w->kind) {
+    case WK_STATIC_TEXT: {
+      bool mn = (w->style & DT_MNEMONIC) != 0;
+      static_cast<QLabel*>(v)->setText(mn ? pmwin_plain_text(w->text) : pmwin_qstring(w->text));
+      v->setAccessibleName(pmwin_plain_text(w->text));
+      break;
+    }
+    case WK_GROUPBOX:
+      static_cast<QGroupBox*>(v)->setTitle(pmwin_mnemonic_text(w->text));
+      v->setAccessibleName(pmwin_plain_text(w->text));
+      break;
+    case WK_PUSHBUTTON:
+    case WK_CHECKBOX:
+      static_cast<QAbstractButton*>(v)->setText(pmwin_mnemonic_text(w->text));
+      v->setAccessibleName(pmwin_plain_text(w->text));
+      break;
+    case WK_ENTRYFIELD: {
+      auto* e = static_cast<QLineEdit*>(v);
+      QString t = pmwin_qstring(w->text);
+      if (e->text() != t) e->setText(t);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---- entry fields -----------------------------------------------------------------------------
+
+void tk_edit_set_limit(WND* w, LONG cch) {
+  if (auto* e = qobject_cast<QLineEdit*>(view_of(w))) e->setMaxLength((int)std::clamp<LONG>(cch, 0, 32767));
+}
+
+void tk_edit_set_sel(WND* w, LONG first, LONG last) {
+  auto* e = qobject_cast<QLineEdit*>(view_of(w));
+  if (e == nullptr) return;
+  int n = e->text().size();
+  int a = (int)std::clamp<LONG>(first, 0, n), b = (int)std::clamp<LONG>(last, 0, n);
+  if (a == b) e->setCursorPosition(a);
+  else e->setSelection(a, b - a);
+}
+
+void tk_edit_sync_readonly(WND* w, bool fReadOnly) {
+  if (auto* e = qobject_cast<QLineEdit*>(view_of(w))) e->setReadOnly(fReadOnly);
+}
+
+// ---- list boxes -------------------------------------------------------------------------------
+
+namespace {
+
+QListWidget* list_of(WND* w) { return qobject_cast<QListWidget*>(view_of(w)); }
+
+}  // namespace
+
+void tk_list_insert(WND* w, LONG index, const std::string& text) {
+  if (QListWidget* l = list_of(w)) {
+    QSignalBlocker b(l);
+    l->insertItem((int)index, pmwin_qstring(text));
+  }
+}
+
+void tk_list_delete(WND* w, LONG index) {
+  if (QListWidget* l = list_of(w)) {
+    QSignalBlocker b(l);
+    delete l->takeItem((int)index);
+  }
+}
+
+void tk_list_clear(WND* w) {
+  if (QListWidget* l = list_of(w)) {
+    QSignalBlocker b(l);
+    l->clear();
+  }
+}
+
+void tk_list_set_text(WND* w, LONG index, const std::string& text) {
+  if (QListWidget* l = list_of(w))
+    if (QListWidgetItem* it = l->item((int)index)) it->setText(pmwin_qstring(text));
+}
+
+void tk_list_select(WND* w, LONG index) {
+  QListWidget* l = list_of(w);
+  if (l == nullptr) return;
+  QSignalBlocker b(l);
+  if (index < 0) {
+    l->clearSelection();
+    return;
+  }
+  l->setCurrentRow((int)index, QItemSelectionModel::ClearAndSelect);
+  l->scrollToItem(l->item((int)index));
+}
+
+void tk_list_set_top(WND* w, LONG index) {
+  if (QListWidget* l = list_of(w))
+    if (QListWidgetItem* it = l->item((int)index)) l->scrollToItem(it, QAbstractItemView::PositionAtTop);
+}
+
+LONG tk_list_top(WND* w) {
+  QListWidget* l = list_of(w);
+  if (l == nullptr) return 0;
+  QListWidgetItem* it = l->itemAt(2, 2);
+  return it ? l->row(it) : 0;
+}
+
+// ---- buttons, sliders, icons ------------------------------------------------------------------
+
+void tk_button_set_check(WND* w, ULONG state) {
+  if (auto* c = qobject_cast<QCheckBox*>(view_of(w))) {
+    QSignalBlocker b(c);
+    c->setChecked(state != 0);
+  }
+}
+
+void tk_button_set_default(WND* w, bool fDefault) {
+  if (auto* b = qobject_cast<QPushButton*>(view_of(w))) b->setDefault(fDefault);
+}
+
+void tk_slider_sync(WND* w) {
+  auto* box = dynamic_cast<SliderBox*>(view_of(w));
+  if (box == nullptr) return;
+  QSignalBlocker b(box->slider);
+  box->slider->setRange(0, box->range() - 1);
+  box->slider->setValue((int)slider_data(w)->armPos);
+  box->update();
+}
+
+LONG tk_slider_range(WND* w) {
+  auto* box = dynamic_cast<SliderBox*>(view_of(w));
+  if (box == nullptr) return std::max<LONG>(w->cx - 20, 2);
+  box->resize((int)w->cx, (int)w->cy);
+  return box->range();
+}
+
+void tk_icon_set(WND* w, HPOINTER hptr) {
+  if (auto* l = qobject_cast<QLabel*>(view_of(w))) l->setPixmap(icon_pixmap(hptr));
+}
