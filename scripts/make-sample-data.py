@@ -32,11 +32,11 @@ ROUND_PUTTS = [(133 + 3 * i, 3) for i in range(18)]
 
 # name, rating, slope, length, pars of holes 1 to 18
 COURSES = [
-    ("Heron Lake", 71, 128, 6540, "453445354 435345345"),
-    ("Windy Pines", 70, 124, 6310, "445354434 534443545"),
-    ("Cedar Hollow", 69, 119, 6025, "434543444 445344354"),
-    ("Millbrook Links", 72, 133, 6820, "544354345 454435354"),
-    ("Quarry Hill", 67, 112, 5780, "443454344 434453434"),
+    ("Heron Lake", 71, 128, 6540, "453445354 435344354"),
+    ("Windy Pines", 70, 124, 6310, "445354434 434443445"),
+    ("Cedar Hollow", 69, 119, 6025, "434543444 445344344"),
+    ("Millbrook Links", 72, 133, 6820, "544354344 454434354"),
+    ("Quarry Hill", 67, 112, 5780, "443454344 434453444"),
 ]
 
 # name, first and last level (strokes over par on a standard course), rounds, home courses (indexes)
@@ -230,7 +230,7 @@ def main(argv):
         return 1
     for name in found:                  # --force: the old files go, whatever their letter case
         os.remove(os.path.join(target, name))
-    rng = Rng(99)
+    rng = Rng(4242)
     write_file(os.path.join(target, "GOLFER.DAT"), b"".join(golfer_record(g) for g in GOLFERS))
     write_file(os.path.join(target, "COURSE.DAT"), b"".join(course_record(c) for c in COURSES))
     write_file(os.path.join(target, "ROUNDS.DA2"), b"".join(r[2] for r in make_rounds(rng)))

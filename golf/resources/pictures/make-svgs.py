@@ -11,6 +11,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True       # leave no __pycache__ in the source tree
 
 import scene9050  # noqa: E402
 import scene9051  # noqa: E402

@@ -75,7 +75,12 @@ def document(width, height, defs, body, title):
     return (f'<?xml version="1.0" encoding="UTF-8"?>\n'
             f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
             f'viewBox="0 0 {width} {height}">\n<title>{title}</title>\n'
-            f'<defs>\n{defs}\n</defs>\n{body}\n</svg>\n')
+            f'<defs>\n{lines(defs)}\n</defs>\n{lines(body)}\n</svg>\n')
+
+
+def lines(text):
+    """One element per line, so that the SVG files read and compare well."""
+    return text.replace("/>", "/>\n").replace("\n\n", "\n").rstrip("\n")
 
 
 def linear(id_, stops, x1=0, y1=0, x2=0, y2=1, units=None):
