@@ -75,7 +75,22 @@ TEST(HelpLibrary, IsWellFormed) {
   EXPECT_EQ(lib.tags.back().name, "euserdoc");
   std::map<std::string, std::string> closer = {{"ul", "eul"}, {"ol", "eol"}, {"dl", "edl"}, {"hp2", "ehp2"}, {"link", "elink"}};
   std::vector<Tag> open;
+  auto in_list = [&]() -> std::string {
+    for (const auto &o : open)
+      if (o.name == "ul" || o.name == "ol" || o.name == "dl") return o.name;
+    return "";
+  };
   for (const auto &t : lib.tags) {
+    std::string list = in_list();
+    if (t.name == "ul" || t.name == "ol" || t.name == "dl" || t.name == "p") {
+      EXPECT_EQ(list, "") << "line " << t.line << ": :" << t.name << ". inside a list (lists do not nest)";
+    }
+    if (t.name == "li") {
+      EXPECT_TRUE(list == "ul" || list == "ol") << "line " << t.line << ": :li. outside :ul./:ol.";
+    }
+    if (t.name == "dt" || t.name == "dd") {
+      EXPECT_EQ(list, "dl") << "line " << t.line << ": :" << t.name << ". outside :dl.";
+    }
     if (closer.count(t.name)) {
       open.push_back(t);
     } else if (t.name[0] == 'e' && t.name != "euserdoc") {
