@@ -5,7 +5,7 @@
 
 BOOL file_is_missing(APIRET rc)
 {
-  return rc == ERROR_FILE_NOT_FOUND || rc == ERROR_PATH_NOT_FOUND;
+  return rc == ERROR_OPEN_FAILED || rc == ERROR_FILE_NOT_FOUND || rc == ERROR_PATH_NOT_FOUND;
 }
 
 APIRET open_for_reading(PCSZ file, PHFILE phf)

@@ -12,7 +12,9 @@
 // A scratch file always starts empty.
 #define SCRATCH_ACTION    (OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW)
 
-// TRUE when rc says that the file is not there (which the data files read as empty).
+// TRUE when rc, the result of opening a file to read it (open if it exists, fail if it is new),
+// says that the file is not there, which the data files read as empty: ERROR_OPEN_FAILED, as
+// the platform answers such an open of a missing file, or a file or path not found.
 BOOL file_is_missing(APIRET rc);
 
 // Opens a data file for reading. Returns NO_ERROR and the handle, or the open's error.

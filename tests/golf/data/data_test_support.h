@@ -1,0 +1,52 @@
+// Test support for the data files: a fresh temporary current directory per test, whole-file
+// reading and writing, record builders, and a child process that holds a file deny-write.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/types.h>
+
+#include "golf/data/datafiles.h"
+
+// Runs each test in its own empty temporary directory, made the current directory.
+class DataDirTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+ private:
+  std::string dir_;
+  std::string old_cwd_;
+};
+
+// The bytes of a file in the current directory; `missing` marks a file that is not there.
+extern const std::string missing;
+std::string file_bytes(const char* name);
+void put_file(const char* name, const std::string& bytes);
+bool file_there(const char* name);
+
+// Record builders. Each field gets the given text, then zero bytes to the end of the field.
+// `scores` and `putts` hold one character per hole (a blank stands for an empty field).
+std::string golfer_record(const char* name);
+std::string course_record(const char* name, const char* rating, const char* slope,
+                          const char* length, const char* pars);
+std::string round_record(const char* name, const char* course, const char* date,
+                         const char* scores, const char* putts);
+std::string old_round_record(const char* name, const char* course, const char* date,
+                             const char* scores, const char* total);
+// The record of `round_record` for an old round converted: same fields, putts all zero.
+std::string converted_round(const std::string& old_round);
+
+// A child process that opens `name` for writing with deny-write and holds it until released.
+struct held_file {
+  pid_t pid;
+  int   release_fd;  // closing it lets the child close the file and end
+};
+held_file hold_deny_write(const char* name);
+void release_held(held_file held);
+
+// Runs `work` in a forked child that kills itself at its n-th base-service call. Returns true
+// when the child was killed, false when it ran to its end (then the test has reached the end of
+// the calls the work makes).
+bool run_killed_at(unsigned long n, void (*work)());
