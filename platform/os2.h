@@ -5,6 +5,7 @@
 #include "doscalls/doscalls.h"
 #if __has_include("pmwin/pmwin.h")
 #include "pmwin/pmwin.h"
+#include "pmwin/dlgconv.h"
 #endif
 #if __has_include("pmgpi/pmgpi.h")
 #include "pmgpi/pmgpi.h"

@@ -1,0 +1,42 @@
+// The dialog convention: placement, pointer, fill-once and closing (see dlgconv.h).
+//
+// The arithmetic is the 16-bit signed arithmetic that dialog placement has always used, so a
+// dialog larger than the screen lands at a negative position exactly as before.
+#include "pmwin/dlgconv.h"
+
+VOID DlgConvPlace(HWND hwndDlg) {
+  SHORT iwidth = (SHORT)WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
+  SHORT idepth = (SHORT)WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
+  SWP swp = {};
+  WinQueryWindowPos(hwndDlg, &swp);
+  SHORT ix = (SHORT)((iwidth - (SHORT)swp.cx) / 2);
+  SHORT iy = (SHORT)((idepth - (SHORT)swp.cy) / 2);
+  WinSetWindowPos(hwndDlg, HWND_TOP, ix, iy, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  WinSetPointerPos(HWND_DESKTOP, iwidth / 2, idepth / 2);
+}
+
+VOID DlgConvWaitPointer(VOID) {
+  WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE));
+}
+
+VOID DlgConvArrowPointer(VOID) {
+  WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE));
+}
+
+VOID DlgConvFillOnce(HWND hwndDlg, PULONG pflLoaded, PFNDLGFILL pfnFill) {
+  DlgConvWaitPointer();
+  if (pflLoaded != nullptr && !*pflLoaded) {
+    *pflLoaded = TRUE;
+    if (pfnFill != nullptr) pfnFill(hwndDlg);
+  }
+  DlgConvArrowPointer();
+}
+
+VOID DlgConvMinimise(HWND hwndDlg) {
+  WinSetWindowPos(hwndDlg, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE | SWP_ACTIVATE | SWP_MOVE);
+}
+
+VOID DlgConvClose(HWND hwndDlg) {
+  DlgConvMinimise(hwndDlg);
+  WinDismissDlg(hwndDlg, TRUE);
+}
