@@ -20,11 +20,12 @@ bool is_check(const WND* w) {
   return s == BS_CHECKBOX || s == BS_AUTOCHECKBOX;
 }
 
-// Keys a button handles itself: Space presses it; the rest go to the dialog.
+// Keys a button handles itself: Space presses it (here, not in the widget, which would wait for
+// a key release that has gone by while the press waited in the queue); the rest go to the dialog.
 MRESULT button_key(WND* w, MPARAM mp1, MPARAM mp2) {
   USHORT fs = SHORT1FROMMP(mp1);
   if (!(fs & KC_KEYUP) && (fs & KC_VIRTUALKEY) && SHORT2FROMMP(mp2) == VK_SPACE) {
-    tk_deliver_key(w, mp1, mp2);
+    button_clicked(w, false);
     return MRFROMSHORT(TRUE);
   }
   return w->owner ? WinSendMsg(w->owner, WM_CHAR, mp1, mp2) : 0;
