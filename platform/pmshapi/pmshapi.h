@@ -1,11 +1,12 @@
-// Shell services of the OS/2 layer: profile (INI) files.
+// Shell services of the OS/2 layer: the task's suggested window position, and profile (INI)
+// files.
 //
 // A profile is a text INI file at the host path that the OS/2 file name maps to (as DosOpen maps
 // it): one "[application]" line per application, then one "key=value" line per key. Names and
-// values are strings of the program's code page (437); the file holds them as UTF-8, so that any
-// INI reader (Python's configparser with interpolation off and case-preserving keys, glib's key
-// files, ...) reads back exactly the text that was written. Lines the layer did not write
-// (comments, blank lines, other applications) are kept as they are.
+// values are strings of the programs' code page (437 unless OS2_CODEPAGE names another); the file
+// holds them as UTF-8, so that any INI reader (Python's configparser with interpolation off and
+// case-preserving keys, glib's key files, ...) reads back exactly the text that was written.
+// Lines the layer did not write (comments, blank lines, other applications) are kept as they are.
 //
 // Text that an INI line cannot carry is written in an escaped form, @Bytes(...) holding the
 // code-page bytes percent-encoded (%0A for a line feed): a value with control characters (line
@@ -18,6 +19,12 @@
 #pragma once
 
 #include "os2def.h"
+#include "pmwin/pmwin.h"
+
+// Fills pswp with the position and size the shell suggests for the program's main window (the
+// middle three quarters of the screen, SWP_MOVE | SWP_SIZE); idProcess is not used. Result: 0, or
+// an error number without a record.
+ULONG WinQueryTaskSizePos(HAB hab, ULONG idProcess, PSWP pswp);
 
 // Opens the profile file pszFileName (an OS/2 path), creating an empty one when it does not
 // exist. Fails (NULLHANDLE) when the name is missing, its directory does not exist, or the file

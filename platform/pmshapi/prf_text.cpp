@@ -1,41 +1,34 @@
-// The text form of profile names and values: code-page bytes become UTF-8 in the file, and text
-// that an INI line cannot carry becomes @Bytes(...) with the bytes percent-encoded.
+// The text form of profile names and values: code-page bytes (doscalls/codepage.h) become UTF-8
+// in the file, and text that an INI line cannot carry becomes @Bytes(...) with the bytes
+// percent-encoded.
 #include "prf_internal.h"
 
-#include <cerrno>
-#include <iconv.h>
+#include "doscalls/codepage.h"
 
 namespace {
 
-const char prf_codepage[] = "CP437";
 const char prf_escape_open[] = "@Bytes(";
 
-// Converts text between encodings with iconv; false when a character has no counterpart.
-bool prf_convert(const std::string& in, const char* to, const char* from, std::string* out) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == (iconv_t)-1) return false;
-  std::string result(in.size() * 4 + 4, '\0');
-  char* src = const_cast<char*>(in.data());
-  size_t src_left = in.size();
-  char* dst = result.data();
-  size_t dst_left = result.size();
-  size_t rc = iconv(cd, &src, &src_left, &dst, &dst_left);
-  iconv_close(cd);
-  if (rc == (size_t)-1 || src_left != 0) return false;
-  result.resize(result.size() - dst_left);
-  *out = result;
-  return true;
+// True when UTF-8 text starts or ends with a character that INI readers strip as a blank: a
+// blank, or the no-break space and next-line characters that Unicode counts as spaces.
+bool prf_blank_ended(const std::string& u) {
+  static const char* const blanks[] = {" ", "\xC2\xA0", "\xC2\x85"};
+  for (const char* b : blanks) {
+    size_t n = std::char_traits<char>::length(b);
+    if (u.size() >= n && (u.compare(0, n, b) == 0 || u.compare(u.size() - n, n, b) == 0)) return true;
+  }
+  return false;
 }
 
-// True when every byte can stand in an INI line and the ends are not blank (readers strip
-// blanks, and 0xFF, the code page's no-break space, around names and values).
-bool prf_plain_bytes(const std::string& s) {
+// s as UTF-8 when it can stand plain in an INI line: no control characters, not blank-ended,
+// not looking like the escaped form, and converted by the code page both ways without loss.
+bool prf_plain_utf8(const std::string& s, std::string* utf8) {
   for (unsigned char c : s)
     if (c < 0x20 || c == 0x7F) return false;
-  if (s.empty()) return true;
-  unsigned char first = s.front(), last = s.back();
-  return first != ' ' && first != 0xFF && last != ' ' && last != 0xFF &&
-         s.compare(0, sizeof prf_escape_open - 1, prf_escape_open) != 0;
+  if (s.compare(0, sizeof prf_escape_open - 1, prf_escape_open) == 0) return false;
+  bool lossless = false;
+  *utf8 = CpToUtf8(s);
+  return CpFromUtf8(*utf8, &lossless) == s && lossless && !prf_blank_ended(*utf8);
 }
 
 // The escaped form: @Bytes( then each byte as itself (letters, digits, - . _ ~) or %XX, then ).
@@ -82,7 +75,7 @@ bool prf_unescape(const std::string& in, std::string* out) {
 // The file text for s: UTF-8 when s is plain and `extra_ok` accepts it, else the escaped form.
 std::string prf_encode(const std::string& s, bool extra_ok) {
   std::string utf8;
-  if (extra_ok && prf_plain_bytes(s) && prf_convert(s, "UTF-8", prf_codepage, &utf8)) return utf8;
+  if (extra_ok && prf_plain_utf8(s, &utf8)) return utf8;
   return prf_escape(s);
 }
 
@@ -110,5 +103,7 @@ bool prf_decode(const std::string& text, std::string* bytes) {
   size_t open = sizeof prf_escape_open - 1;
   if (text.size() > open && text.compare(0, open, prf_escape_open) == 0 && text.back() == ')')
     return prf_unescape(text.substr(open, text.size() - open - 1), bytes);
-  return prf_convert(text, prf_codepage, "UTF-8", bytes);
+  bool lossless = false;
+  *bytes = CpFromUtf8(text, &lossless);
+  return lossless;
 }

@@ -2,27 +2,18 @@
 // (temporary file flushed and renamed over the old one).
 #include "wp_internal.h"
 
+#include "doscalls/codepage.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <iconv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Code-page (437) text as UTF-8; false when it cannot be converted.
+// Code-page text as UTF-8 (doscalls/codepage.h); false when a byte has no character.
 bool wp_to_utf8(const std::string& text, std::string* utf8) {
-  iconv_t cd = iconv_open("UTF-8", "CP437");
-  if (cd == (iconv_t)-1) return false;
-  std::string out(text.size() * 4 + 4, '\0');
-  char* src = const_cast<char*>(text.data());
-  size_t src_left = text.size();
-  char* dst = out.data();
-  size_t dst_left = out.size();
-  size_t rc = iconv(cd, &src, &src_left, &dst, &dst_left);
-  iconv_close(cd);
-  if (rc == (size_t)-1 || src_left != 0) return false;
-  out.resize(out.size() - dst_left);
-  *utf8 = out;
-  return true;
+  bool lossless = false;
+  *utf8 = CpToUtf8(text);
+  return CpFromUtf8(*utf8, &lossless) == text && lossless;
 }
 
 bool wp_has_control(const std::string& s) {
