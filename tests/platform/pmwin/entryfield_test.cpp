@@ -1,0 +1,120 @@
+// Entry fields: text limits, ES_AUTOTAB, read-only and centred fields, selection, EN_CHANGE, and
+// texts typed in as code-page bytes.
+#include "fixture.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class EntryFieldTest : public PmTest {
+ protected:
+  void SetUp() override {
+    PmTest::SetUp();
+    dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, NULLHANDLE, DLG_FIELDS, nullptr);
+    made.push_back(dlg);
+    pump();
+  }
+  QLineEdit* edit(ULONG id) { return qobject_cast<QLineEdit*>(item_widget(dlg, id)); }
+  std::string text(ULONG id) {
+    char buf[64];
+    WinQueryDlgItemText(dlg, id, sizeof buf, buf);
+    return buf;
+  }
+  // Types into the field that has the focus and serves the queue.
+  void type(const QString& s) {
+    for (QChar c : s) {  // QTest knows only ASCII keys: the events are made here
+      QKeyEvent press(QEvent::KeyPress, c.isLetter() ? c.toUpper().unicode() : 0, Qt::NoModifier, QString(c));
+      QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+      QApplication::sendEvent(QApplication::focusWidget(), &press);
+      QApplication::sendEvent(QApplication::focusWidget(), &release);
+      pump();
+    }
+  }
+  HWND focus_id() { return WinQueryWindowUShort(WinQueryFocus(HWND_DESKTOP), QWS_ID); }
+  HWND dlg = 0;
+};
+
+TEST_F(EntryFieldTest, AutoTabMovesOnWhenTheCharacterFillsTheField) {
+  for (ULONG id : {ID_HOLE1, ID_HOLE2, ID_HOLE3})
+    WinSendDlgItemMsg(dlg, id, EM_SETTEXTLIMIT, MPFROMSHORT(1), MPVOID);
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_HOLE1));
+  type("5");
+  EXPECT_EQ(text(ID_HOLE1), "5");
+  EXPECT_EQ(focus_id(), (HWND)ID_HOLE2);
+  type("2");
+  EXPECT_EQ(text(ID_HOLE2), "2");
+  EXPECT_EQ(focus_id(), (HWND)ID_HOLE3);
+  type("4");
+  EXPECT_EQ(focus_id(), (HWND)DID_OK);  // the next tab stop after the last hole
+}
+
+TEST_F(EntryFieldTest, LimitRefusesFurtherCharacters) {
+  struct Case {
+    SHORT limit;
+    const char* typed;
+    const char* kept;
+  } cases[] = {{1, "ab", "a"}, {2, "abc", "ab"}, {10, "Jean Pierre", "Jean Pierr"}, {0, "x", ""}};
+  for (auto& c : cases) {
+    WinSetDlgItemText(dlg, ID_NAME, "");
+    WinSendDlgItemMsg(dlg, ID_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(c.limit), MPVOID);
+    WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_NAME));
+    type(c.typed);
+    EXPECT_EQ(text(ID_NAME), c.kept) << c.typed;
+    EXPECT_EQ(focus_id(), (HWND)ID_NAME) << "no ES_AUTOTAB: the focus stays";
+  }
+}
+
+TEST_F(EntryFieldTest, TypedTextIsKeptInTheCodePage) {
+  WinSendDlgItemMsg(dlg, ID_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(15), MPVOID);
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_NAME));
+  type(QString::fromUtf8("Müller€"));  // no euro sign in code page 437: refused
+  EXPECT_EQ(text(ID_NAME), "M\x81ller");
+  EXPECT_EQ(edit(ID_NAME)->text(), QString::fromUtf8("Müller"));
+  WinSetDlgItemText(dlg, ID_NAME, "\x9A" "ber");
+  EXPECT_EQ(edit(ID_NAME)->text(), QString::fromUtf8("Über"));
+}
+
+TEST_F(EntryFieldTest, ChangesAreNotifiedToTheOwner) {
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_HOLE1));
+  rec.start({WM_CONTROL});
+  WinSetDlgItemText(dlg, ID_NAME, "x");
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_NAME));
+  type("y");
+  HWND name = WinWindowFromID(dlg, ID_NAME), hole = WinWindowFromID(dlg, ID_HOLE1);
+  std::vector<Rec> want = {
+      {dlg, WM_CONTROL, MAKEULONG(ID_NAME, EN_CHANGE), (ULONG)name},
+      {dlg, WM_CONTROL, MAKEULONG(ID_HOLE1, EN_KILLFOCUS), (ULONG)hole},
+      {dlg, WM_CONTROL, MAKEULONG(ID_NAME, EN_SETFOCUS), (ULONG)name},
+      {dlg, WM_CONTROL, MAKEULONG(ID_NAME, EN_CHANGE), (ULONG)name},
+  };
+  EXPECT_EQ(rec.log, want);
+  EXPECT_TRUE(WinSendDlgItemMsg(dlg, ID_NAME, EM_QUERYCHANGED, 0, 0));
+  EXPECT_FALSE(WinSendDlgItemMsg(dlg, ID_NAME, EM_QUERYCHANGED, 0, 0));
+}
+
+TEST_F(EntryFieldTest, ReadOnlyCentredFieldAndLongProgramText) {
+  EXPECT_TRUE(edit(ID_COUNT)->isReadOnly());
+  EXPECT_TRUE(edit(ID_COUNT)->alignment() & Qt::AlignHCenter);
+  EXPECT_TRUE(WinSendDlgItemMsg(dlg, ID_COUNT, EM_QUERYREADONLY, 0, 0));
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_COUNT));
+  type("9");
+  EXPECT_EQ(text(ID_COUNT), "0");
+  // A text longer than the default limit of 32 is kept whole.
+  std::string path = "C:\\Program Files\\Tevora\\Golf Score Keeper";
+  WinSetDlgItemText(dlg, ID_NAME, path.c_str());
+  EXPECT_EQ(text(ID_NAME), path);
+  EXPECT_EQ(edit(ID_NAME)->accessibleName(), "First Name");
+}
+
+TEST_F(EntryFieldTest, SelectionPlacesTheCursor) {
+  WinSetDlgItemText(dlg, ID_NAME, "C:\\GOLF");
+  WinSendDlgItemMsg(dlg, ID_NAME, EM_SETSEL, MPFROM2SHORT(7, 7), MPVOID);
+  EXPECT_EQ(edit(ID_NAME)->cursorPosition(), 7);
+  EXPECT_FALSE(edit(ID_NAME)->hasSelectedText());
+  WinSendDlgItemMsg(dlg, ID_NAME, EM_SETSEL, MPFROM2SHORT(0, 2), MPVOID);
+  EXPECT_EQ(edit(ID_NAME)->selectedText(), "C:");
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// List boxes: insertion at an index, at the end and in sorted order (byte order of the code-page
+// text, both directions), item queries with their length limit, selection, and the notifications
+// of a click, a double click and Enter.
+#include "fixture.h"
+
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+class ListBoxTest : public PmTest {
+ protected:
+  void SetUp() override {
+    PmTest::SetUp();
+    dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, NULLHANDLE, DLG_LIST, nullptr);
+    made.push_back(dlg);
+    list = WinWindowFromID(dlg, ID_LIST);
+    pump();
+  }
+  SHORT insert(SHORT where, const char* text) {
+    return (SHORT)SHORT1FROMMR(WinSendMsg(list, LM_INSERTITEM, MPFROMSHORT(where), MPFROMP(text)));
+  }
+  std::vector<std::string> items() {
+    std::vector<std::string> out;
+    SHORT n = (SHORT)SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0));
+    for (SHORT i = 0; i < n; ++i) {
+      char buf[130];
+      WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(i, sizeof buf), MPFROMP(buf));
+      out.push_back(buf);
+    }
+    return out;
+  }
+  QListWidget* view() { return qobject_cast<QListWidget*>(widget(list)); }
+  HWND dlg = 0, list = 0;
+};
+
+TEST_F(ListBoxTest, SortedInsertsKeepTheirOrderInBothDirections) {
+  const char* names[] = {"Smith Jo", "Adams Al", "M\x81ller Hans", "Mzz", "adams al", "Adams Al", ""};
+  struct Case {
+    SHORT where;
+    std::vector<std::string> want;
+  } cases[] = {
+      // byte order: upper case before lower case, code-page letters above 0x7F after 'z'
+      {LIT_SORTASCENDING, {"", "Adams Al", "Adams Al", "Mzz", "M\x81ller Hans", "Smith Jo", "adams al"}},
+      {LIT_SORTDESCENDING, {"adams al", "Smith Jo", "M\x81ller Hans", "Mzz", "Adams Al", "Adams Al", ""}},
+  };
+  for (auto& c : cases) {
+    WinSendMsg(list, LM_DELETEALL, 0, 0);
+    for (const char* n : names) {
+      SHORT at = insert(c.where, n);
+      char buf[64];
+      WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(at, sizeof buf), MPFROMP(buf));
+      EXPECT_STREQ(buf, n) << "the returned index holds the new line";
+    }
+    EXPECT_EQ(items(), c.want);
+    ASSERT_EQ(view()->count(), 7);
+    EXPECT_EQ(view()->item(c.where == LIT_SORTASCENDING ? 4 : 2)->text(), QString::fromUtf8("Müller Hans"));
+  }
+}
+
+TEST_F(ListBoxTest, InsertAtIndexAndAtTheEnd) {
+  EXPECT_EQ(insert(LIT_END, "b"), 0);
+  EXPECT_EQ(insert(LIT_END, "c"), 1);
+  EXPECT_EQ(insert(0, "a"), 0);  // the round list puts every line at the top
+  EXPECT_EQ(insert(3, "d"), 3);
+  EXPECT_EQ(insert(9, "x"), LIT_ERROR);
+  EXPECT_EQ(insert(-7, "x"), LIT_ERROR);
+  EXPECT_EQ(items(), (std::vector<std::string>{"a", "b", "c", "d"}));
+  EXPECT_EQ(WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(1), 0), MRFROMSHORT(3));
+  EXPECT_EQ(items(), (std::vector<std::string>{"a", "c", "d"}));
+}
+
+TEST_F(ListBoxTest, ItemTextQueryKeepsToItsLimit) {
+  std::string line(126, 'x');
+  line.replace(0, 8, "95/06/18");
+  insert(LIT_END, line.c_str());
+  struct Case {
+    SHORT cch;
+    SHORT want;
+  } cases[] = {{130, 126}, {127, 126}, {126, 125}, {9, 8}, {1, 0}};
+  for (auto& c : cases) {
+    char buf[130];
+    std::memset(buf, '#', sizeof buf);
+    MRESULT n = WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(0, c.cch), MPFROMP(buf));
+    EXPECT_EQ(SHORT1FROMMR(n), c.want) << c.cch;
+    EXPECT_EQ(std::string(buf), line.substr(0, c.want)) << c.cch;
+    EXPECT_EQ(buf[c.want + 1], '#') << "nothing written past the terminator";
+  }
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYITEMTEXTLENGTH, MPFROMSHORT(0), 0)), 126);
+  char buf[8] = "keep";
+  EXPECT_EQ(WinSendMsg(list, LM_QUERYITEMTEXT, MPFROM2SHORT(5, 8), MPFROMP(buf)), MRFROMSHORT(0));
+  EXPECT_STREQ(buf, "");
+}
+
+TEST_F(ListBoxTest, SelectionByProgramAndByUser) {
+  insert(LIT_END, "one");
+  insert(LIT_END, "two");
+  EXPECT_EQ((SHORT)SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), LIT_NONE);
+  rec.start({WM_CONTROL});
+  WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 1);
+  EXPECT_TRUE(view()->item(1)->isSelected());
+  QRect r0 = view()->visualItemRect(view()->item(0));
+  QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, r0.center());
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 0);
+  std::vector<Rec> want = {{dlg, WM_CONTROL, MAKEULONG(ID_LIST, LN_SELECT), (ULONG)list},
+                           {dlg, WM_CONTROL, MAKEULONG(ID_LIST, LN_SELECT), (ULONG)list}};
+  EXPECT_EQ(rec.log, want);
+}
+
+// A double click and Enter on a line both send LN_ENTER; a single click only selects.
+TEST_F(ListBoxTest, DoubleClickAndEnterSendEnter) {
+  insert(LIT_SORTASCENDING, "Oak Ridge");
+  insert(LIT_SORTASCENDING, "Lakeside");
+  rec.start({WM_CONTROL, WM_COMMAND});
+  QRect r1 = view()->visualItemRect(view()->item(1));
+  QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, r1.center());  // a double click: click,
+  QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, r1.center());  // then the second press
+  pump();
+  std::vector<Rec> want = {{dlg, WM_CONTROL, MAKEULONG(ID_LIST, LN_SELECT), (ULONG)list},
+                           {dlg, WM_CONTROL, MAKEULONG(ID_LIST, LN_ENTER), (ULONG)list}};
+  EXPECT_EQ(rec.log, want);
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 1);
+
+  rec.start({WM_CONTROL, WM_COMMAND});
+  WinSetFocus(HWND_DESKTOP, list);
+  rec.start({WM_CONTROL, WM_COMMAND});
+  QTest::keyClick(view(), Qt::Key_Up);
+  QTest::keyClick(view(), Qt::Key_Return);
+  pump();
+  want = {{dlg, WM_CONTROL, MAKEULONG(ID_LIST, LN_SELECT), (ULONG)list},
+          {dlg, WM_CONTROL, MAKEULONG(ID_LIST, LN_ENTER), (ULONG)list}};
+  EXPECT_EQ(rec.log, want) << "Enter on the line does not press the default button";
+  EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 0);
+}
+
+}  // namespace
