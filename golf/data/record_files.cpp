@@ -77,8 +77,13 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
   return rc;
 }
 
+// The kept records are gathered in a block and written a block at a time: one DosWrite per
+// record costs a system call per record, several times the cost of reading them.
+#define REWRITE_BLOCK_SIZE 65536
+
 // What the rewrite's step needs: NEW.DAT, the caller's keep test, copy step and context, and the
-// second record buffer into which a kept record is copied before it is written.
+// block of kept records not yet written, each slot of which is the second record buffer into
+// which a kept record is copied.
 typedef struct _rewrite_state {
   HFILE            hf_new;
   BOOL             made_new;  // NEW.DAT was opened by this rewrite (and may be deleted by it)
@@ -86,16 +91,31 @@ typedef struct _rewrite_state {
   record_keep_proc keep;
   record_copy_proc copy;
   void*            context;
-  BYTE             new_record[MAX_RECORD_SIZE];
+  ULONG            filled;    // bytes of the block in use
+  BYTE             block[REWRITE_BLOCK_SIZE];
 } rewrite_state;
+
+// Writes the gathered records to NEW.DAT. Returns NO_ERROR or the write's error.
+static APIRET flush_kept_records(rewrite_state* state)
+{
+  APIRET rc = write_bytes(state->hf_new, state->block, state->filled);
+  state->filled = 0;
+  return rc;
+}
 
 static APIRET rewrite_step(void* record, void* context)
 {
   rewrite_state* state = (rewrite_state*)context;
   if (!state->keep(record, state->context)) return NO_ERROR;
-  std::memset(state->new_record, 0, state->size);
-  state->copy(state->new_record, record);
-  return write_bytes(state->hf_new, state->new_record, state->size);
+  if (state->filled + state->size > sizeof state->block) {
+    APIRET rc = flush_kept_records(state);
+    if (rc != NO_ERROR) return rc;
+  }
+  BYTE* new_record = state->block + state->filled;
+  std::memset(new_record, 0, state->size);
+  state->copy(new_record, record);
+  state->filled += state->size;
+  return NO_ERROR;
 }
 
 // Writes the records of the open file hf_old (or of a missing file) that pass the keep test to
@@ -108,6 +128,7 @@ static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrit
   if (rc != NO_ERROR) return rc;  // e.g. another process is rewriting: leave its NEW.DAT alone
   state->made_new = TRUE;
   rc = walk_records(hf_old, opened, record, state->size, rewrite_step, state);
+  if (rc == NO_ERROR) rc = flush_kept_records(state);
   if (rc == NO_ERROR) rc = DosResetBuffer(state->hf_new);
   APIRET close_rc = DosClose(state->hf_new);
   return rc != NO_ERROR ? rc : close_rc;
@@ -122,7 +143,13 @@ APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_kee
   BOOL   opened = rc == NO_ERROR;
   if (!opened && !file_is_missing(rc)) return rc;
   static rewrite_state state;  // static: the score keeper keeps its buffers off the heap
-  state = {0, FALSE, size, keep, copy, context, {0}};
+  state.hf_new   = 0;
+  state.made_new = FALSE;
+  state.size     = size;
+  state.keep     = keep;
+  state.copy     = copy;
+  state.context  = context;
+  state.filled   = 0;
   rc = write_kept_records(hf_old, opened, record, &state);
   if (opened) DosClose(hf_old);
   // The one step that changes the data file: X names the old or the new file at every instant.

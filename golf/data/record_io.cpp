@@ -1,8 +1,6 @@
 // Record input and output on open files (see record_io.h).
 #include "golf/data/record_io.h"
 
-#include <cstring>
-
 BOOL file_is_missing(APIRET rc)
 {
   return rc == ERROR_OPEN_FAILED || rc == ERROR_FILE_NOT_FOUND || rc == ERROR_PATH_NOT_FOUND;
@@ -12,20 +10,6 @@ APIRET open_for_reading(PCSZ file, PHFILE phf)
 {
   ULONG action = 0;
   return DosOpen(file, phf, &action, 0, FILE_NORMAL, DATA_READ_ACTION, DATA_READ_MODE, nullptr);
-}
-
-APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got)
-{
-  std::memset(record, 0, size);
-  *got = 0;
-  while (*got < size) {
-    ULONG actual = 0;
-    APIRET rc = DosRead(hf, (PBYTE)record + *got, size - *got, &actual);
-    if (rc != NO_ERROR) return rc;
-    if (actual == 0) break;
-    *got += actual;
-  }
-  return NO_ERROR;
 }
 
 APIRET write_bytes(HFILE hf, const void* bytes, ULONG size)

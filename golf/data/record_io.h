@@ -2,6 +2,8 @@
 // Internal to golf/data: the dialogs use record_files.h and round_conversion.h.
 #pragma once
 
+#include <cstring>
+
 #include "doscalls/doscalls.h"
 
 // Open modes of the data files: readers allow everything, a writer denies other writers.
@@ -20,12 +22,26 @@ BOOL file_is_missing(APIRET rc);
 // Opens a data file for reading. Returns NO_ERROR and the handle, or the open's error.
 APIRET open_for_reading(PCSZ file, PHFILE phf);
 
-// Clears the `size` bytes at `record`, then reads up to `size` bytes of the file into it,
-// calling DosRead again after a short read until the record is full or a read returns nothing.
-// *got receives the number of bytes read (0 at the end of the file; less than size for a short
-// last record, whose missing bytes stay zero). Returns NO_ERROR, or the error of a failed read
+// Reads up to `size` bytes of the file into `record`, calling DosRead again after a short read
+// until the record is full or a read returns nothing; the bytes not read are zero, as if the
+// record had been cleared first. *got receives the number of bytes read (0 at the end of the
+// file; less than size for a short last record). Returns NO_ERROR, or the error of a failed read
 // (*got then counts the bytes read before it).
-APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got);
+// Inline: it runs once per record of every walk through a data file.
+inline APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got)
+{
+  ULONG  actual = 0;
+  APIRET rc     = DosRead(hf, record, size, &actual);
+  *got = actual;
+  while (rc == NO_ERROR && actual > 0 && *got < size) {  // short read: more may follow
+    actual = 0;
+    rc = DosRead(hf, (PBYTE)record + *got, size - *got, &actual);
+    *got += actual;
+  }
+  // Clearing only what the reads left is the same as clearing the record before them.
+  if (*got < size) std::memset((PBYTE)record + *got, 0, size - *got);
+  return rc;
+}
 
 // Writes all `size` bytes at the file pointer, calling DosWrite again after a short write.
 // Returns NO_ERROR when all were written, else the failing write's error (ERROR_WRITE_FAULT for
