@@ -78,6 +78,7 @@ bool wp_compose(PCSZ cls, PCSZ title, PCSZ setup, PCSZ location, const std::vect
   std::string dir = wp_location_dir(location, objects);
   if (r->name.empty() || dir.empty() || wp_has_control(r->id)) return false;
   r->path = dir + "/" + r->name;
+  if (wp_has_control(r->path)) return false;  // the registry keeps one path per line
   if (r->cls == "WPFolder") return true;
   r->path += ".desktop";
   return r->cls == "WPProgram" && wp_compose_program(pairs, r);
