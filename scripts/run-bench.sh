@@ -7,7 +7,8 @@ trap 'rm -f "$out"' EXIT
 "$bin" --benchmark_format=console --benchmark_out="$out" --benchmark_out_format=json
 python3 - "$out" <<'PY'
 import json, sys
-runs = {b["name"]: b for b in json.load(open(sys.argv[1]))["benchmarks"]}
+# A benchmark timed by hand (best of a few runs) carries the suffix "/manual_time".
+runs = {b["name"].removesuffix("/manual_time"): b for b in json.load(open(sys.argv[1]))["benchmarks"]}
 # A figure is a pair of the same run: "<name>/measured" and "<name>/<baseline>".
 for name in sorted({n.split("/")[0] for n in runs}):
     m = runs.get(name + "/measured")
