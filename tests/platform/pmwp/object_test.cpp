@@ -14,7 +14,9 @@ class ObjectTest : public WpFixture {
     WpFixture::SetUp();
     golf = drive + "/GOLF";
     std::filesystem::create_directories(golf);
-    write_file(golf + "/GOLF.EXE", "#!/bin/sh\nprintf '<%s>' \"$@\" > \"" + dir + "/launched\"\n");
+    // Records its arguments in a file that appears whole (the test waits for it to appear).
+    write_file(golf + "/GOLF.EXE", "#!/bin/sh\nprintf '<%s>' \"$@\" > \"" + dir + "/launching\"\n/bin/mv \"" +
+                                       dir + "/launching\" \"" + dir + "/launched\"\n");
     std::filesystem::permissions(golf + "/GOLF.EXE", std::filesystem::perms::owner_all);
     write_file(golf + "/VANTREL.EXE", "");
     write_file(golf + "/GOLF.ICO", "");
