@@ -1,0 +1,106 @@
+// libFuzzer target for the record readers of the data files: any bytes as GOLFER.DAT,
+// COURSE.DAT, ROUNDS.DA2 and ROUNDS.DAT go through the read-all loop (every number field read),
+// a keep-all rewrite and the conversion, and the results must keep their promised shape:
+// ceil(n / size) records (one for an empty file), rewrites of whole records byte for byte, and
+// one 191-byte round per old round, ever.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "golf/data/datafiles.h"
+
+namespace {
+
+void check(bool ok)
+{
+  if (!ok) __builtin_trap();
+}
+
+void put(const char* name, const uint8_t* data, size_t size)
+{
+  FILE* f = std::fopen(name, "wb");
+  check(f != nullptr);
+  if (size) check(std::fwrite(data, 1, size, f) == size);
+  std::fclose(f);
+}
+
+long file_size(const char* name)
+{
+  std::error_code ec;
+  auto size = std::filesystem::file_size(name, ec);
+  return ec ? -1 : (long)size;
+}
+
+struct walk {
+  ULONG size;
+  long  records;
+  long  sum;
+};
+
+// Reads every field of the record as a number, as the statistics and lists do.
+void read_numbers(void* record, void* context)
+{
+  walk* w = (walk*)context;
+  const CHAR* bytes = (const CHAR*)record;
+  for (ULONG at = 0; at < w->size; at++) {
+    ULONG rest = w->size - at;
+    w->sum += number_from_field(bytes + at, rest < 4 ? rest : 4);
+    check(field_length(bytes + at, rest) <= rest);
+  }
+  w->records++;
+}
+
+BOOL keep_all(const void*, void*) { return TRUE; }
+
+void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_proc copy,
+               const uint8_t* data, size_t n)
+{
+  static BYTE buffer[MAX_RECORD_SIZE];
+  put(name, data, n);
+  walk w = {size, 0, 0};
+  check(read_all_records(name, buffer, size, read_numbers, &w) == NO_ERROR);
+  check(w.records == (n == 0 ? 1 : (long)((n + size - 1) / size)));
+  check(rewrite_file(name, backup, buffer, size, keep_all, copy, nullptr) == NO_ERROR);
+  check(file_size(name) == (long)((n + size - 1) / size * size) ||
+        (n == 0 && file_size(name) == (long)size));
+  std::remove(name);
+  std::remove(backup);
+}
+
+}  // namespace
+
+// Works in a fresh directory, in memory where there is /dev/shm: every rewrite flushes its files.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                   ? std::filesystem::path("/dev/shm")
+                                   : std::filesystem::temp_directory_path();
+  std::string tmpl = (base / "golffuzz.XXXXXX").string();
+  check(mkdtemp(tmpl.data()) != nullptr && chdir(tmpl.c_str()) == 0);
+  static std::string dir = tmpl;
+  std::atexit([] { std::filesystem::remove_all(dir); });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+  if (size > 4096) return 0;
+  fuzz_file("GOLFER.DAT", "GOLFER.BAK", 35, copy_golfer_fields, data, size);
+  fuzz_file("COURSE.DAT", "COURSE.BAK", 88, copy_course_fields, data, size);
+  fuzz_file("ROUNDS.DA2", "ROUNDS.BAK", 191, copy_round_record, data, size);
+
+  put("ROUNDS.DAT", data, size);
+  check(convert_oldroundinfo() == NO_ERROR);
+  check(file_size("ROUNDS.DA2") == (long)((size + 132) / 133 * 191));
+  check(file_size("ROUNDS.DAT") < 0);
+  std::remove("ROUNDS.DA2");
+
+  std::string text((const char*)data, size);
+  number_from_text(text.c_str());
+  return 0;
+}
