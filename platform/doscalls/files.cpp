@@ -182,7 +182,7 @@ APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULO
   ULONG action = 0;
   bool stream = false;
   for (int attempt = 0; (rc = open_attempt(host, r, &fd, &action, &stream)) == OPEN_RETRY; attempt++) {
-    if (attempt >= 2000) return ERROR_SHARING_VIOLATION;  // replaced over and over: give up
+    if (attempt >= 5000) return ERROR_SHARING_VIOLATION;  // replaced over and over: give up
     struct timespec pause = {0, attempt < 10 ? 0 : 1000000L};
     nanosleep(&pause, nullptr);
   }

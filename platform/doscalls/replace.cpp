@@ -64,17 +64,15 @@ APIRET replace_check(const std::string& src, const std::string& target, bool* ta
   return NO_ERROR;
 }
 
-// The replacement itself, with the target's mark held by the caller.
-APIRET replace_do(const std::string& src, const std::string& target, const std::string& backup,
-                  bool targetExists) {
-  if (targetExists && !backup.empty() && backup != target) {
-    APIRET rc = replace_backup(target, backup);
-    if (rc != NO_ERROR) return rc;
-  }
-  if (rename(src.c_str(), target.c_str()) != 0) return dos_error_for_path(errno, target);
-  APIRET rc = replace_sync(dos_dirname(target), O_DIRECTORY);
-  if (!backup.empty() && dos_dirname(backup) != dos_dirname(target) && rc == NO_ERROR)
-    rc = replace_sync(dos_dirname(backup), O_DIRECTORY);
+// The backup and the rename, with the target marked as being replaced so that no writer opens
+// the old file meanwhile (sharelock.cpp).
+APIRET replace_swap(const std::string& src, const std::string& target, const std::string& backup,
+                    bool targetExists) {
+  int hold;
+  APIRET rc = dos_share_claim_path(target, &hold);
+  if (rc == NO_ERROR && targetExists && !backup.empty() && backup != target) rc = replace_backup(target, backup);
+  if (rc == NO_ERROR && rename(src.c_str(), target.c_str()) != 0) rc = dos_error_for_path(errno, target);
+  dos_share_release(hold);
   return rc;
 }
 
@@ -89,11 +87,9 @@ APIRET DosReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup) {
   bool targetExists = false;
   if (rc == NO_ERROR) rc = replace_check(src, target, &targetExists);
   if (rc == NO_ERROR) rc = replace_sync(src, 0);
-  if (rc != NO_ERROR) return rc;
-  int hold;
-  rc = dos_share_claim_path(target, &hold);
-  if (rc != NO_ERROR) return rc;
-  rc = replace_do(src, target, backup, targetExists);
-  dos_share_release(hold);
+  if (rc == NO_ERROR) rc = replace_swap(src, target, backup, targetExists);
+  if (rc == NO_ERROR) rc = replace_sync(dos_dirname(target), O_DIRECTORY);
+  if (rc == NO_ERROR && !backup.empty() && dos_dirname(backup) != dos_dirname(target))
+    rc = replace_sync(dos_dirname(backup), O_DIRECTORY);
   return rc;
 }

@@ -3,8 +3,12 @@
 #include "doscalls_test_support.h"
 
 #include <csignal>
+#include <cstdio>
+#include <ctime>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "doscalls/doscalls_internal.h"
 
 class ShareTest : public DosTest {};
 
@@ -136,4 +140,37 @@ TEST_F(ShareTest, HeldFileIsNotDeletedMovedOrReplaced) {
   EXPECT_EQ(file_bytes(host("SHARE.DAT")), "new");
   EXPECT_EQ(file_bytes(host("SHARE.BAK")), "data");
   end_child(pid);
+}
+
+TEST_F(ShareTest, AWriterOpeningDuringAReplacementGetsTheNewFile) {
+  put_file(host("SHARE.DAT"), "old");
+  put_file(host("NEW.DAT"), "new");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t pid = fork();
+  if (pid == 0) {  // a replacement under way, slowed down: mark, wait, rename, unmark
+    int hold;
+    if (dos_share_claim_path(host("SHARE.DAT"), &hold) != NO_ERROR || hold < 0) _exit(1);
+    if (write(ready[1], "y", 1) != 1) _exit(1);
+    struct timespec pause = {0, 100000000L};
+    nanosleep(&pause, nullptr);
+    if (rename(host("NEW.DAT").c_str(), host("SHARE.DAT").c_str()) != 0) _exit(1);
+    dos_share_release(hold);
+    _exit(0);
+  }
+  close(ready[1]);
+  char c;
+  ASSERT_EQ(read(ready[0], &c, 1), 1);
+  close(ready[0]);
+  APIRET rc;
+  HFILE hf = open_file("SHARE.DAT", OPEN_ACTION_OPEN_IF_EXISTS, WO | DW, &rc);
+  ASSERT_EQ(rc, (APIRET)NO_ERROR);
+  ULONG at, n;
+  DosSetFilePtr(hf, 0, FILE_END, &at);
+  EXPECT_EQ(DosWrite(hf, "+", 1, &n), (APIRET)NO_ERROR);
+  DosClose(hf);
+  int status;
+  waitpid(pid, &status, 0);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(file_bytes(host("SHARE.DAT")), "new+");  // not written into the replaced file
 }
