@@ -12,6 +12,14 @@ SHORT dummy_length;
 ULONG dlgloaded;
 LONG xValue;
 
+SHORT argcount;
+SHORT argument = 99;
+HBITMAP hbm;
+HAB hab;
+HMQ hmq;
+HWND hwndFrame;
+HWND hwndClient;
+
 BOOL golfer_is_chosen(VOID) { return std::strcmp(choosengolfer, NO_GOLFER_TEXT) != 0; }
 
 BOOL course_is_chosen(VOID) { return std::strcmp(choosencourse, NO_COURSE_TEXT) != 0; }

@@ -1,6 +1,7 @@
 // The score keeper's shared state: the selection (chosen golfer and course and the line that shows
-// them), the list flag of the dialogs, the selection text of the choose and delete dialogs, and the
-// screen width that chooses the round dialogs' templates. All static, alive for the whole run.
+// them), the list flag of the dialogs, the selection text of the choose and delete dialogs, the
+// screen width that chooses the round dialogs' templates, the command line, the background picture
+// and the handles of the main window. All static, alive for the whole run.
 #pragma once
 
 #include "os2.h"
@@ -16,6 +17,14 @@ extern CHAR dummy[130];           // text of the list line last queried by a cho
 extern SHORT dummy_length;
 extern ULONG dlgloaded;           // cleared before a list dialog opens, set when it fills its list
 extern LONG xValue;               // screen width in pixels, taken when the main window is created
+
+extern SHORT argcount;            // command-line words, the program name included
+extern SHORT argument;            // number of the first argument (16 bits), 99 when there is none
+extern HBITMAP hbm;               // the background picture, 0 when it could not be loaded
+extern HAB hab;                   // anchor block
+extern HMQ hmq;                   // message queue (room for 100 messages)
+extern HWND hwndFrame;            // the main frame window
+extern HWND hwndClient;           // its client window (class "Tevora", procedure WinProc)
 
 // Exact, whole-text tests of the selection state.
 BOOL golfer_is_chosen(VOID);

@@ -1,0 +1,85 @@
+// Command rows of the ~Rounds and ~Print menus. The commands that need a golfer and a course show
+// the "Golfer and Course not choosen" box (4500) when either is missing; the printed reports of
+// one golfer or one course show the golfer (605) or course (608) box.
+//
+// The round dialogs and the printed reports are not built yet: not_finished_box() stands in for
+// each of them, with the dialog, procedure or report it will start named beside it.
+#include "golf/shell/commands.h"
+#include "golf/shell/globals.h"
+#include "golf/shell/shell.h"
+#include "golf/resources/rounds_resources.h"
+#include "golf/resources/shell_ids.h"
+
+namespace {
+
+// TRUE when both a golfer and a course are chosen; otherwise shows the box that says so.
+BOOL both_chosen_or_box(VOID) {
+  if (golfer_is_chosen() && course_is_chosen()) return TRUE;
+  start_dialog(DLG_ROUND_ADD_ERROR, RoundAddErrorDlgProc);
+  return FALSE;
+}
+
+}  // namespace
+
+VOID row_rounds_add(HWND hwnd) {
+  if (both_chosen_or_box()) not_finished_box();  // start_dialog(DLG_ROUND_ADD, RoundAddDlgProc)
+  repaint(hwnd);
+  invalidate(hwnd);
+}
+
+VOID row_rounds_list(HWND hwnd) {
+  dlgloaded = FALSE;
+  DlgConvWaitPointer();
+  DlgConvArrowPointer();
+  // start_dialog(dialog_by_width(DLG_ROUND_LIST_640, DLG_ROUND_LIST_800, DLG_ROUND_LIST_1024),
+  // procedure by the selection: neither chosen RoundListAllDlgProc, golfer only
+  // RoundListGolferDlgProc, course only RoundListCourseDlgProc, both RoundListBothDlgProc)
+  not_finished_box();
+  repaint(hwnd);
+  invalidate(hwnd);
+}
+
+VOID row_rounds_delete(HWND hwnd) {
+  dlgloaded = FALSE;
+  repaint(hwnd);
+  // start_dialog(dialog_by_width(DLG_ROUND_PICK_640, DLG_ROUND_PICK_800, DLG_ROUND_PICK_1024),
+  // RoundDeleteDlgProc)
+  if (both_chosen_or_box()) not_finished_box();
+  rebuild_screenline();
+  invalidate(hwnd);
+}
+
+VOID row_print_all(HWND hwnd) {
+  not_finished_box();  // printrounds()
+  invalidate(hwnd);
+}
+
+VOID row_print_both(HWND hwnd) {
+  if (both_chosen_or_box()) not_finished_box();  // printchoosen()
+  invalidate(hwnd);
+}
+
+VOID row_print_golfer(HWND hwnd) {
+  if (!golfer_is_chosen())
+    start_dialog(DLG_GOLFER_ERROR, PrintGolfersErrorDlgProc);
+  else
+    not_finished_box();  // printchoosengolfer()
+  invalidate(hwnd);
+}
+
+VOID row_print_course(HWND hwnd) {
+  if (!course_is_chosen())
+    start_dialog(DLG_COURSE_ERROR, PrintCoursesErrorDlgProc);
+  else
+    not_finished_box();  // printchoosencourses()
+  invalidate(hwnd);
+}
+
+VOID row_print_round(HWND hwnd) {
+  dlgloaded = FALSE;
+  // start_dialog(dialog_by_width(DLG_ROUND_PICK_640, DLG_ROUND_PICK_800, DLG_ROUND_PICK_1024),
+  // SelectChoosenRoundDlgProc)
+  if (both_chosen_or_box()) not_finished_box();
+  rebuild_screenline();
+  invalidate(hwnd);
+}
