@@ -91,6 +91,8 @@ struct dos_file {
   bool stream = false;
   bool keepFd = false;           // the standard handles: DosClose leaves the descriptor open
   ULONG access = 0;              // OPEN_ACCESS_*
+  dev_t dev = 0;                 // the file, so that a write can reach the buffers of other
+  ino_t ino = 0;                 // handles of the same file
   unsigned long long pos = 0;    // file position of a plain file
   std::unique_ptr<char[]> buf;   // read buffer, made by the first read
   unsigned long long bufStart = 0;
@@ -100,3 +102,5 @@ struct dos_file {
 dos_file* dos_file_get(HFILE hf);
 // Every open handle (DosResetBuffer of all files).
 void dos_file_each(void (*fn)(dos_file*));
+// Drops the read buffers of the other handles of the same file after a write through f.
+void dos_file_forget_others(const dos_file* f);

@@ -3,9 +3,10 @@
 //
 // Reads of a plain file go through a read buffer of DOS_READ_BUFFER bytes per handle, so that
 // reading a file record by record costs about one sequential read of it. Writes go to the file
-// before DosWrite returns (no write buffer) and patch the bytes they overwrite in the read
-// buffer, so a read always sees what this handle wrote. A write that stops part-way returns the
-// bytes written in *pcbActual together with the error.
+// before DosWrite returns (no write buffer); they patch the bytes they overwrite in the handle's
+// read buffer and drop the read buffers of the process's other handles of the file, so a read
+// always sees what this process wrote. A write that stops part-way returns the bytes written in
+// *pcbActual together with the error.
 #include "doscalls_internal.h"
 
 #include <algorithm>
@@ -125,8 +126,9 @@ APIRET DosWrite(HFILE hf, const void* pBuffer, ULONG cbWrite, PULONG pcbActual) 
   ULONG done = 0;
   int err = fileio_write_all(f, p, allowed, &done);
   dos_write_charge(done);
-  if (!f->stream) {
+  if (!f->stream && done) {
     fileio_patch_buffer(f, p, done);
+    dos_file_forget_others(f);
     f->pos += done;
   }
   *pcbActual = done;
@@ -167,6 +169,7 @@ APIRET DosSetFileSize(HFILE hf, ULONG cbSize) {
   if (ftruncate(f->fd, (off_t)cbSize) != 0) return fileio_error(errno, true);
   if (f->bufStart + f->bufLen > cbSize)  // the buffer must not hold bytes cut off
     f->bufLen = cbSize > f->bufStart ? (size_t)(cbSize - f->bufStart) : 0;
+  dos_file_forget_others(f);
   return NO_ERROR;
 }
 

@@ -140,6 +140,8 @@ APIRET open_attempt(const std::string& host, const open_request& r, int* fd, ULO
 
 // Puts a descriptor into the lowest free handle; ERROR_TOO_MANY_OPEN_FILES when the table is full.
 APIRET file_table_add(int fd, bool stream, ULONG access, HFILE* hf) {
+  struct stat st;
+  if (fstat(fd, &st) != 0) return dos_error_from_errno(errno);
   file_table_init();
   size_t i = 3;
   while (i < file_table.size() && file_table[i].used) i++;
@@ -151,6 +153,8 @@ APIRET file_table_add(int fd, bool stream, ULONG access, HFILE* hf) {
   f.fd = fd;
   f.stream = stream;
   f.access = access;
+  f.dev = st.st_dev;
+  f.ino = st.st_ino;
   *hf = (HFILE)i;
   return NO_ERROR;
 }
@@ -167,6 +171,11 @@ void dos_file_each(void (*fn)(dos_file*)) {
   file_table_init();
   for (dos_file& f : file_table)
     if (f.used) fn(&f);
+}
+
+void dos_file_forget_others(const dos_file* f) {
+  for (dos_file& o : file_table)
+    if (&o != f && o.used && !o.stream && o.dev == f->dev && o.ino == f->ino) o.bufLen = 0;
 }
 
 APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,

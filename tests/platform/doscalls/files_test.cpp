@@ -223,6 +223,23 @@ TEST_F(FilesTest, ReadsAfterSeeksAndWritesSeeTheFileAsItIs) {
   EXPECT_EQ(file_bytes(host("F.DAT")), data);
 }
 
+TEST_F(FilesTest, AReaderSeesWhatAnotherHandleWrote) {
+  put_file(host("S.DAT"), "0123456789");
+  APIRET rc;
+  HFILE reader = open_file("S.DAT", OPEN_ACTION_OPEN_IF_EXISTS, RO_DENYNONE, &rc);
+  HFILE writer = open_file("S.DAT", OPEN_ACTION_OPEN_IF_EXISTS, RW_DENYNONE, &rc);
+  EXPECT_EQ(read_n(reader, 4), "0123");  // the whole file is in the reader's buffer now
+  ULONG at;
+  DosSetFilePtr(writer, 4, FILE_BEGIN, &at);
+  EXPECT_EQ(write_text(writer, "ab"), 2u);
+  EXPECT_EQ(read_n(reader, 4), "ab67");
+  EXPECT_EQ(DosSetFileSize(writer, 8), (APIRET)NO_ERROR);
+  DosSetFilePtr(reader, 0, FILE_BEGIN, &at);
+  EXPECT_EQ(read_n(reader, 100), "0123ab67");
+  DosClose(reader);
+  DosClose(writer);
+}
+
 TEST_F(FilesTest, WritesAreInTheFileWhenWriteReturns) {
   APIRET rc;
   HFILE hf = open_file("W.DAT", OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_OPEN_IF_EXISTS, WO_DENYWRITE, &rc);
