@@ -47,7 +47,9 @@ void pm_start() {
   class_register_builtins();
 }
 
+// NULLHANDLE when there is no window system to show windows on (no display).
 HAB WinInitialize(ULONG) {
+  if (!g_started && !tk_can_start()) return NULLHANDLE;
   pm_start();
   return kHab;
 }

@@ -12,8 +12,13 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <cstddef>
+#include <cstring>
 #include <deque>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -133,7 +138,44 @@ std::unique_ptr<QKeyEvent> make_key(MPARAM mp1, MPARAM mp2) {
   return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, mods, text);
 }
 
+// Whether an X server answers on the local display named by DISPLAY (":0", ":99.0", "unix:1");
+// displays on other hosts are taken on trust. Tries the abstract socket, then the file.
+bool x_display_answers(const QByteArray& display) {
+  int colon = display.lastIndexOf(':');
+  QByteArray host = display.left(colon);
+  if (colon < 0 || !(host.isEmpty() || host == "unix")) return colon >= 0;
+  QByteArray number = display.mid(colon + 1).split('.').first();
+  QByteArray path = "/tmp/.X11-unix/X" + number;
+  for (int abstract = 1; abstract >= 0; --abstract) {
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path + abstract, path.constData(), (size_t)path.size());
+    socklen_t len = (socklen_t)(offsetof(sockaddr_un, sun_path) + abstract + path.size());
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    bool ok = fd >= 0 && ::connect(fd, (sockaddr*)&addr, len) == 0;
+    if (fd >= 0) close(fd);
+    if (ok) return true;
+  }
+  return false;
+}
+
+// Whether the platform plugin `name` of QT_QPA_PLATFORM has its window system to connect to.
+bool platform_available(const QByteArray& name) {
+  if (name.startsWith("xcb")) return x_display_answers(qgetenv("DISPLAY"));
+  if (name.startsWith("wayland")) return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  return true;  // offscreen, minimal, vnc...: nothing outside the process
+}
+
 }  // namespace
+
+bool tk_can_start() {
+  if (QApplication::instance() != nullptr) return true;
+  QByteArray list = qgetenv("QT_QPA_PLATFORM");  // a list tried in turn: "wayland;xcb"
+  if (list.isEmpty()) return platform_available("wayland") || platform_available("xcb");
+  for (const QByteArray& name : list.split(';'))
+    if (platform_available(name)) return true;
+  return false;
+}
 
 void tk_start() {
   if (QApplication::instance() == nullptr) {

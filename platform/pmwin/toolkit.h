@@ -9,6 +9,9 @@
 #include <string>
 
 // ---- application and loop (qt_app.cpp) ----------------------------------------------------------
+// Whether the application object can be made: the window system it would connect to is there.
+// The toolkit ends the process when it cannot connect, so WinInitialize asks first.
+bool tk_can_start();
 void tk_start();                 // the application object (an existing one is used)
 void tk_wait(bool fBlock);       // serves pending toolkit events; fBlock waits for at least one
 void tk_wake();                  // makes a blocked tk_wait return
