@@ -6,6 +6,7 @@
 namespace {
 
 const HPOINTER kSysPointerBase = 0xFFFF0000u;  // system pointers: base + SPTR_ id
+ULONG g_alarms[WA_ERROR + 1];                  // alarms sounded, by type (for tests)
 
 bool is_desktop(HWND hwnd) { return hwnd == HWND_DESKTOP || hwnd == NULLHANDLE; }
 
@@ -61,6 +62,9 @@ BOOL WinAlarm(HWND, ULONG rgfType) {
     return FALSE;
   }
   pm_start();
+  g_alarms[rgfType]++;
   tk_beep();
   return TRUE;
 }
+
+ULONG pm_alarm_count(ULONG rgfType) { return rgfType <= WA_ERROR ? g_alarms[rgfType] : 0; }

@@ -94,6 +94,11 @@ void wnd_free_graveyard();
 // Windows in the order of a depth-first walk under w (w excluded).
 std::vector<WND*> wnd_descendants(WND* w);
 
+// ---- the alarm (pointer.cpp) -------------------------------------------------------------------
+// How many alarms of type rgfType (WA_WARNING, WA_NOTE, WA_ERROR) WinAlarm has sounded in this
+// run: the beep itself cannot be heard by a test.
+ULONG pm_alarm_count(ULONG rgfType);
+
 // ---- classes (class.cpp) ------------------------------------------------------------------------
 const WCLASS* class_find(PCSZ pszName);
 // Registers or replaces a class whose windows are shown by widgets of the given kind chooser.
