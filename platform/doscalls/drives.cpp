@@ -26,8 +26,15 @@ std::string drive_home() {
 // The default directory of C:.
 std::string drive_c_default() {
   const char* data = getenv("XDG_DATA_HOME");
-  std::string base = data && *data == '/' ? std::string(data) : drive_home() + "/.local/share";
-  return base + "/tevora/drive_c";
+  std::string dir;
+  if (data && *data == '/') {
+    dir = data;
+  } else {
+    dir = drive_home();
+    dir.append("/.local/share");
+  }
+  dir.append("/tevora/drive_c");
+  return dir;
 }
 
 // Makes a directory and its missing parents; false when it cannot be made.
