@@ -1,0 +1,101 @@
+// Round Addition (dialog 4000): one played round of the chosen golfer on the chosen course,
+// appended to ROUNDS.DA2 as typed. The hole texts are not checked: readers take their numbers.
+#include <cstddef>
+#include <cstring>
+
+#include "golf/data/datafiles.h"
+#include "golf/resources/rounds_resources.h"
+#include "golf/roster/save_failure.h"
+#include "golf/rounds/round_add.h"
+#include "golf/shell/globals.h"
+
+#define ROUND_HOLES 18
+
+static DATETIME datetime;  // today, read when the dialog opens
+
+// The score or putt field of `hole` (0 to 17) in `roundinfo`: 3-byte fields back to back.
+static CHAR* score_field(ULONG hole)
+{
+  return (CHAR*)&roundinfo + offsetof(roundstype, scoreholeone) + 3 * hole;
+}
+
+static CHAR* putts_field(ULONG hole)
+{
+  return (CHAR*)&roundinfo + offsetof(roundstype, putts_holeone) + 3 * hole;
+}
+
+// WM_INITDLG after the placement: `roundinfo` cleared with today's date in it, one character for
+// each hole field (in tab order) and eight for the date, which is shown in its field.
+static VOID start_round(HWND hwnd)
+{
+  DosGetDateTime(&datetime);
+  std::memset(&roundinfo, 0, sizeof roundinfo);
+  format_round_date(roundinfo.dateentered, &datetime);
+  for (ULONG hole = 1; hole <= ROUND_HOLES; hole++) {
+    WinSendDlgItemMsg(hwnd, IDE_ROUND_SCORE(hole), EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_HOLE_LIMIT),
+                      MPVOID);
+    WinSendDlgItemMsg(hwnd, IDE_ROUND_PUTTS(hole), EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_HOLE_LIMIT),
+                      MPVOID);
+  }
+  WinSendDlgItemMsg(hwnd, IDE_ROUND_DATE, EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_DATE_LIMIT), MPVOID);
+  WinSetDlgItemText(hwnd, IDE_ROUND_DATE, roundinfo.dateentered);
+}
+
+// Copies `text` into a record field of `size` bytes, cut to size - 1 characters: a name longer
+// than a round's field (only a data file written by other means has one) cannot overflow it.
+static VOID copy_name(CHAR* field, ULONG size, PCSZ text)
+{
+  ULONG length = (ULONG)std::strlen(text);
+  if (length > size - 1) length = size - 1;
+  std::memcpy(field, text, length);
+}
+
+// Reads the selection, the 36 hole fields and the date into `roundinfo`. The date keeps what the
+// default date left behind its terminator; readers ignore those bytes.
+static VOID read_round(HWND hwnd)
+{
+  copy_name(roundinfo.name, sizeof roundinfo.name, choosengolfer);
+  copy_name(roundinfo.coursename, sizeof roundinfo.coursename, choosencourse);
+  for (ULONG hole = 0; hole < ROUND_HOLES; hole++) {
+    WinQueryWindowText(WinWindowFromID(hwnd, IDE_ROUND_SCORE(hole + 1)), 3, score_field(hole));
+    WinQueryWindowText(WinWindowFromID(hwnd, IDE_ROUND_PUTTS(hole + 1)), 3, putts_field(hole));
+  }
+  WinQueryWindowText(WinWindowFromID(hwnd, IDE_ROUND_DATE), 9, roundinfo.dateentered);
+}
+
+// OK: the dialog disappears, the round is read and, when its scores add up to more than 0 (in 16
+// bits), appended to ROUNDS.DA2. A failed save is told to the user.
+static VOID save_round(HWND hwnd)
+{
+  DlgConvMinimise(hwnd);
+  read_round(hwnd);
+  USHORT roundtotal = 0;
+  for (ULONG hole = 0; hole < ROUND_HOLES; hole++)
+    roundtotal = (USHORT)(roundtotal + (USHORT)number_from_field(score_field(hole), 3));
+  if (roundtotal == 0) return;
+  APIRET rc = append_record(ROUNDS_FILE, &roundinfo, sizeof roundinfo);
+  if (rc != NO_ERROR) show_save_failure(hwnd, "The round could not be saved", ROUNDS_FILE, rc);
+}
+
+MRESULT EXPENTRY RoundAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
+{
+  switch (msg) {
+    case WM_INITDLG:
+      DlgConvPlace(hwnd);
+      start_round(hwnd);
+      return 0;
+    case WM_CONTROL:  // the entry fields' notifications
+      return 0;
+    case WM_COMMAND:
+      switch (SHORT1FROMMP(mp1)) {
+        case DID_OK:
+          save_round(hwnd);
+          break;
+        case DID_CANCEL:
+          DlgConvClose(hwnd);
+          break;
+      }
+      break;
+  }
+  return WinDefDlgProc(hwnd, msg, mp1, mp2);
+}

@@ -1,0 +1,20 @@
+// The default date of a new round (see round_add.h).
+#include <cstdio>
+#include <cstring>
+
+#include "golf/rounds/round_add.h"
+
+VOID format_round_date(PSZ date, const DATETIME* dt)
+{
+  CHAR part[12];
+  std::snprintf(part, sizeof part, "%.4d", (int)dt->year);
+  date[0] = part[2];  // the year's third and fourth digits
+  date[1] = part[3];
+  date[2] = '\0';
+  std::strcat(date, "/");
+  std::snprintf(part, sizeof part, "%.2d", (int)dt->month);
+  std::strncat(date, part, 2);
+  std::strcat(date, "/");
+  std::snprintf(part, sizeof part, "%.2d", (int)dt->day);
+  std::strncat(date, part, 2);
+}
