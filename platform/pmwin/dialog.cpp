@@ -121,12 +121,7 @@ BOOL WinDismissDlg(HWND hwndDlg, ULONG usResult) {
   if (w->dlg == nullptr) w->dlg = new DLGSTATE;
   w->dlg->dismissed = true;
   w->dlg->result = usResult;
-  bool wasActive = w->active;
-  HWND owner = w->owner;
   WinShowWindow(hwndDlg, FALSE);
-  if (wasActive) {  // the owner's frame comes back to the front, as the original did
-    if (WND* o = wnd_toplevel(wnd_get(owner))) tk_activate(o);
-  }
   tk_wake();
   return TRUE;
 }

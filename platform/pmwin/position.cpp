@@ -8,13 +8,23 @@
 
 namespace {
 
+// An active top-level window that leaves the screen hands the activation back to its owner's
+// frame, as the original did (some window systems would leave no window active).
+void activate_owner(WND* w, bool wasActive) {
+  if (!wasActive || w->parent != HWND_DESKTOP) return;
+  if (WND* o = wnd_toplevel(wnd_get(w->owner)); o != nullptr && o != w) tk_activate(o);
+}
+
 // Shows or hides w; sends WM_SHOW when its visibility changes.
 void set_visible(WND* w, bool fShow) {
   bool was = (w->style & WS_VISIBLE) != 0;
   if (was == fShow) return;
+  bool wasActive = w->active;
+  HWND hwnd = w->hwnd;
   if (fShow) w->style |= WS_VISIBLE; else w->style &= ~WS_VISIBLE;
   tk_sync_visible(w);
-  WinSendMsg(w->hwnd, WM_SHOW, MPFROMSHORT(fShow), MPVOID);
+  if (!fShow) activate_owner(w, wasActive);
+  WinSendMsg(hwnd, WM_SHOW, MPFROMSHORT(fShow), MPVOID);
 }
 
 // Applies SWP_SIZE and SWP_MOVE; sends WM_SIZE and lays out a frame when the size changed.
@@ -46,8 +56,10 @@ BOOL WinSetWindowPos(HWND hwnd, HWND hwndInsertBehind, LONG x, LONG y, LONG cx, 
   WND* w = wnd_check(hwnd);
   if (w == nullptr || w->hwnd == HWND_DESKTOP) return FALSE;
   if (fl & SWP_MINIMIZE) {  // the window leaves the screen first; the rest is kept for restoring
+    bool wasActive = w->active;
     w->minimized = true;
     tk_sync_minimized(w);
+    activate_owner(w, wasActive);
     if (fl & (SWP_SIZE | SWP_MOVE)) set_rect(w, x, y, cx, cy, fl & (SWP_SIZE | SWP_MOVE));
     return TRUE;
   }
