@@ -4,6 +4,8 @@
 #include "pmwin/controls.h"
 #include "pmwin/qt_view.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
@@ -42,6 +44,28 @@ QAction* make_action(WND* w, QWidget* v, const MENUITEMDATA* it) {
   return a;
 }
 
+// A pull-down's key presses: Qt has no way to make "&" itself a mnemonic, so an item written
+// "~&" ("Choosen Golfer ~& Course") is chosen here when "&" is typed, as Enter on it would.
+class AmpersandMnemonic : public QObject {
+ protected:
+  bool eventFilter(QObject* obj, QEvent* e) override {
+    auto* menu = qobject_cast<QMenu*>(obj);
+    if (menu == nullptr || e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->text() != "&")
+      return false;
+    WND* w = wnd_get(pmwin_hwnd(menu));
+    for (LONG pos = 0; w != nullptr && menu_item_at(w, pos) != nullptr; ++pos) {
+      if (menu_item_at(w, pos)->text.find("~&") == std::string::npos) continue;
+      QAction* a = action_at(menu, pos);
+      if (a == nullptr || !a->isEnabled()) return false;
+      menu->setActiveAction(a);
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+      QCoreApplication::sendEvent(menu, &enter);
+      return true;
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 QWidget* make_menu(WND* w, QWidget* parent) {
@@ -62,7 +86,10 @@ QWidget* make_menu(WND* w, QWidget* parent) {
     b->hide();
     return b;
   }
-  return new QMenu(parent);
+  auto* menu = new QMenu(parent);
+  static AmpersandMnemonic* ampersand = new AmpersandMnemonic;
+  menu->installEventFilter(ampersand);
+  return menu;
 }
 
 void menu_attach_sysmenu(WND* frame) {
