@@ -129,6 +129,9 @@ TEST_F(ShareTest, HeldFileIsNotDeletedMovedOrReplaced) {
   EXPECT_EQ(DosDelete("SHARE.DAT"), (APIRET)ERROR_SHARING_VIOLATION);
   EXPECT_EQ(DosMove("SHARE.DAT", "OTHER.DAT"), (APIRET)ERROR_SHARING_VIOLATION);
   EXPECT_EQ(DosReplaceFile("NEW.DAT", "SHARE.DAT", "SHARE.BAK"), (APIRET)ERROR_SHARING_VIOLATION);
+  APIRET rc;
+  open_file("SHARE.DAT", OPEN_ACTION_REPLACE_IF_EXISTS, RW | DN, &rc);  // would empty it
+  EXPECT_EQ(rc, (APIRET)ERROR_SHARING_VIOLATION);
   EXPECT_EQ(file_bytes(host("SHARE.DAT")), "data");
   EXPECT_EQ(file_bytes(host("NEW.DAT")), "new");
   EXPECT_FALSE(file_there(host("SHARE.BAK")));
