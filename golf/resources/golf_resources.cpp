@@ -14,6 +14,7 @@
   X(shell_menu)                \
   X(shell_dialogs)             \
   X(shell_pictures)            \
+  X(help)                      \
   X(roster)                    \
   X(rounds)                    \
   /* one line per part, above this line */

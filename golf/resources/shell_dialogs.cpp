@@ -47,11 +47,11 @@ const DLGITEM about_box[] = {
 
 }  // namespace
 
-extern const RESOURCE shell_dialog_resources[] = {
+extern const RESOURCE shell_dialogs_resources[] = {
   DIALOG(DLG_ABOUT, about_box),
   DIALOG(DLG_GOLFER_ERROR, golfer_error_box),
   DIALOG(DLG_COURSE_ERROR, course_error_box),
   DIALOG(DLG_HANDICAP_ERROR, handicap_error_box),
 };
-extern const ULONG shell_dialog_resource_count =
-    sizeof shell_dialog_resources / sizeof shell_dialog_resources[0];
+extern const ULONG shell_dialogs_resource_count =
+    sizeof shell_dialogs_resources / sizeof shell_dialogs_resources[0];

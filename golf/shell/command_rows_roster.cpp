@@ -1,24 +1,23 @@
 // Command rows of the ~Golfer and ~Course menus and of C~lear: adding, choosing, deleting and
 // clearing the chosen golfer and course. None of them tests the selection first.
-//
-// The golfer and course dialogs are not built yet: not_finished_box() stands in for each of
-// them, with the dialog and procedure it will start named beside it.
 #include "golf/shell/commands.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/shell.h"
-#include "golf/resources/shell_ids.h"
+#include "golf/resources/roster_resources.h"
+#include "golf/roster/course_dialogs.h"
+#include "golf/roster/golfer_dialogs.h"
 
 #include <cstring>
 
 VOID row_golfer_add(HWND hwnd) {
-  not_finished_box();  // start_dialog(DLG_GOLFER_ADD, GolferAddDlgProc)
+  start_dialog(DLG_GOLFER_ADD, GolferAddDlgProc);
   rebuild_screenline();
   invalidate(hwnd);
 }
 
 VOID row_golfer_choose(HWND hwnd) {
   dlgloaded = FALSE;
-  not_finished_box();  // start_dialog(DLG_GOLFER_CHOOSE, GolferChooseDlgProc)
+  start_dialog(DLG_GOLFER_CHOOSE, GolferChooseDlgProc);
   repaint(hwnd);
   rebuild_screenline();
   invalidate(hwnd);
@@ -26,7 +25,7 @@ VOID row_golfer_choose(HWND hwnd) {
 
 VOID row_golfer_delete(HWND hwnd) {
   dlgloaded = FALSE;
-  not_finished_box();  // start_dialog(DLG_GOLFER_DELETE, GolferDeleteDlgProc)
+  start_dialog(DLG_GOLFER_DELETE, GolferDeleteDlgProc);
   repaint(hwnd);
   // The deleted golfer may be the chosen one, so no golfer stays chosen, even after Cancel.
   std::strcpy(choosengolfer, NO_GOLFER_TEXT);
@@ -41,7 +40,7 @@ VOID row_golfer_clear(HWND hwnd) {
 }
 
 VOID row_course_add(HWND hwnd) {
-  not_finished_box();  // start_dialog(DLG_COURSE_ADD, CourseAddDlgProc)
+  start_dialog(DLG_COURSE_ADD, CourseAddDlgProc);
   rebuild_screenline();
   repaint(hwnd);
   invalidate(hwnd);
@@ -49,7 +48,7 @@ VOID row_course_add(HWND hwnd) {
 
 VOID row_course_choose(HWND hwnd) {
   dlgloaded = FALSE;
-  not_finished_box();  // start_dialog(DLG_COURSE_CHOOSE, CourseChooseDlgProc)
+  start_dialog(DLG_COURSE_CHOOSE, CourseChooseDlgProc);
   rebuild_screenline();
   repaint(hwnd);
   invalidate(hwnd);
@@ -57,7 +56,7 @@ VOID row_course_choose(HWND hwnd) {
 
 VOID row_course_delete(HWND hwnd) {
   dlgloaded = FALSE;
-  not_finished_box();  // start_dialog(DLG_COURSE_DELETE, CourseDeleteDlgProc)
+  start_dialog(DLG_COURSE_DELETE, CourseDeleteDlgProc);
   // As for golfers: no course stays chosen, even after Cancel.
   std::strcpy(choosencourse, NO_COURSE_TEXT);
   rebuild_screenline();

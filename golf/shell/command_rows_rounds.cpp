@@ -2,12 +2,13 @@
 // the "Golfer and Course not choosen" box (4500) when either is missing; the printed reports of
 // one golfer or one course show the golfer (605) or course (608) box.
 //
-// The round dialogs and the printed reports are not built yet: not_finished_box() stands in for
-// each of them, with the dialog, procedure or report it will start named beside it.
+// The round lists, round deletion and selection, and the printed reports are not built yet:
+// not_finished_box() stands in for each of them, with what it will start named beside it.
 #include "golf/shell/commands.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/shell.h"
 #include "golf/resources/rounds_resources.h"
+#include "golf/rounds/round_add.h"
 #include "golf/resources/shell_ids.h"
 
 namespace {
@@ -22,7 +23,7 @@ BOOL both_chosen_or_box(VOID) {
 }  // namespace
 
 VOID row_rounds_add(HWND hwnd) {
-  if (both_chosen_or_box()) not_finished_box();  // start_dialog(DLG_ROUND_ADD, RoundAddDlgProc)
+  if (both_chosen_or_box()) start_dialog(DLG_ROUND_ADD, RoundAddDlgProc);
   repaint(hwnd);
   invalidate(hwnd);
 }

@@ -59,7 +59,13 @@ VOID start_dialog(ULONG idDlg, PFNWP pfnDlgProc) {
   WinDlgBox(HWND_DESKTOP, hwndFrame, pfnDlgProc, NULLHANDLE, idDlg, nullptr);
 }
 
-VOID repaint(HWND hwnd) { WinPostMsg(hwnd, WM_PAINT, MPVOID, MPVOID); }
+VOID repaint(HWND hwnd) {
+  // The window system is asked for the paint rather than sent a WM_PAINT of our own: a paint
+  // outside the window system's own paint would go into the window's backing image and stay over
+  // every later paint, showing a selection line that has changed since. On the original system a
+  // posted WM_PAINT found nothing invalid and drew nothing, so the effect is the same.
+  WinInvalidateRegion(hwnd, NULLHANDLE, FALSE);
+}
 
 VOID invalidate(HWND hwnd) { WinInvalidateRegion(hwnd, NULLHANDLE, FALSE); }
 

@@ -9,7 +9,7 @@
 // Starts dialog idDlg with pfnDlgProc: modal, parent the desktop, owner the main frame, from the
 // program's own resources. Its result is not used.
 VOID start_dialog(ULONG idDlg, PFNWP pfnDlgProc);
-// Afterwards steps: post WM_PAINT to the client (repaint), and invalidate the whole client
+// Afterwards steps: have the client painted again (repaint), and invalidate the whole client
 // without its children (invalidate). Rebuilding is rebuild_screenline.
 VOID repaint(HWND hwnd);
 VOID invalidate(HWND hwnd);
