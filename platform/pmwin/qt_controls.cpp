@@ -70,10 +70,12 @@ class SliderBox : public QWidget {
   HWND m_hwnd;
 };
 
+// A one-line text stands in the middle of its box, level with the entry fields beside it (the
+// toolkit's fields are taller than the original's); word-wrapped text starts at the top.
 Qt::Alignment text_alignment(ULONG style) {
   Qt::Alignment a = (style & DT_CENTER) ? Qt::AlignHCenter : (style & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-  a |= (style & DT_VCENTER) ? Qt::AlignVCenter : (style & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
-  return a;
+  if (style & DT_BOTTOM) return a | Qt::AlignBottom;
+  return a | ((style & DT_WORDBREAK) && !(style & DT_VCENTER) ? Qt::AlignTop : Qt::AlignVCenter);
 }
 
 // The label of a field: the text of the static just before it among its siblings.
