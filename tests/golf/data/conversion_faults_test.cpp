@@ -153,8 +153,13 @@ TEST_F(ConversionFaults, AKillAtAnyCallNeitherLosesNorDuplicatesARound)
                             CONVERT_SCRATCH_FILE};
     std::string left[4];
     for (int i = 0; i < 4; i++) left[i] = file_bytes(names[i]);
-    // A second kill during the start that puts the first one right.
-    bool second_done = false;
+    // A second kill during the start that puts the first one right (when there is anything to
+    // put right: otherwise that start is a first start, which the outer loop covers).
+    bool second_done = left[2] == missing && left[3] == missing;
+    if (second_done) {
+      EXPECT_EQ(convert_oldroundinfo(), NO_ERROR) << "kill at " << n;
+      expect_converted_once("kill at call " + std::to_string(n));
+    }
     for (unsigned long m = 1; m < 1000 && !second_done; m++) {
       for (int i = 0; i < 4; i++) {
         if (left[i] == missing) std::remove(names[i]);

@@ -19,7 +19,12 @@ void DataDirTest::SetUp()
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   old_cwd_ = cwd;
-  std::string tmpl = (std::filesystem::temp_directory_path() / "golfdata.XXXXXX").string();
+  // In memory where there is /dev/shm: the procedures flush every file they write, and the
+  // kill tests run hundreds of them.
+  std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                   ? std::filesystem::path("/dev/shm")
+                                   : std::filesystem::temp_directory_path();
+  std::string tmpl = (base / "golfdata.XXXXXX").string();
   ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
   dir_ = tmpl;
   ASSERT_EQ(chdir(dir_.c_str()), 0);
