@@ -1,0 +1,158 @@
+// Saves that fail: a full disk, a read-only data file, a data file that another program holds for
+// writing. The user is told in a message box, and the data files stay as they were, for the
+// additions and for the deletions (whose golfer or course file is put back when the round file
+// cannot be rewritten).
+#include <QTest>
+
+#include <cstring>
+
+#include "dialog_driver.h"
+#include "doscalls/testhooks.h"
+#include "golf/resources/roster_resources.h"
+#include "golf/roster/course_dialogs.h"
+#include "golf/roster/golfer_dialogs.h"
+#include "golf/shell/globals.h"
+
+namespace {
+
+class RosterSaveFailureTest : public GolfDialogTest {};
+
+// How the save is made to fail, before the dialog opens; undone by `after`.
+struct Fault {
+  const char* what;
+  const char* file;  // the file made read-only or held (nullptr for a full disk)
+  bool held;         // held deny-write by another process, else read-only
+  unsigned long budget;
+  const char* reason;  // the end of the box's text
+};
+
+struct Faulted {
+  held_file holder{};
+  bool holding = false;
+  void apply(const Fault& f) {
+    if (f.file == nullptr) DosTestFailWrites(f.budget, ERROR_DISK_FULL);
+    else if (f.held) holder = hold_deny_write(f.file), holding = true;
+    else set_read_only(f.file, true);
+  }
+  void undo(const Fault& f) {
+    DosTestResetFaults();
+    if (holding) release_held(holder);
+    holding = false;
+    if (f.file && !f.held && file_there(f.file)) set_read_only(f.file, false);
+  }
+};
+
+struct AddKind {
+  const char* what;
+  ULONG dlg;
+  PFNWP proc;
+  const char* file;
+  std::string existing;
+  Script typing;
+  char* choosen;
+  const char* noun;
+};
+
+TEST_F(RosterSaveFailureTest, AFailedAdditionIsToldAndChangesNothing) {
+  const AddKind kinds[] = {
+      {"golfer", DLG_GOLFER_ADD, GolferAddDlgProc, "GOLFER.DAT", golfer_record("Tom Watson"),
+       Script().type("Jack").key(Qt::Key_Tab).type("Nicklaus").key(Qt::Key_Return), choosengolfer,
+       "The golfer could not be saved: "},
+      {"course", DLG_COURSE_ADD, CourseAddDlgProc, "COURSE.DAT",
+       course_record("Augusta", "72", "137", "7435", "453435434443545344"),
+       Script().type("Pebble Beach").key(Qt::Key_Tab).type("72113").key(Qt::Key_Return), choosencourse,
+       "The course could not be saved: "},
+  };
+  for (const AddKind& k : kinds) {
+    const Fault faults[] = {
+        {"full disk", nullptr, false, 0, "the disk is full."},
+        {"full disk after a part of the record", nullptr, false, 20, "the disk is full."},
+        {"read-only file", k.file, false, 0, "is read-only or may not be written."},
+        {"file held by another program", k.file, true, 0, "is in use by another program."},
+    };
+    for (const Fault& f : faults) {
+      SCOPED_TRACE(std::string(k.what) + ": " + f.what);
+      put_file(k.file, k.existing);
+      std::strcpy(k.choosen, "Old Choice");
+      Faulted faulted;
+      faulted.apply(f);
+      std::string text, title;
+      Script s = k.typing;
+      s.answer_box(&text, &title);
+      EXPECT_EQ(run_dialog(k.dlg, k.proc, s), (ULONG)DID_OK);
+      faulted.undo(f);
+      std::string where = f.file ? std::string(f.file) + " " : "";
+      EXPECT_EQ(text, k.noun + where + f.reason);
+      EXPECT_EQ(title, "Error");
+      EXPECT_EQ(file_bytes(k.file), k.existing);
+      EXPECT_STREQ(k.choosen, "Old Choice");
+    }
+  }
+}
+
+TEST_F(RosterSaveFailureTest, AFailedAdditionToAMissingFileLeavesNoFile) {
+  DosTestFailWrites(0, ERROR_DISK_FULL);
+  std::string text;
+  Script s;
+  s.type("Jack").key(Qt::Key_Tab).type("Nicklaus").key(Qt::Key_Return).answer_box(&text);
+  run_dialog(DLG_GOLFER_ADD, GolferAddDlgProc, s);
+  DosTestResetFaults();
+  EXPECT_EQ(text, "The golfer could not be saved: the disk is full.");
+  EXPECT_FALSE(file_there("GOLFER.DAT"));
+  EXPECT_STREQ(choosengolfer, NO_GOLFER_TEXT);
+}
+
+struct DeleteKind {
+  const char* what;
+  ULONG dlg, list;
+  PFNWP proc;
+  const char* file;
+  std::string roster;  // line 0 of the sorted list is the name deleted
+  std::string rounds;
+  const char* noun;
+  unsigned long keptBytes;  // what the rewrite of the roster file writes
+};
+
+TEST_F(RosterSaveFailureTest, AFailedDeletionIsToldAndChangesNoDataFile) {
+  const std::string rounds = round_record("Arnold Palmer", "Augusta", "04/03/05", "454", "212") +
+                             round_record("Tom Watson", "Pebble Beach", "04/03/06", "545", "221");
+  const DeleteKind kinds[] = {
+      {"golfer", DLG_GOLFER_DELETE, IDL_GOLFER_DELETE, GolferDeleteDlgProc, "GOLFER.DAT",
+       golfer_record("Tom Watson") + golfer_record("Arnold Palmer"), rounds,
+       "The golfer could not be deleted: ", 35},
+      {"course", DLG_COURSE_DELETE, IDL_COURSE_DELETE, CourseDeleteDlgProc, "COURSE.DAT",
+       course_record("Pebble Beach", "72", "113", "6500", "443545344453445434") +
+           course_record("Augusta", "72", "137", "7435", "453435434443545344"),
+       rounds, "The course could not be deleted: ", 88},
+  };
+  for (const DeleteKind& k : kinds) {
+    const Fault faults[] = {
+        {"full disk at once", nullptr, false, 0, "the disk is full."},
+        {"full disk at the round file", nullptr, false, k.keptBytes, "the disk is full."},
+        {"read-only roster file", k.file, false, 0, "is read-only or may not be written."},
+        {"read-only round file", "ROUNDS.DA2", false, 0, "is read-only or may not be written."},
+        {"roster file held", k.file, true, 0, "is in use by another program."},
+        {"round file held", "ROUNDS.DA2", true, 0, "is in use by another program."},
+    };
+    for (const Fault& f : faults) {
+      SCOPED_TRACE(std::string(k.what) + ": " + f.what);
+      put_file(k.file, k.roster);
+      put_file("ROUNDS.DA2", k.rounds);
+      dlgloaded = FALSE;
+      Faulted faulted;
+      faulted.apply(f);
+      std::string text;
+      Script s;
+      s.click_line(k.list, 0).click(DID_OK).answer_box(&text);
+      run_dialog(k.dlg, k.proc, s);
+      faulted.undo(f);
+      std::string where = f.file ? std::string(f.file) + " " : "";
+      EXPECT_EQ(text, k.noun + where + f.reason);
+      EXPECT_EQ(file_bytes(k.file), k.roster);
+      EXPECT_EQ(file_bytes("ROUNDS.DA2"), k.rounds);
+      EXPECT_FALSE(file_there("NEW.DAT"));
+    }
+  }
+}
+
+}  // namespace
