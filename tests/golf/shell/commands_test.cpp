@@ -1,0 +1,195 @@
+// The command table: for every menu command and selection state, which window the command opens
+// (its error box, its dialog, or the box that stands in for a part not built yet), and what it
+// leaves in the selection state and the list flag.
+#include "shell_fixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "golf/resources/shell_ids.h"
+#include "golf/shell/globals.h"
+#include "golf/shell/shell.h"
+
+namespace {
+
+const USHORT NF = NOT_FINISHED_BOX_ID;
+
+enum Sel { NONE, GOLFER, COURSE, BOTH };
+
+struct RowCase {
+  USHORT cmd;
+  Sel sel;
+  std::vector<USHORT> opened;  // window ids, in order
+};
+
+void select(Sel s) {
+  const char* golfer = (s == GOLFER || s == BOTH) ? "Ada Brightwater" : NO_GOLFER_TEXT;
+  const char* course = (s == COURSE || s == BOTH) ? "Heron Lake" : NO_COURSE_TEXT;
+  std::strcpy(choosengolfer, golfer);
+  std::strcpy(choosencourse, course);
+  rebuild_screenline();
+}
+
+std::vector<USHORT> ids(const std::vector<Opened>& opened) {
+  std::vector<USHORT> v;
+  for (const Opened& o : opened) v.push_back(o.id);
+  return v;
+}
+
+const char* sel_name(Sel s) {
+  static const char* names[] = {"nothing chosen", "golfer chosen", "course chosen", "both chosen"};
+  return names[s];
+}
+
+TEST_F(ShellTest, EachRowTestsTheSelectionAndOpensItsWindow) {
+  const RowCase cases[] = {
+      {301, NONE, {800}},  {303, NONE, {303}},  {321, BOTH, {321}},  {306, BOTH, {}},
+      {3000, NONE, {3000}}, {402, NONE, {402}}, {403, BOTH, {403}},  {3063, BOTH, {}},
+      {501, NONE, {4500}}, {501, GOLFER, {4500}}, {501, COURSE, {4500}}, {501, BOTH, {4000}},
+      {502, NONE, {NF}},   {502, BOTH, {NF}},
+      {503, NONE, {4500}}, {503, GOLFER, {4500}}, {503, COURSE, {4500}}, {503, BOTH, {NF}},
+      {603, NONE, {NF}},
+      {604, GOLFER, {4500}}, {604, COURSE, {4500}}, {604, BOTH, {NF}},
+      {601, NONE, {605}},  {601, COURSE, {605}}, {601, GOLFER, {NF}},
+      {602, NONE, {608}},  {602, GOLFER, {608}}, {602, COURSE, {NF}},
+      {609, NONE, {4500}}, {609, GOLFER, {4500}}, {609, BOTH, {NF}},
+      {8202, NONE, {605}}, {8202, COURSE, {605}}, {8202, GOLFER, {NF}},
+      {8201, COURSE, {605}}, {8201, GOLFER, {NF}},
+      {8203, COURSE, {605}}, {8203, BOTH, {NF}},
+      {3013, BOTH, {}},    {10, BOTH, {8000}},
+  };
+  for (const RowCase& c : cases) {
+    select(c.sel);
+    EXPECT_EQ(ids(command(c.cmd)), c.opened) << "command " << c.cmd << ", " << sel_name(c.sel);
+  }
+}
+
+TEST_F(ShellTest, ErrorBoxesShowTheirTexts) {
+  struct {
+    USHORT cmd;
+    const char* text;
+  } const cases[] = {
+      {601, "Golfer not chossen"},
+      {602, "Course not choosen"},
+      {501, "Golfer and Course not choosen"},
+      {502, NOT_FINISHED_TEXT},
+  };
+  for (const auto& c : cases) {
+    std::vector<Opened> opened = command(c.cmd, DID_OK);
+    ASSERT_EQ(opened.size(), 1u) << "command " << c.cmd;
+    EXPECT_NE(std::find(opened[0].texts.begin(), opened[0].texts.end(), c.text), opened[0].texts.end())
+        << "command " << c.cmd << " shows no \"" << c.text << "\"";
+  }
+}
+
+TEST_F(ShellTest, AboutBoxHasCreditDedicationIconsAndOk) {
+  std::vector<Opened> opened = command(IDM_ABOUT, DID_OK);
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].id, DLG_ABOUT);
+  EXPECT_EQ(opened[0].texts, (std::vector<std::string>{"Tevora v8.3 by the Tevora developers",
+                                                       "For all who keep an honest card", "#99",
+                                                       "#99", "OK"}));
+}
+
+TEST_F(ShellTest, ErrorBoxesCloseOnAnyCommandWithResultOne) {
+  struct {
+    ULONG id;
+    PFNWP proc;
+    const char* text;
+  } const boxes[] = {
+      {DLG_HANDICAP_ERROR, PrintHandicapErrorDlgProc, "Not enough rounds to compute"},
+      {DLG_GOLFER_ERROR, PrintGolfersErrorDlgProc, "Golfer not chossen"},
+      {DLG_COURSE_ERROR, PrintCoursesErrorDlgProc, "Course not choosen"},
+      {4500, RoundAddErrorDlgProc, "Golfer and Course not choosen"},
+  };
+  for (const auto& b : boxes) {
+    for (USHORT answer : {(USHORT)DID_OK, (USHORT)DID_CANCEL, (USHORT)77}) {
+      ULONG result = 0;
+      std::vector<Opened> opened = watch([&] {
+        result = WinDlgBox(HWND_DESKTOP, hwndFrame, b.proc, NULLHANDLE, b.id, nullptr);
+      }, answer);
+      ASSERT_EQ(opened.size(), 1u) << "box " << b.id;
+      EXPECT_EQ(opened[0].id, b.id);
+      EXPECT_EQ(opened[0].texts, (std::vector<std::string>{b.text, "OK"})) << "box " << b.id;
+      EXPECT_EQ(result, 1u) << "box " << b.id << " answered with " << answer;
+    }
+  }
+}
+
+TEST_F(ShellTest, DeleteClearsTheChoiceEvenAfterCancel) {
+  select(BOTH);
+  command(IDM_GOLFER_DELETE, DID_CANCEL);
+  EXPECT_STREQ(choosengolfer, NO_GOLFER_TEXT);
+  EXPECT_STREQ(choosencourse, "Heron Lake");
+  EXPECT_STREQ(screenline, "Golfer not choosen @ Heron Lake");
+  select(BOTH);
+  command(IDM_COURSE_DELETE, DID_CANCEL);
+  EXPECT_STREQ(choosengolfer, "Ada Brightwater");
+  EXPECT_STREQ(choosencourse, NO_COURSE_TEXT);
+  EXPECT_STREQ(screenline, "Ada Brightwater @ Course not choosen");
+}
+
+TEST_F(ShellTest, ClearCommandsResetTheSelectionLine) {
+  struct {
+    USHORT cmd;
+    const char* line;
+  } const cases[] = {
+      {IDM_GOLFER_CLEAR, "Golfer not choosen @ Heron Lake"},
+      {IDM_COURSE_CLEAR, "Ada Brightwater @ Course not choosen"},
+      {IDM_CLEAR, "Golfer not choosen @ Course not choosen"},
+  };
+  for (const auto& c : cases) {
+    select(BOTH);
+    EXPECT_TRUE(command(c.cmd).empty());
+    EXPECT_STREQ(screenline, c.line) << "command " << c.cmd;
+  }
+}
+
+TEST_F(ShellTest, CancelledChooseKeepsTheSelection) {
+  select(BOTH);
+  command(IDM_GOLFER_CHOOSE, DID_CANCEL);
+  command(IDM_COURSE_CHOOSE, DID_CANCEL);
+  EXPECT_STREQ(screenline, "Ada Brightwater @ Heron Lake");
+}
+
+TEST_F(ShellTest, ListCommandsClearTheListFlagFirst) {
+  // Rows whose windows do not fill a list show the flag as the command left it.
+  struct {
+    USHORT cmd;
+    Sel sel;
+    ULONG flag;
+  } const cases[] = {
+      {IDM_ROUNDS_LIST, NONE, FALSE},      {IDM_ROUNDS_DELETE, NONE, FALSE},
+      {IDM_PRINT_ROUND, GOLFER, FALSE},    {IDM_HANDICAP_ANALYZE, NONE, FALSE},
+      {IDM_HANDICAP_AVERAGE, NONE, TRUE},  {IDM_PRINT_ALL, NONE, TRUE},
+      {IDM_GOLFER_CLEAR, NONE, TRUE},      {IDM_ROUNDS_ADD, NONE, TRUE},
+  };
+  for (const auto& c : cases) {
+    select(c.sel);
+    dlgloaded = TRUE;
+    command(c.cmd);
+    EXPECT_EQ(dlgloaded, c.flag) << "command " << c.cmd;
+  }
+}
+
+TEST_F(ShellTest, QuitAndCloseEndTheMessageLoop) {
+  for (ULONG msg : {(ULONG)WM_COMMAND, (ULONG)WM_CLOSE}) {
+    MPARAM mp1 = msg == WM_COMMAND ? MPFROMSHORT(IDM_QUIT) : MPVOID;
+    WinSendMsg(hwndClient, msg, mp1, MPVOID);
+    QMSG q;
+    bool quit = false;
+    while (WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) {
+      if (q.msg == WM_QUIT) quit = q.hwnd == hwndClient;
+      else WinDispatchMsg(hab, &q);
+    }
+    EXPECT_TRUE(quit) << (msg == WM_CLOSE ? "WM_CLOSE" : "Quit") << " posts no WM_QUIT to the client";
+  }
+}
+
+TEST_F(ShellTest, UnknownCommandsGoToTheDefaultProcedure) {
+  select(BOTH);
+  EXPECT_TRUE(command(4321).empty());
+  EXPECT_STREQ(screenline, "Ada Brightwater @ Heron Lake");
+}
+
+}  // namespace
