@@ -36,11 +36,11 @@ MRESULT entryfield_key(WND* w, MPARAM mp1, MPARAM mp2) {
   if (fs & KC_KEYUP) return 0;
   if (dialog_key(fs, SHORT2FROMMP(mp2))) return w->owner ? WinSendMsg(w->owner, WM_CHAR, mp1, mp2) : 0;
   HWND hwnd = w->hwnd;
-  size_t before = w->text.size();
+  std::string before = w->text;
   tk_deliver_key(w, mp1, mp2);
   if ((w = wnd_get(hwnd)) == nullptr) return MRFROMSHORT(TRUE);
-  bool grew = w->text.size() > before;
-  if ((w->style & ES_AUTOTAB) && (fs & KC_CHAR) && grew &&
+  bool typed = w->text != before && w->text.size() >= before.size();  // a character went in
+  if ((w->style & ES_AUTOTAB) && (fs & KC_CHAR) && typed &&
       (LONG)w->text.size() >= entryfield_data(w)->limit && w->owner) {
     WinSendMsg(w->owner, WM_CHAR, MPFROMSH2CH(KC_VIRTUALKEY, 1, 0), MPFROM2SHORT(0, VK_TAB));
   }

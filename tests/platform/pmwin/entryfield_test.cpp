@@ -48,6 +48,14 @@ TEST_F(EntryFieldTest, AutoTabMovesOnWhenTheCharacterFillsTheField) {
   EXPECT_EQ(focus_id(), (HWND)ID_HOLE3);
   type("4");
   EXPECT_EQ(focus_id(), (HWND)DID_OK);  // the next tab stop after the last hole
+  // Back into a full field by Backtab: its text is selected, and typing over it moves on again.
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_HOLE3));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  pump();
+  ASSERT_EQ(focus_id(), (HWND)ID_HOLE2);
+  type("7");
+  EXPECT_EQ(text(ID_HOLE2), "7");
+  EXPECT_EQ(focus_id(), (HWND)ID_HOLE3);
 }
 
 TEST_F(EntryFieldTest, LimitRefusesFurtherCharacters) {

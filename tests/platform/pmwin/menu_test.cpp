@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -89,6 +90,26 @@ TEST_F(MenuTest, SystemMenuTakesTheProgramsItemsAndCloses) {
   pump();
   std::vector<Rec> want = {{client, WM_COMMAND, 10, MAKEULONG(CMDSRC_MENU, TRUE)}, {client, WM_CLOSE, 0, 0}};
   EXPECT_EQ(rec.log, want);
+}
+
+// The mnemonic letters work with Alt; Alt+Space opens the system menu.
+TEST_F(MenuTest, KeyboardReachesTheMenus) {
+  WinSetWindowPos(frame, HWND_TOP, 100, 100, 630, 470, SWP_SIZE | SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
+  pump();
+  ASSERT_TRUE(widget(frame)->isActiveWindow());
+  rec.start({WM_COMMAND});
+  QTest::keyClick(widget(client), Qt::Key_Q, Qt::AltModifier);
+  pump();
+  std::vector<Rec> want = {{client, WM_COMMAND, 1000, MAKEULONG(CMDSRC_MENU, TRUE)}};
+  EXPECT_EQ(rec.log, want);
+
+  HWND pull = add_about();
+  auto* popup = qobject_cast<QMenu*>(widget(pull));
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(widget(client), Qt::Key_Space, Qt::AltModifier);
+  pump();
+  EXPECT_TRUE(popup->isVisible());
+  popup->close();
 }
 
 }  // namespace
