@@ -68,44 +68,50 @@ MRESULT EXPENTRY msgbox_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 SHORT du_x(LONG px) { return (SHORT)((px + 1) / 2); }
 SHORT du_y(LONG px) { return (SHORT)((2 * px + 4) / 5); }
 
-}  // namespace
-
-ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow,
-                    ULONG flStyle) {
-  pm_start();
-  if (hwndOwner != NULLHANDLE && wnd_check(hwndOwner) == nullptr) return MBID_ERROR;
-  std::string text = pszText ? pszText : "";
-  std::vector<Button> btns = buttons_of(flStyle);
-  LONG icon = icon_of(flStyle);
-  SHORT bw = 40, bh = 12, gap = 6, margin = 6, iconw = icon ? 20 : 0;
+// The template of a box: the frame, the icon, the text and a row of buttons under them. The text
+// is wrapped at 440 pixels; the box is as wide as the wider of text and buttons.
+std::vector<DLGITEM> box_template(const std::string& text, PCSZ caption, ULONG idWindow, ULONG fl,
+                                  const std::vector<Button>& btns, size_t def) {
+  const SHORT bw = 40, bh = 12, gap = 6, margin = 6, iconw = icon_of(fl) ? 20 : 0;
   LONG textw = std::clamp<LONG>(tk_text_width(text) + 8, 120, 440);
   LONG lines = (tk_text_width(text) + textw - 1) / textw;
   for (char c : text) lines += c == '\n';
   SHORT tw = du_x(textw), th = du_y(std::max<LONG>(lines, 1) * tk_line_height() + 4);
   SHORT bsum = (SHORT)(btns.size() * bw + (btns.size() - 1) * gap);
   SHORT cx = (SHORT)std::max<LONG>(margin * 2 + iconw + tw, margin * 2 + bsum);
-  SHORT cy = (SHORT)(margin * 3 + bh + std::max<SHORT>(th, icon ? 16 : 0));
-  std::vector<DLGITEM> items;
-  items.push_back({WC_FRAME, pszCaption ? pszCaption : "Error", (USHORT)idWindow, 0, 0, cx, cy,
-                   FS_DLGBORDER | WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, nullptr, nullptr});
+  SHORT cy = (SHORT)(margin * 3 + bh + std::max<SHORT>(th, iconw ? 16 : 0));
   SHORT top = (SHORT)(cy - margin);
-  if (icon) items.push_back({WC_STATIC, "", 0, margin, (SHORT)(top - 16), 16, 16, SS_ICON | WS_VISIBLE, 0, nullptr, nullptr});
+  std::vector<DLGITEM> items;
+  items.push_back({WC_FRAME, caption ? caption : "Error", (USHORT)idWindow, 0, 0, cx, cy,
+                   FS_DLGBORDER | WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, nullptr, nullptr});
+  if (iconw) items.push_back({WC_STATIC, "", 0, margin, (SHORT)(top - 16), 16, 16, SS_ICON | WS_VISIBLE, 0, nullptr, nullptr});
   items.push_back({WC_STATIC, text.c_str(), 0, (SHORT)(margin + iconw), (SHORT)(top - th), tw, th,
                    SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK | WS_VISIBLE, 0, nullptr, nullptr});
-  ULONG def = (flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0;
   SHORT x = (SHORT)((cx - bsum) / 2);
   for (size_t i = 0; i < btns.size(); ++i, x = (SHORT)(x + bw + gap)) {
-    ULONG st = BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP | (i == std::min<size_t>(def, btns.size() - 1) ? BS_DEFAULT : 0);
+    ULONG st = BS_PUSHBUTTON | WS_VISIBLE | WS_TABSTOP | (i == def ? BS_DEFAULT : 0);
     items.push_back({WC_BUTTON, btns[i].text, btns[i].id, x, margin, bw, bh, st, 0, nullptr, nullptr});
   }
+  return items;
+}
+
+}  // namespace
+
+ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCaption, ULONG idWindow,
+                    ULONG flStyle) {
+  pm_start();
+  if (hwndOwner != NULLHANDLE && wnd_check(hwndOwner) == nullptr) return MBID_ERROR;
+  std::string text = pszText ? pszText : "";  // the template points into it until the box ends
+  std::vector<Button> btns = buttons_of(flStyle);
+  size_t def = std::min<size_t>((flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0, btns.size() - 1);
+  std::vector<DLGITEM> items = box_template(text, pszCaption, idWindow, flStyle, btns, def);
   HWND hwnd = dlg_create(hwndParent ? hwndParent : HWND_DESKTOP, hwndOwner, msgbox_proc, NULLHANDLE,
                          items.data(), (ULONG)items.size(), nullptr, true);
   if (hwnd == NULLHANDLE) return MBID_ERROR;
   for (HWND h = WinQueryWindow(hwnd, QW_TOP); h; h = WinQueryWindow(h, QW_NEXT))
     if (WND* c = wnd_get(h); c != nullptr && c->kind == WK_ICON)
-      WinSendMsg(h, SM_SETHANDLE, MPFROMLONG(WinQuerySysPointer(HWND_DESKTOP, icon, FALSE)), MPVOID);
-  WND* dflt = wnd_get(WinWindowFromID(hwnd, btns[std::min<size_t>(def, btns.size() - 1)].id));
-  if (dflt != nullptr) focus_set(dflt, false);
+      WinSendMsg(h, SM_SETHANDLE, MPFROMLONG(WinQuerySysPointer(HWND_DESKTOP, icon_of(flStyle), FALSE)), MPVOID);
+  if (WND* dflt = wnd_get(WinWindowFromID(hwnd, btns[def].id))) focus_set(dflt, false);
   ULONG result = WinProcessDlg(hwnd);
   WinDestroyWindow(hwnd);
   return result == DID_ERROR ? MBID_ERROR : result;
