@@ -51,7 +51,10 @@ void end_list(Parser& p) {
 // look; a line end before it becomes one blank.
 void add_text(Parser& p, const std::string& text) {
   if (!p.inPanel || text.empty()) return;
-  if (!p.blockOpen) open_block(p, p.inList ? (p.listKind == HB_TERM ? HB_DESCRIPTION : p.listKind) : HB_PARAGRAPH);
+  if (!p.blockOpen) {  // text with no tag before it: a paragraph, or an item of the open list
+    HelpBlockKind item = p.listKind == HB_TERM ? HB_DESCRIPTION : p.listKind;
+    open_block(p, p.inList ? item : HB_PARAGRAPH);
+  }
   std::vector<HelpRun>& runs = panel(p).blocks.back().runs;
   std::string add = text;
   bool hasText = !runs.empty() && !runs.back().text.empty();
@@ -87,10 +90,14 @@ std::string heading_text(const std::string& s) {
   return a == std::string::npos ? std::string() : t.substr(a, b - a + 1);
 }
 
+std::string lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+  return s;
+}
+
 // The value of attribute `name` (lower case) in a tag's attributes, quotes removed; "" if absent.
 std::string attr(const std::string& attrs, const char* name) {
-  std::string low = attrs;
-  std::transform(low.begin(), low.end(), low.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+  std::string low = lower(attrs);
   std::string key = std::string(name) + "=";
   for (size_t at = low.find(key); at != std::string::npos; at = low.find(key, at + 1)) {
     if (at != 0 && low[at - 1] != ' ') continue;
@@ -186,25 +193,24 @@ bool known_tag(const std::string& name) {
 // If a known tag starts at line[at] (a colon), handles it and returns the index after it (the
 // line's end when the tag took the rest); else returns `at`.
 size_t try_tag(Parser& p, const std::string& line, size_t at) {
-  size_t end = line.find('.', at + 1);
-  if (end == std::string::npos || end - at - 1 > kMaxTagBody) return at;
+  size_t end = line.substr(at + 1, kMaxTagBody + 1).find('.');
+  if (end == std::string::npos) return at;
+  end += at + 1;
   std::string body = line.substr(at + 1, end - at - 1);
   size_t sp = body.find(' ');
-  std::string name = body.substr(0, sp);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return (char)std::tolower(c); });
+  std::string name = lower(body.substr(0, sp));
   if (!known_tag(name)) return at;
   std::string attrs = sp == std::string::npos ? std::string() : body.substr(sp + 1);
-  if (tag(p, name, attrs, line.substr(end + 1))) return line.size();
+  bool takesLine = name == "title" || name == "h1" || name == "h2";
+  if (tag(p, name, attrs, takesLine ? line.substr(end + 1) : std::string())) return line.size();
   return end + 1;
 }
 
 void parse_line(Parser& p, const std::string& line) {
   if (!line.empty() && line[0] == '.') return;  // ".*" comments and other control lines
-  std::string text;
   for (size_t i = 0; i < line.size() && !p.done;) {
     size_t next = line[i] == ':' ? try_tag(p, line, i) : i;
-    if (next != i) {
-      // a tag: the text before it was already added in its own look
+    if (next != i) {  // a tag: it changed the state for the text after it
       i = next;
       continue;
     }

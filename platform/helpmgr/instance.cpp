@@ -62,7 +62,8 @@ MRESULT EXPENTRY instance_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case HM_DISPLAY_HELP:
       if (h == nullptr) return MRFROMLONG(HMERR_INVALID_HELP_INSTANCE_HDL);
-      if (LONGFROMMP(mp2) != HM_RESOURCEID || SHORT1FROMMP(mp1) == 0) return MRFROMLONG(HMERR_PANEL_NOT_FOUND);
+      if (LONGFROMMP(mp2) != HM_RESOURCEID || SHORT1FROMMP(mp1) == 0)
+        return MRFROMLONG(HMERR_PANEL_NOT_FOUND);
       return MRFROMLONG(helpinst_show(h, SHORT1FROMMP(mp1)));
     case HM_SET_COVERPAGE_SIZE:
       if (h != nullptr && mp1 != nullptr) {
@@ -106,7 +107,8 @@ HWND WinCreateHelpInstance(HAB, PHELPINIT phinit) {
   pm_start();
   if (class_find(kClass) == nullptr)
     class_register(kClass, instance_proc, 0, 0, [](ULONG) { return WK_NONE; });
-  HWND hwnd = WinCreateWindow(HWND_OBJECT, kClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
+  HWND hwnd = WinCreateWindow(HWND_OBJECT, kClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0,
+                              nullptr, nullptr);
   if (hwnd == NULLHANDLE) return NULLHANDLE;
   auto h = std::make_unique<HELPINST>();
   h->hwnd = hwnd;

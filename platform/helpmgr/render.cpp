@@ -75,7 +75,8 @@ std::string helprender_panel(const HelpPanel& panel) {
 }
 
 std::string helprender_contents(const HelpLibrary& lib) {
-  std::string out = "<html><body><h1>" + escape(lib.title.empty() ? std::string("Contents") : lib.title) + "</h1>\n<ul>\n";
+  std::string title = lib.title.empty() ? std::string("Contents") : lib.title;
+  std::string out = "<html><body><h1>" + escape(title) + "</h1>\n<ul>\n";
   bool sub = false;  // a nested list of :h2. panels is open
   for (const HelpPanel& p : lib.panels) {
     if (p.id == 0) continue;
@@ -83,7 +84,8 @@ std::string helprender_contents(const HelpLibrary& lib) {
       out += sub ? "</ul>\n" : "<ul>\n";
       sub = !sub;
     }
-    out += "<li>" + link_open(p.id) + escape(p.title.empty() ? std::to_string(p.id) : p.title) + "</a></li>\n";
+    std::string text = p.title.empty() ? std::to_string(p.id) : p.title;
+    out += "<li>" + link_open(p.id) + escape(text) + "</a></li>\n";
   }
   if (sub) out += "</ul>\n";
   return out + "</ul>\n</body></html>";
