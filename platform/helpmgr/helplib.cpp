@@ -56,13 +56,14 @@ void add_text(Parser& p, const std::string& text) {
     open_block(p, p.inList ? item : HB_PARAGRAPH);
   }
   std::vector<HelpRun>& runs = panel(p).blocks.back().runs;
-  std::string add = text;
+  // The blank that joins two lines ends the run before it, so no link or bold starts with it.
   bool hasText = !runs.empty() && !runs.back().text.empty();
-  if (p.needBlank && hasText && runs.back().text.back() != ' ' && add.front() != ' ') add.insert(0, 1, ' ');
+  if (p.needBlank && hasText && runs.back().text.back() != ' ' && text.front() != ' ')
+    runs.back().text += ' ';
   p.needBlank = false;
   if (runs.empty() || runs.back().bold != p.bold || runs.back().link != p.link)
     runs.push_back(HelpRun{std::string(), p.bold, p.link});
-  runs.back().text += add;
+  runs.back().text += text;
 }
 
 // The text with its entities decoded and control characters made blanks.

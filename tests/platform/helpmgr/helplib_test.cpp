@@ -47,6 +47,8 @@ const ParseCase kParseCases[] = {
     {"entities", ":h1 res=5.A &amp. B\n:p.x &amp. y&colon. z &lt.\n", "5/1 A & B|P:x & y: z &lt.\n"},
     {"bold and links", ":h1 res=5.H\n:p.a :hp2.b:ehp2. :link reftype=hd res=7.c:elink..\n",
      "5/1 H|P:a *b* [c->7].\n"},
+    {"the blank joining lines stays out of a link",
+     ":h1 res=5.H\n:p.See\n:link reftype=hd res=7.c:elink.\n", "5/1 H|P:See [c->7]\n"},
     {"bold link", ":h1 res=5.H\n:p.:hp2.:link reftype=hd res=7.c:elink.:ehp2.\n", "5/1 H|P:[*c*->7]\n"},
     {"three kinds of lists",
      ":h1 res=5.H\n:ul.\n:li.a\n:li.b\n:eul.\n:ol.\n:li.c\n:eol.\n:dl.\n:dt.t\n:dd.d\n:edl.\n",
