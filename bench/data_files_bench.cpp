@@ -49,14 +49,16 @@ void enter_bench_dir()
   std::fclose(f);
 }
 
-const int kBestOf = 5;
+// Runs `once` `runs` times and sets the iteration's time to the fastest run. The reads take a
+// few milliseconds, so more of their runs fit in the same time.
+const int kReadRuns    = 20;
+const int kRewriteRuns = 5;
 
-// Runs `once` kBestOf times and sets the iteration's time to the fastest run.
 template <typename F>
-void time_best_of(benchmark::State& state, F once)
+void time_best_of(benchmark::State& state, int runs, F once)
 {
   double best = 1e30;
-  for (int run = 0; run < kBestOf; run++) {
+  for (int run = 0; run < runs; run++) {
     auto start = std::chrono::steady_clock::now();
     once();
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
@@ -71,7 +73,7 @@ void read_all_measured(benchmark::State& state)
 {
   enter_bench_dir();
   for (auto _ : state) {
-    time_best_of(state, [&] {
+    time_best_of(state, kReadRuns, [&] {
       long count = 0;
       if (read_all_records("ROUNDS.DA2", &roundinfo, sizeof roundinfo, count_step, &count) !=
               NO_ERROR || count != kRounds)
@@ -87,7 +89,7 @@ void read_all_plain_read(benchmark::State& state)
   enter_bench_dir();
   static char block[65536];
   for (auto _ : state) {
-    time_best_of(state, [&] {
+    time_best_of(state, kReadRuns, [&] {
       int     fd    = open("ROUNDS.DA2", O_RDONLY);
       ssize_t n     = 0;
       long    total = 0;
@@ -106,7 +108,7 @@ void rewrite_measured(benchmark::State& state)
 {
   enter_bench_dir();
   for (auto _ : state) {
-    time_best_of(state, [&] {
+    time_best_of(state, kRewriteRuns, [&] {
       if (rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, sizeof roundinfo,
                        keep_every_round, copy_round_record, nullptr) != NO_ERROR)
         state.SkipWithError("rewrite failed");
@@ -120,7 +122,7 @@ void rewrite_copy_fsync(benchmark::State& state)
   enter_bench_dir();
   static char block[65536];
   for (auto _ : state) {
-    time_best_of(state, [&] {
+    time_best_of(state, kRewriteRuns, [&] {
       int     in  = open("ROUNDS.DA2", O_RDONLY);
       int     out = open("COPY.DAT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       ssize_t n   = 0;

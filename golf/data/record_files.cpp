@@ -6,27 +6,24 @@
 #include "golf/data/record_io.h"
 #include "golf/data/records.h"
 
-// Step of the record walk below: NO_ERROR goes on, anything else stops the walk with that error.
-typedef APIRET (*walk_step_proc)(void* record, void* context);
-
 // Walks the records of the open file hf (or, when `opened` is FALSE, of a missing file) as the
-// read-all loop does: the first record is presented even when the file is empty, a short last
-// record is presented zero-padded. Returns NO_ERROR at the end of the file, else the error of
-// the step or of the read that stopped the walk.
-static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, walk_step_proc step,
-                           void* context)
+// read-all loop does: the first record is presented to `step` even when the file is empty, a
+// short last record is presented zero-padded. The walk stops early when the step sets *step_rc
+// to an error. Returns NO_ERROR at the end of the file, else that error or the failed read's.
+static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size,
+                           record_step_proc step, void* context, const APIRET* step_rc)
 {
   ULONG  got = 0;
   APIRET rc  = NO_ERROR;
   if (opened) rc = read_record(hf, record, size, &got);
   else std::memset(record, 0, size);
-  APIRET step_rc = step(record, context);
-  while (step_rc == NO_ERROR && rc == NO_ERROR && got == size) {
+  step(record, context);
+  while (*step_rc == NO_ERROR && rc == NO_ERROR && got == size) {
     rc = read_record(hf, record, size, &got);
     if (got == 0) break;
-    step_rc = step(record, context);
+    step(record, context);
   }
-  return step_rc != NO_ERROR ? step_rc : rc;
+  return *step_rc != NO_ERROR ? *step_rc : rc;
 }
 
 APIRET append_record(PCSZ file, const void* record, ULONG size)
@@ -49,30 +46,17 @@ APIRET append_record(PCSZ file, const void* record, ULONG size)
   return rc;
 }
 
-// The caller's processing step and context, carried through the walk of read_all_records.
-typedef struct _read_all_state {
-  record_step_proc step;
-  void*            context;
-} read_all_state;
-
-static APIRET read_all_step(void* record, void* context)
-{
-  read_all_state* state = (read_all_state*)context;
-  state->step(record, state->context);
-  return NO_ERROR;
-}
-
 APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step,
                         void* context)
 {
-  HFILE          hf    = 0;
-  read_all_state state = {step, context};
-  APIRET         rc    = open_for_reading(file, &hf);
+  static const APIRET steps_never_fail = NO_ERROR;
+  HFILE  hf = 0;
+  APIRET rc = open_for_reading(file, &hf);
   if (rc != NO_ERROR) {
-    walk_records(0, FALSE, record, size, read_all_step, &state);
+    walk_records(0, FALSE, record, size, step, context, &steps_never_fail);
     return file_is_missing(rc) ? NO_ERROR : rc;
   }
-  rc = walk_records(hf, TRUE, record, size, read_all_step, &state);
+  rc = walk_records(hf, TRUE, record, size, step, context, &steps_never_fail);
   DosClose(hf);
   return rc;
 }
@@ -91,6 +75,7 @@ typedef struct _rewrite_state {
   record_keep_proc keep;
   record_copy_proc copy;
   void*            context;
+  APIRET           rc;        // the first failed write, which stops the walk
   ULONG            filled;    // bytes of the block in use
   BYTE             block[REWRITE_BLOCK_SIZE];
 } rewrite_state;
@@ -103,19 +88,18 @@ static APIRET flush_kept_records(rewrite_state* state)
   return rc;
 }
 
-static APIRET rewrite_step(void* record, void* context)
+static void rewrite_step(void* record, void* context)
 {
   rewrite_state* state = (rewrite_state*)context;
-  if (!state->keep(record, state->context)) return NO_ERROR;
+  if (!state->keep(record, state->context)) return;
   if (state->filled + state->size > sizeof state->block) {
-    APIRET rc = flush_kept_records(state);
-    if (rc != NO_ERROR) return rc;
+    state->rc = flush_kept_records(state);
+    if (state->rc != NO_ERROR) return;
   }
   BYTE* new_record = state->block + state->filled;
   std::memset(new_record, 0, state->size);
   state->copy(new_record, record);
   state->filled += state->size;
-  return NO_ERROR;
 }
 
 // Writes the records of the open file hf_old (or of a missing file) that pass the keep test to
@@ -127,7 +111,7 @@ static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrit
                       SCRATCH_ACTION, DATA_WRITE_MODE, nullptr);
   if (rc != NO_ERROR) return rc;  // e.g. another process is rewriting: leave its NEW.DAT alone
   state->made_new = TRUE;
-  rc = walk_records(hf_old, opened, record, state->size, rewrite_step, state);
+  rc = walk_records(hf_old, opened, record, state->size, rewrite_step, state, &state->rc);
   if (rc == NO_ERROR) rc = flush_kept_records(state);
   if (rc == NO_ERROR) rc = DosResetBuffer(state->hf_new);
   APIRET close_rc = DosClose(state->hf_new);
@@ -149,6 +133,7 @@ APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_kee
   state.keep     = keep;
   state.copy     = copy;
   state.context  = context;
+  state.rc       = NO_ERROR;
   state.filled   = 0;
   rc = write_kept_records(hf_old, opened, record, &state);
   if (opened) DosClose(hf_old);
