@@ -13,8 +13,9 @@ VOID format_round_date(PSZ date, const DATETIME* dt)
   date[2] = '\0';
   std::strcat(date, "/");
   std::snprintf(part, sizeof part, "%.2d", (int)dt->month);
-  std::strncat(date, part, 2);
-  std::strcat(date, "/");
+  std::memcpy(date + 3, part, 2);  // the month's two characters
+  date[5] = '/';
   std::snprintf(part, sizeof part, "%.2d", (int)dt->day);
-  std::strncat(date, part, 2);
+  std::memcpy(date + 6, part, 2);  // the day's two characters
+  date[8] = '\0';
 }
