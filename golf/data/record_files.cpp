@@ -6,6 +6,25 @@
 #include "golf/data/record_io.h"
 #include "golf/data/records.h"
 
+// Records are read a block at a time and presented one by one from the block: one base-service
+// call per record would cost a call per record on top of the reading itself. The block lives on
+// the stack because a step may run a read-all loop of its own (the statistics read COURSE.DAT
+// for each round).
+#define READ_BLOCK_SIZE 65536
+
+// Presents the `got` bytes of block as records: each copied into `record`, a short last one
+// zero-padded. Stops early when the step sets *step_rc to an error.
+static void present_records(const BYTE* block, ULONG got, void* record, ULONG size,
+                            record_step_proc step, void* context, const APIRET* step_rc)
+{
+  for (ULONG off = 0; off < got && *step_rc == NO_ERROR; off += size) {
+    ULONG n = got - off < size ? got - off : size;
+    std::memcpy(record, block + off, n);
+    if (n < size) std::memset((PBYTE)record + n, 0, size - n);
+    step(record, context);
+  }
+}
+
 // Walks the records of the open file hf (or, when `opened` is FALSE, of a missing file) as the
 // read-all loop does: the first record is presented to `step` even when the file is empty, a
 // short last record is presented zero-padded. The walk stops early when the step sets *step_rc
@@ -13,15 +32,22 @@
 static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size,
                            record_step_proc step, void* context, const APIRET* step_rc)
 {
-  ULONG  got = 0;
-  APIRET rc  = NO_ERROR;
-  if (opened) rc = read_record(hf, record, size, &got);
-  else std::memset(record, 0, size);
-  step(record, context);
-  while (*step_rc == NO_ERROR && rc == NO_ERROR && got == size) {
-    rc = read_record(hf, record, size, &got);
-    if (got == 0) break;
+  if (size == 0 || size > READ_BLOCK_SIZE) return ERROR_INVALID_PARAMETER;
+  BYTE   block[READ_BLOCK_SIZE];
+  ULONG  whole = READ_BLOCK_SIZE / size * size;  // whole records per block
+  ULONG  got   = 0;
+  APIRET rc    = NO_ERROR;
+  if (opened) rc = read_record(hf, block, whole, &got);
+  if (got == 0) {  // an empty or missing file presents one all-zero record
+    std::memset(record, 0, size);
     step(record, context);
+    return *step_rc != NO_ERROR ? *step_rc : rc;
+  }
+  for (;;) {
+    present_records(block, got, record, size, step, context, step_rc);
+    if (*step_rc != NO_ERROR || rc != NO_ERROR || got < whole) break;
+    rc = read_record(hf, block, whole, &got);
+    if (got == 0) break;
   }
   return *step_rc != NO_ERROR ? *step_rc : rc;
 }

@@ -46,7 +46,7 @@ APIRET fileio_read_plain(dos_file* f, char* out, ULONG cb, ULONG* got) {
       memcpy(out + total, f->buf.get() + (f->pos - f->bufStart), n);
       f->pos += n;
       total += (ULONG)n;
-    } else if (cb - total >= DOS_READ_BUFFER) {
+    } else if (cb - total >= DOS_READ_BUFFER / 2) {  // large: no gain from a copy in between
       ssize_t n = pread(f->fd, out + total, cb - total, (off_t)f->pos);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {

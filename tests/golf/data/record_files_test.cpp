@@ -127,6 +127,25 @@ TEST_F(ReadAllRecords, AFileOfWholeRecordsEndsWithoutAnExtraRecord)
   EXPECT_EQ(read_all("ROUNDS.DA2", &roundinfo, sizeof roundinfo).size(), 3u);
 }
 
+TEST_F(ReadAllRecords, FilesLongerThanOneReadBlockArePresentedWhole)
+{
+  // Records are read in blocks of about 64 KiB: records that straddle a block, and a short last
+  // record after several blocks, come out as they stand in the file.
+  struct Case {
+    int   rounds;
+    ULONG extra;  // bytes of a damaged last record
+  } cases[] = {{343, 0}, {344, 0}, {700, 0}, {700, 100}, {1029, 1}};
+  for (const Case& c : cases) {
+    std::string bytes = rounds_file(c.rounds) + std::string(c.extra, 'x');
+    put_file("ROUNDS.DA2", bytes);
+    std::vector<std::string> records = read_all("ROUNDS.DA2", &roundinfo, sizeof roundinfo);
+    ASSERT_EQ(records.size(), (size_t)c.rounds + (c.extra ? 1 : 0)) << c.rounds;
+    std::string joined;
+    for (const std::string& r : records) joined += r;
+    EXPECT_EQ(joined, bytes + std::string(c.extra ? 191 - c.extra : 0, '\0')) << c.rounds;
+  }
+}
+
 class RewriteFile : public DataDirTest {};
 
 TEST_F(RewriteFile, KeepingEveryRecordGivesTheSameFileAndBackup)
