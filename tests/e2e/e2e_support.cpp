@@ -134,6 +134,11 @@ std::string focused_window(const XServer& x) {
   return name;
 }
 
+void pointer_position(const XServer& x, int* px, int* py) {
+  *px = *py = -1;
+  std::sscanf(run_on(x, "xdotool getmouselocation 2>/dev/null").c_str(), "x:%d y:%d", px, py);
+}
+
 void click(const XServer& x, int px, int py) {
   run_on(x, "xdotool mousemove " + std::to_string(px) + " " + std::to_string(py) + " click 1");
 }

@@ -47,6 +47,8 @@ void keys(const XServer& x, const std::vector<std::string>& names);
 
 // The name of the window that has the keyboard focus ("" when none has).
 std::string focused_window(const XServer& x);
+// Where the mouse pointer is on the screen (X orientation).
+void pointer_position(const XServer& x, int* px, int* py);
 // Clicks the first mouse button at (px, py) of the screen.
 void click(const XServer& x, int px, int py);
 

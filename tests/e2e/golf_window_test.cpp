@@ -1,6 +1,7 @@
-// The score keeper in a real X server: the frame centred on screens of three sizes, the picture
-// the argument chose drawn from the client's lower-left corner, and the selection line five
-// pixels right of and above that corner, all read from the screen's pixels.
+// The score keeper in a real X server: the frame centred on screens of three sizes with the
+// pointer at the screen centre, the picture the argument chose drawn from the client's lower-left
+// corner, and the selection line five pixels right of and above that corner, all read from the
+// screen's pixels.
 #include "e2e_support.h"
 
 #include <QImage>
@@ -37,6 +38,11 @@ TEST_P(GolfWindow, CentredWithPictureAndSelectionLine) {
   EXPECT_EQ(frame.y, frame_top(c.height));
   EXPECT_EQ(frame.cx, 630);
   EXPECT_EQ(frame.cy, 470);
+  // The pointer at the screen centre: (320, 240) from the lower left of 640 x 480 is X row 239.
+  int px, py;
+  pointer_position(x, &px, &py);
+  EXPECT_EQ(px, c.width / 2);
+  EXPECT_EQ(py, c.height - 1 - c.height / 2);
 
   QImage pic(QString::fromStdString(std::string(TEVORA_SOURCE_DIR) + "/golf/resources/pictures/" +
                                     std::to_string(c.picture) + ".bmp"));
