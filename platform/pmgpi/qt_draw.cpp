@@ -46,6 +46,10 @@ bool with_surface(const PSDATA* ps, F draw) {
     p->restore();
     return true;
   }
+  // A paint's space outside a real paint (a WM_PAINT the program posted itself) has nothing to
+  // update: as on the original system its drawing is clipped away, and the window is repainted
+  // for real instead, so the backing image never keeps a stale copy of the painted picture.
+  if (ps->fPaint) return WinInvalidateRegion(ps->hwnd, NULLHANDLE, FALSE), true;
   QImage* img = pmwin_backing_image(ps->hwnd);
   if (img == nullptr) return false;
   QPainter p(img);

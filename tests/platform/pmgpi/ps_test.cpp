@@ -97,7 +97,9 @@ TEST_F(PsTest, DrawingAfterWinGetPSInsidePaintIsShown) {
   EXPECT_EQ(px(43, 30), kRed);
 }
 
-TEST_F(PsTest, BeginPaintOutsidePaintDrawsIntoTheBackingImage) {
+// A WM_PAINT that a program posts itself paints nothing that stays: the drawing is clipped away
+// and the window is painted for real, so no stale copy covers the paints that follow.
+TEST_F(PsTest, BeginPaintOutsidePaintLeavesNoCopyBehind) {
   HPS hps = WinBeginPaint(hwnd, NULLHANDLE, nullptr);
   ASSERT_NE(hps, NULLHANDLE);
   GpiSetColor(hps, CLR_RED);
@@ -105,8 +107,8 @@ TEST_F(PsTest, BeginPaintOutsidePaintDrawsIntoTheBackingImage) {
   GpiMove(hps, &a);
   EXPECT_EQ(GpiLine(hps, &b), GPI_OK);
   EXPECT_TRUE(WinEndPaint(hps));
-  EXPECT_EQ(px(6, 3), kRed);
-  EXPECT_EQ(pixel_at(grab(), 6, 3), kRed);
+  EXPECT_NE(px(6, 3), kRed);
+  EXPECT_NE(pixel_at(grab(), 6, 3), kRed);
 }
 
 TEST_F(PsTest, BadHandlesAndArgumentsChangeNothing) {
