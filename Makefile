@@ -6,7 +6,7 @@ ASAN    ?= build-asan
 RELEASE ?= build-release
 WERROR  ?= $(if $(CI),ON,OFF)
 
-.PHONY: all deps deps-test build build-asan run test test-asan bench clean
+.PHONY: all deps deps-test build build-asan run test test-asan bench format clean
 
 all: build
 
@@ -38,6 +38,11 @@ bench: build
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTEVORA_TESTS=OFF >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS) --target tevora_bench
 	@scripts/run-bench.sh $(RELEASE)/bench/tevora_bench
+
+# Formats every C++ source of the tree with the root .clang-format.
+format:
+	@scripts/install-deps.sh format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	rm -rf $(BUILD) $(ASAN) $(RELEASE)

@@ -26,8 +26,7 @@ namespace {
 const int kRounds = 100000;
 
 // Makes the temporary directory with ROUNDS.DA2 and enters it, once; removed at exit.
-void enter_bench_dir()
-{
+void enter_bench_dir() {
   static std::string dir;
   if (!dir.empty()) return;
   std::string tmpl = (std::filesystem::temp_directory_path() / "golfbench.XXXXXX").string();
@@ -40,8 +39,8 @@ void enter_bench_dir()
     std::memset(&round, 0, sizeof round);
     std::snprintf(round.name, sizeof round.name, "Golfer %d", i % 40);
     std::snprintf(round.coursename, sizeof round.coursename, "Course %d", i % 25);
-    std::snprintf(round.dateentered, sizeof round.dateentered, "%02d/%02d/%02d", i % 100,
-                  1 + i % 12, 1 + i % 28);
+    std::snprintf(round.dateentered, sizeof round.dateentered, "%02d/%02d/%02d", i % 100, 1 + i % 12,
+                  1 + i % 28);
     round.scoreholeone[0] = (char)('3' + i % 5);
     round.putts_holeone[0] = (char)('1' + i % 3);
     std::fwrite(&round, sizeof round, 1, f);
@@ -51,12 +50,11 @@ void enter_bench_dir()
 
 // Runs `once` `runs` times and sets the iteration's time to the fastest run. The reads take a
 // few milliseconds, so more of their runs fit in the same time.
-const int kReadRuns    = 20;
+const int kReadRuns = 20;
 const int kRewriteRuns = 5;
 
 template <typename F>
-void time_best_of(benchmark::State& state, int runs, F once)
-{
+void time_best_of(benchmark::State& state, int runs, F once) {
   double best = 1e30;
   for (int run = 0; run < runs; run++) {
     auto start = std::chrono::steady_clock::now();
@@ -69,14 +67,13 @@ void time_best_of(benchmark::State& state, int runs, F once)
 
 void count_step(void*, void* context) { ++*(long*)context; }
 
-void read_all_measured(benchmark::State& state)
-{
+void read_all_measured(benchmark::State& state) {
   enter_bench_dir();
   for (auto _ : state) {
     time_best_of(state, kReadRuns, [&] {
       long count = 0;
-      if (read_all_records("ROUNDS.DA2", &roundinfo, sizeof roundinfo, count_step, &count) !=
-              NO_ERROR || count != kRounds)
+      if (read_all_records("ROUNDS.DA2", &roundinfo, sizeof roundinfo, count_step, &count) != NO_ERROR ||
+          count != kRounds)
         state.SkipWithError("read-all loop failed");
       benchmark::DoNotOptimize(count);
     });
@@ -84,15 +81,14 @@ void read_all_measured(benchmark::State& state)
   state.SetBytesProcessed(state.iterations() * (int64_t)kRounds * 191);
 }
 
-void read_all_plain_read(benchmark::State& state)
-{
+void read_all_plain_read(benchmark::State& state) {
   enter_bench_dir();
   static char block[65536];
   for (auto _ : state) {
     time_best_of(state, kReadRuns, [&] {
-      int     fd    = open("ROUNDS.DA2", O_RDONLY);
-      ssize_t n     = 0;
-      long    total = 0;
+      int fd = open("ROUNDS.DA2", O_RDONLY);
+      ssize_t n = 0;
+      long total = 0;
       while ((n = read(fd, block, sizeof block)) > 0) total += n;
       close(fd);
       if (total != (long)kRounds * 191) state.SkipWithError("plain read failed");
@@ -104,28 +100,26 @@ void read_all_plain_read(benchmark::State& state)
 
 BOOL keep_every_round(const void*, void*) { return TRUE; }
 
-void rewrite_measured(benchmark::State& state)
-{
+void rewrite_measured(benchmark::State& state) {
   enter_bench_dir();
   for (auto _ : state) {
     time_best_of(state, kRewriteRuns, [&] {
-      if (rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, sizeof roundinfo,
-                       keep_every_round, copy_round_record, nullptr) != NO_ERROR)
+      if (rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, sizeof roundinfo, keep_every_round,
+                       copy_round_record, nullptr) != NO_ERROR)
         state.SkipWithError("rewrite failed");
     });
   }
   state.SetBytesProcessed(state.iterations() * (int64_t)kRounds * 191);
 }
 
-void rewrite_copy_fsync(benchmark::State& state)
-{
+void rewrite_copy_fsync(benchmark::State& state) {
   enter_bench_dir();
   static char block[65536];
   for (auto _ : state) {
     time_best_of(state, kRewriteRuns, [&] {
-      int     in  = open("ROUNDS.DA2", O_RDONLY);
-      int     out = open("COPY.DAT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      ssize_t n   = 0;
+      int in = open("ROUNDS.DA2", O_RDONLY);
+      int out = open("COPY.DAT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      ssize_t n = 0;
       while ((n = read(in, block, sizeof block)) > 0)
         if (write(out, block, (size_t)n) != n) state.SkipWithError("copy failed");
       if (fsync(out) != 0) state.SkipWithError("fsync failed");

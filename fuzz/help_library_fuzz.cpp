@@ -24,7 +24,7 @@ bool clean(const std::string& s) {
 // Every '<' of the HTML starts one of the renderer's own tags, so no markup of the library's
 // own got through; a link's address is a panel number.
 bool only_own_tags(const std::string& html) {
-  static const char* const tags[] = {"<html>", "</html>", "<body>", "</body>", "<h1>", "</h1>", "<h2>",
+  static const char* const tags[] = {"<html>", "</html>", "<body>", "</body>", "<h1>",  "</h1>", "<h2>",
                                      "</h2>",  "<p>",     "</p>",   "<ul>",    "</ul>", "<ol>",  "</ol>",
                                      "<dl>",   "</dl>",   "<li>",   "</li>",   "<dt>",  "</dt>", "<dd>",
                                      "</dd>",  "<b>",     "</b>",   "</a>"};

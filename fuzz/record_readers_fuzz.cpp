@@ -16,21 +16,18 @@
 
 namespace {
 
-void check(bool ok)
-{
+void check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-void put(const char* name, const uint8_t* data, size_t size)
-{
+void put(const char* name, const uint8_t* data, size_t size) {
   FILE* f = std::fopen(name, "wb");
   check(f != nullptr);
   if (size) check(std::fwrite(data, 1, size, f) == size);
   std::fclose(f);
 }
 
-long file_size(const char* name)
-{
+long file_size(const char* name) {
   std::error_code ec;
   auto size = std::filesystem::file_size(name, ec);
   return ec ? -1 : (long)size;
@@ -38,13 +35,12 @@ long file_size(const char* name)
 
 struct walk {
   ULONG size;
-  long  records;
-  long  sum;
+  long records;
+  long sum;
 };
 
 // Reads every field of the record as a number, as the statistics and lists do.
-void read_numbers(void* record, void* context)
-{
+void read_numbers(void* record, void* context) {
   walk* w = (walk*)context;
   const CHAR* bytes = (const CHAR*)record;
   for (ULONG at = 0; at < w->size; at++) {
@@ -57,17 +53,15 @@ void read_numbers(void* record, void* context)
 
 BOOL keep_all(const void*, void*) { return TRUE; }
 
-void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_proc copy,
-               const uint8_t* data, size_t n)
-{
+void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_proc copy, const uint8_t* data,
+               size_t n) {
   static BYTE buffer[MAX_RECORD_SIZE];
   put(name, data, n);
   walk w = {size, 0, 0};
   check(read_all_records(name, buffer, size, read_numbers, &w) == NO_ERROR);
   check(w.records == (n == 0 ? 1 : (long)((n + size - 1) / size)));
   check(rewrite_file(name, backup, buffer, size, keep_all, copy, nullptr) == NO_ERROR);
-  check(file_size(name) == (long)((n + size - 1) / size * size) ||
-        (n == 0 && file_size(name) == (long)size));
+  check(file_size(name) == (long)((n + size - 1) / size * size) || (n == 0 && file_size(name) == (long)size));
   std::remove(name);
   std::remove(backup);
 }
@@ -75,8 +69,7 @@ void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_pro
 }  // namespace
 
 // Works in a fresh directory, in memory where there is /dev/shm: every rewrite flushes its files.
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
                                    ? std::filesystem::path("/dev/shm")
                                    : std::filesystem::temp_directory_path();
@@ -87,8 +80,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > 4096) return 0;
   fuzz_file("GOLFER.DAT", "GOLFER.BAK", 35, copy_golfer_fields, data, size);
   fuzz_file("COURSE.DAT", "COURSE.BAK", 88, copy_course_fields, data, size);

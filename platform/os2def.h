@@ -6,27 +6,27 @@
 
 #include <cstdint>
 
-typedef std::uint8_t  BYTE;
-typedef std::uint8_t  UCHAR;
-typedef char          CHAR;
-typedef std::int16_t  SHORT;
+typedef std::uint8_t BYTE;
+typedef std::uint8_t UCHAR;
+typedef char CHAR;
+typedef std::int16_t SHORT;
 typedef std::uint16_t USHORT;
-typedef std::int32_t  LONG;
+typedef std::int32_t LONG;
 typedef std::uint32_t ULONG;
 typedef std::uint32_t BOOL;
-typedef void          VOID;
+typedef void VOID;
 
-typedef BYTE*        PBYTE;
-typedef UCHAR*       PUCHAR;
-typedef CHAR*        PCHAR;
-typedef CHAR*        PSZ;
-typedef const CHAR*  PCSZ;
-typedef SHORT*       PSHORT;
-typedef USHORT*      PUSHORT;
-typedef LONG*        PLONG;
-typedef ULONG*       PULONG;
-typedef BOOL*        PBOOL;
-typedef void*        PVOID;
+typedef BYTE* PBYTE;
+typedef UCHAR* PUCHAR;
+typedef CHAR* PCHAR;
+typedef CHAR* PSZ;
+typedef const CHAR* PCSZ;
+typedef SHORT* PSHORT;
+typedef USHORT* PUSHORT;
+typedef LONG* PLONG;
+typedef ULONG* PULONG;
+typedef BOOL* PBOOL;
+typedef void* PVOID;
 
 typedef ULONG APIRET;
 
@@ -49,7 +49,7 @@ typedef LHANDLE HPOINTER;  // mouse pointer or icon
 typedef LHANDLE HMODULE;   // resource module; NULLHANDLE is the program itself
 typedef LHANDLE HINI;      // profile file
 typedef LHANDLE HOBJECT;   // desktop object
-typedef HWND*   PHWND;
+typedef HWND* PHWND;
 #define NULLHANDLE ((LHANDLE)0)
 
 // Message parameters and results carry either a pointer or two 16-bit halves.
@@ -80,8 +80,8 @@ typedef struct _SIZEL {
 } SIZEL;
 typedef SIZEL* PSIZEL;
 
-typedef LHANDLE HRGN;  // region
-typedef ULONG ERRORID; // severity in the high 16 bits, error code in the low 16 bits
+typedef LHANDLE HRGN;   // region
+typedef ULONG ERRORID;  // severity in the high 16 bits, error code in the low 16 bits
 
 #define MAKEULONG(l, h)  ((ULONG)(((USHORT)(l)) | ((ULONG)((USHORT)(h))) << 16))
 #define MAKELONG(l, h)   ((LONG)MAKEULONG(l, h))

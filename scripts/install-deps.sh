@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Tevora need, when any is missing.
-# Usage: scripts/install-deps.sh [run|test]
+# Usage: scripts/install-deps.sh [run|test|format]
 set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
@@ -10,6 +10,7 @@ test_pkgs=(xvfb xauth x11-utils x11-apps xdotool imagemagick desktop-file-utils 
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")
+[ "${1:-run}" = format ] && want=(clang-format)
 
 missing=()
 for p in "${want[@]}"; do

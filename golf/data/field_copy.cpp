@@ -6,8 +6,7 @@
 #include "golf/data/number_text.h"
 #include "golf/data/records.h"
 
-void copy_field(CHAR* target, const CHAR* source, ULONG size)
-{
+void copy_field(CHAR* target, const CHAR* source, ULONG size) {
   ULONG length = field_length(source, size);
   ULONG copied = length < size ? length + 1 : size;  // the terminator goes with the text
   std::memcpy(target, source, copied);
@@ -16,16 +15,14 @@ void copy_field(CHAR* target, const CHAR* source, ULONG size)
 
 #define COPY_FIELD(to, from, field) copy_field((to)->field, (from)->field, sizeof((to)->field))
 
-void copy_golfer_fields(void* target, const void* source)
-{
-  golfertype*       to   = (golfertype*)target;
+void copy_golfer_fields(void* target, const void* source) {
+  golfertype* to = (golfertype*)target;
   const golfertype* from = (const golfertype*)source;
   COPY_FIELD(to, from, name);
 }
 
-void copy_course_fields(void* target, const void* source)
-{
-  coursetype*       to   = (coursetype*)target;
+void copy_course_fields(void* target, const void* source) {
+  coursetype* to = (coursetype*)target;
   const coursetype* from = (const coursetype*)source;
   COPY_FIELD(to, from, coursename);
   COPY_FIELD(to, from, courserating);
@@ -51,7 +48,4 @@ void copy_course_fields(void* target, const void* source)
   COPY_FIELD(to, from, parholeeighteen);
 }
 
-void copy_round_record(void* target, const void* source)
-{
-  std::memcpy(target, source, sizeof(roundstype));
-}
+void copy_round_record(void* target, const void* source) { std::memcpy(target, source, sizeof(roundstype)); }

@@ -4,16 +4,12 @@
 #include <cstring>
 
 // TRUE for the blanks that a number text may start with (the C white-space characters).
-static BOOL is_blank(UCHAR c)
-{
-  return c == ' ' || (c >= '\t' && c <= '\r');
-}
+static BOOL is_blank(UCHAR c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // Reads a number from the `length` bytes at `text` (which need no terminator) by the rule of
 // number_text.h. The digits are gathered in unsigned 32-bit arithmetic, which wraps with no
 // undefined behaviour; the conversion to LONG at the end is modulo 2^32.
-static LONG number_from_bytes(const CHAR* text, ULONG length)
-{
+static LONG number_from_bytes(const CHAR* text, ULONG length) {
   ULONG i = 0;
   while (i < length && is_blank((UCHAR)text[i])) i++;
   BOOL negative = FALSE;
@@ -22,30 +18,23 @@ static LONG number_from_bytes(const CHAR* text, ULONG length)
     i++;
   }
   ULONG value = 0;
-  for (; i < length && text[i] >= '0' && text[i] <= '9'; i++)
-    value = value * 10u + (ULONG)(text[i] - '0');
+  for (; i < length && text[i] >= '0' && text[i] <= '9'; i++) value = value * 10u + (ULONG)(text[i] - '0');
   if (negative) value = 0u - value;
   return (LONG)value;
 }
 
-LONG number_from_text(PCSZ text)
-{
-  return number_from_bytes(text, (ULONG)std::strlen(text));
-}
+LONG number_from_text(PCSZ text) { return number_from_bytes(text, (ULONG)std::strlen(text)); }
 
-LONG number_from_field(const CHAR* field, ULONG size)
-{
+LONG number_from_field(const CHAR* field, ULONG size) {
   return number_from_bytes(field, field_length(field, size));
 }
 
-ULONG field_length(const CHAR* field, ULONG size)
-{
+ULONG field_length(const CHAR* field, ULONG size) {
   const void* zero = std::memchr(field, 0, size);
   return zero ? (ULONG)((const CHAR*)zero - field) : size;
 }
 
-BOOL field_equals_text(const CHAR* field, ULONG size, PCSZ text)
-{
+BOOL field_equals_text(const CHAR* field, ULONG size, PCSZ text) {
   ULONG length = field_length(field, size);
   return std::strlen(text) == length && std::memcmp(field, text, length) == 0;
 }

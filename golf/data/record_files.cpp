@@ -14,9 +14,8 @@
 
 // Presents the `got` bytes of block as records: each copied into `record`, a short last one
 // zero-padded. Stops early when the step sets *step_rc to an error.
-static void present_records(const BYTE* block, ULONG got, void* record, ULONG size,
-                            record_step_proc step, void* context, const APIRET* step_rc)
-{
+static void present_records(const BYTE* block, ULONG got, void* record, ULONG size, record_step_proc step,
+                            void* context, const APIRET* step_rc) {
   for (ULONG off = 0; off < got && *step_rc == NO_ERROR; off += size) {
     ULONG n = got - off < size ? got - off : size;
     std::memcpy(record, block + off, n);
@@ -29,14 +28,13 @@ static void present_records(const BYTE* block, ULONG got, void* record, ULONG si
 // read-all loop does: the first record is presented to `step` even when the file is empty, a
 // short last record is presented zero-padded. The walk stops early when the step sets *step_rc
 // to an error. Returns NO_ERROR at the end of the file, else that error or the failed read's.
-static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size,
-                           record_step_proc step, void* context, const APIRET* step_rc)
-{
+static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, record_step_proc step,
+                           void* context, const APIRET* step_rc) {
   if (size == 0 || size > READ_BLOCK_SIZE) return ERROR_INVALID_PARAMETER;
-  BYTE   block[READ_BLOCK_SIZE];
-  ULONG  whole = READ_BLOCK_SIZE / size * size;  // whole records per block
-  ULONG  got   = 0;
-  APIRET rc    = NO_ERROR;
+  BYTE block[READ_BLOCK_SIZE];
+  ULONG whole = READ_BLOCK_SIZE / size * size;  // whole records per block
+  ULONG got = 0;
+  APIRET rc = NO_ERROR;
   if (opened) rc = read_record(hf, block, whole, &got);
   if (got == 0) {  // an empty or missing file presents one all-zero record
     std::memset(record, 0, size);
@@ -52,12 +50,10 @@ static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size,
   return *step_rc != NO_ERROR ? *step_rc : rc;
 }
 
-APIRET append_record(PCSZ file, const void* record, ULONG size)
-{
-  HFILE  hf     = 0;
-  ULONG  action = 0;
-  APIRET rc = DosOpen(file, &hf, &action, 0, FILE_NORMAL, DATA_WRITE_ACTION, DATA_WRITE_MODE,
-                      nullptr);
+APIRET append_record(PCSZ file, const void* record, ULONG size) {
+  HFILE hf = 0;
+  ULONG action = 0;
+  APIRET rc = DosOpen(file, &hf, &action, 0, FILE_NORMAL, DATA_WRITE_ACTION, DATA_WRITE_MODE, nullptr);
   if (rc != NO_ERROR) return rc;
   ULONG old_size = 0;
   rc = DosSetFilePtr(hf, 0, FILE_END, &old_size);
@@ -72,11 +68,9 @@ APIRET append_record(PCSZ file, const void* record, ULONG size)
   return rc;
 }
 
-APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step,
-                        void* context)
-{
+APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context) {
   static const APIRET steps_never_fail = NO_ERROR;
-  HFILE  hf = 0;
+  HFILE hf = 0;
   APIRET rc = open_for_reading(file, &hf);
   if (rc != NO_ERROR) {
     walk_records(0, FALSE, record, size, step, context, &steps_never_fail);
@@ -95,27 +89,25 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // block of kept records not yet written, each slot of which is the second record buffer into
 // which a kept record is copied.
 typedef struct _rewrite_state {
-  HFILE            hf_new;
-  BOOL             made_new;  // NEW.DAT was opened by this rewrite (and may be deleted by it)
-  ULONG            size;
+  HFILE hf_new;
+  BOOL made_new;  // NEW.DAT was opened by this rewrite (and may be deleted by it)
+  ULONG size;
   record_keep_proc keep;
   record_copy_proc copy;
-  void*            context;
-  APIRET           rc;        // the first failed write, which stops the walk
-  ULONG            filled;    // bytes of the block in use
-  BYTE             block[REWRITE_BLOCK_SIZE];
+  void* context;
+  APIRET rc;     // the first failed write, which stops the walk
+  ULONG filled;  // bytes of the block in use
+  BYTE block[REWRITE_BLOCK_SIZE];
 } rewrite_state;
 
 // Writes the gathered records to NEW.DAT. Returns NO_ERROR or the write's error.
-static APIRET flush_kept_records(rewrite_state* state)
-{
+static APIRET flush_kept_records(rewrite_state* state) {
   APIRET rc = write_bytes(state->hf_new, state->block, state->filled);
   state->filled = 0;
   return rc;
 }
 
-static void rewrite_step(void* record, void* context)
-{
+static void rewrite_step(void* record, void* context) {
   rewrite_state* state = (rewrite_state*)context;
   if (!state->keep(record, state->context)) return;
   if (state->filled + state->size > sizeof state->block) {
@@ -130,11 +122,10 @@ static void rewrite_step(void* record, void* context)
 
 // Writes the records of the open file hf_old (or of a missing file) that pass the keep test to
 // NEW.DAT, and flushes and closes it. Returns NO_ERROR when NEW.DAT holds them all on the disk.
-static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrite_state* state)
-{
-  ULONG  action = 0;
-  APIRET rc = DosOpen(REWRITE_SCRATCH_FILE, &state->hf_new, &action, 0, FILE_NORMAL,
-                      SCRATCH_ACTION, DATA_WRITE_MODE, nullptr);
+static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrite_state* state) {
+  ULONG action = 0;
+  APIRET rc = DosOpen(REWRITE_SCRATCH_FILE, &state->hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION,
+                      DATA_WRITE_MODE, nullptr);
   if (rc != NO_ERROR) return rc;  // e.g. another process is rewriting: leave its NEW.DAT alone
   state->made_new = TRUE;
   rc = walk_records(hf_old, opened, record, state->size, rewrite_step, state, &state->rc);
@@ -145,22 +136,21 @@ static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrit
 }
 
 APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_keep_proc keep,
-                    record_copy_proc copy, void* context)
-{
+                    record_copy_proc copy, void* context) {
   if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
-  HFILE  hf_old = 0;
-  APIRET rc     = open_for_reading(file, &hf_old);
-  BOOL   opened = rc == NO_ERROR;
+  HFILE hf_old = 0;
+  APIRET rc = open_for_reading(file, &hf_old);
+  BOOL opened = rc == NO_ERROR;
   if (!opened && !file_is_missing(rc)) return rc;
   static rewrite_state state;  // static: the score keeper keeps its buffers off the heap
-  state.hf_new   = 0;
+  state.hf_new = 0;
   state.made_new = FALSE;
-  state.size     = size;
-  state.keep     = keep;
-  state.copy     = copy;
-  state.context  = context;
-  state.rc       = NO_ERROR;
-  state.filled   = 0;
+  state.size = size;
+  state.keep = keep;
+  state.copy = copy;
+  state.context = context;
+  state.rc = NO_ERROR;
+  state.filled = 0;
   rc = write_kept_records(hf_old, opened, record, &state);
   if (opened) DosClose(hf_old);
   // The one step that changes the data file: X names the old or the new file at every instant.

@@ -34,8 +34,7 @@ APIRET append_record(PCSZ file, const void* record, ULONG size);
 // bytes zero. Returns NO_ERROR when the file was read to its end or does not exist; otherwise
 // the error of the open or of the read that stopped the loop (an unopenable file has still
 // presented its one all-zero record).
-APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step,
-                        void* context);
+APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context);
 
 // Rewrite procedure: replaces `file` by the records that pass `keep`, in their old order, each
 // copied with `copy` into a cleared record of the same size; the previous file is kept under

@@ -12,7 +12,7 @@
 #define DATA_WRITE_ACTION (OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW)
 #define DATA_WRITE_MODE   (OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYWRITE)
 // A scratch file always starts empty.
-#define SCRATCH_ACTION    (OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW)
+#define SCRATCH_ACTION (OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW)
 
 // TRUE when rc, the result of opening a file to read it (open if it exists, fail if it is new),
 // says that the file is not there, which the data files read as empty: ERROR_OPEN_FAILED, as
@@ -28,10 +28,9 @@ APIRET open_for_reading(PCSZ file, PHFILE phf);
 // file; less than size for a short last record). Returns NO_ERROR, or the error of a failed read
 // (*got then counts the bytes read before it).
 // Inline: it runs once per record of every walk through a data file.
-inline APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got)
-{
-  ULONG  actual = 0;
-  APIRET rc     = DosRead(hf, record, size, &actual);
+inline APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got) {
+  ULONG actual = 0;
+  APIRET rc = DosRead(hf, record, size, &actual);
   *got = actual;
   while (rc == NO_ERROR && actual > 0 && *got < size) {  // short read: more may follow
     actual = 0;

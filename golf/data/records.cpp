@@ -1,7 +1,7 @@
 // The global working records of the score keeper (see records.h).
 #include "golf/data/records.h"
 
-golfertype    golferinfo;
-coursetype    courseinfo;
-roundstype    roundinfo;
+golfertype golferinfo;
+coursetype courseinfo;
+roundstype roundinfo;
 oldroundstype oldroundinfo;

@@ -115,8 +115,8 @@ typedef struct _oldroundstype {
 #define MAX_RECORD_SIZE 191
 
 // ---- the file formats, checked ------------------------------------------------------------------
-#define RECORD_FIELD_AT(type, field, offset, size)                                                \
-  static_assert(offsetof(type, field) == (offset) && sizeof(type::field) == (size),             \
+#define RECORD_FIELD_AT(type, field, offset, size)                                  \
+  static_assert(offsetof(type, field) == (offset) && sizeof(type::field) == (size), \
                 #type "." #field " is out of place")
 
 static_assert(sizeof(golfertype) == 35);
@@ -147,28 +147,28 @@ RECORD_FIELD_AT(coursetype, parholeseventeen, 84, 2);
 RECORD_FIELD_AT(coursetype, parholeeighteen, 86, 2);
 
 // The fields a round of either layout has, at the same offsets in both.
-#define ROUND_COMMON_FIELDS_AT(type)                   \
-  RECORD_FIELD_AT(type, name, 0, 35);                  \
-  RECORD_FIELD_AT(type, coursename, 35, 30);           \
-  RECORD_FIELD_AT(type, dateentered, 65, 10);          \
-  RECORD_FIELD_AT(type, scoreholeone, 75, 3);          \
-  RECORD_FIELD_AT(type, scoreholetwo, 78, 3);          \
-  RECORD_FIELD_AT(type, scoreholethree, 81, 3);        \
-  RECORD_FIELD_AT(type, scoreholefour, 84, 3);         \
-  RECORD_FIELD_AT(type, scoreholefive, 87, 3);         \
-  RECORD_FIELD_AT(type, scoreholesix, 90, 3);          \
-  RECORD_FIELD_AT(type, scoreholeseven, 93, 3);        \
-  RECORD_FIELD_AT(type, scoreholeeight, 96, 3);        \
-  RECORD_FIELD_AT(type, scoreholenine, 99, 3);         \
-  RECORD_FIELD_AT(type, scoreholeten, 102, 3);         \
-  RECORD_FIELD_AT(type, scoreholeeleven, 105, 3);      \
-  RECORD_FIELD_AT(type, scoreholetwelve, 108, 3);      \
-  RECORD_FIELD_AT(type, scoreholethirteen, 111, 3);    \
-  RECORD_FIELD_AT(type, scoreholefourteen, 114, 3);    \
-  RECORD_FIELD_AT(type, scoreholefifteen, 117, 3);     \
-  RECORD_FIELD_AT(type, scoreholesixteen, 120, 3);     \
-  RECORD_FIELD_AT(type, scoreholeseventeen, 123, 3);   \
-  RECORD_FIELD_AT(type, scoreholeeighteen, 126, 3);    \
+#define ROUND_COMMON_FIELDS_AT(type)                 \
+  RECORD_FIELD_AT(type, name, 0, 35);                \
+  RECORD_FIELD_AT(type, coursename, 35, 30);         \
+  RECORD_FIELD_AT(type, dateentered, 65, 10);        \
+  RECORD_FIELD_AT(type, scoreholeone, 75, 3);        \
+  RECORD_FIELD_AT(type, scoreholetwo, 78, 3);        \
+  RECORD_FIELD_AT(type, scoreholethree, 81, 3);      \
+  RECORD_FIELD_AT(type, scoreholefour, 84, 3);       \
+  RECORD_FIELD_AT(type, scoreholefive, 87, 3);       \
+  RECORD_FIELD_AT(type, scoreholesix, 90, 3);        \
+  RECORD_FIELD_AT(type, scoreholeseven, 93, 3);      \
+  RECORD_FIELD_AT(type, scoreholeeight, 96, 3);      \
+  RECORD_FIELD_AT(type, scoreholenine, 99, 3);       \
+  RECORD_FIELD_AT(type, scoreholeten, 102, 3);       \
+  RECORD_FIELD_AT(type, scoreholeeleven, 105, 3);    \
+  RECORD_FIELD_AT(type, scoreholetwelve, 108, 3);    \
+  RECORD_FIELD_AT(type, scoreholethirteen, 111, 3);  \
+  RECORD_FIELD_AT(type, scoreholefourteen, 114, 3);  \
+  RECORD_FIELD_AT(type, scoreholefifteen, 117, 3);   \
+  RECORD_FIELD_AT(type, scoreholesixteen, 120, 3);   \
+  RECORD_FIELD_AT(type, scoreholeseventeen, 123, 3); \
+  RECORD_FIELD_AT(type, scoreholeeighteen, 126, 3);  \
   RECORD_FIELD_AT(type, scoretotal, 129, 4)
 
 static_assert(sizeof(roundstype) == 191);
@@ -202,7 +202,7 @@ static_assert(sizeof(roundstype) <= MAX_RECORD_SIZE && sizeof(coursetype) <= MAX
 // ---- the working records ------------------------------------------------------------------------
 // Read and write buffers of the dialogs and reports. No value lives in them from one command to
 // the next: every user clears the buffer before it reads or builds a record.
-extern golfertype    golferinfo;
-extern coursetype    courseinfo;
-extern roundstype    roundinfo;
+extern golfertype golferinfo;
+extern coursetype courseinfo;
+extern roundstype roundinfo;
 extern oldroundstype oldroundinfo;

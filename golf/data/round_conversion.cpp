@@ -9,23 +9,20 @@
 #include "golf/data/records.h"
 
 // TRUE when `file` exists.
-static BOOL file_exists(PCSZ file)
-{
+static BOOL file_exists(PCSZ file) {
   FILESTATUS3 info;
   return DosQueryPathInfo(file, FIL_STANDARD, &info, sizeof info) == NO_ERROR;
 }
 
 // Puts right what a conversion stopped part-way left behind (see round_conversion.h). Returns
 // NO_ERROR when no trace of it is left; otherwise the error, and no new conversion may start.
-static APIRET finish_interrupted_conversion(void)
-{
-  BOOL marker  = file_exists(CONVERT_MARKER_FILE);
+static APIRET finish_interrupted_conversion(void) {
+  BOOL marker = file_exists(CONVERT_MARKER_FILE);
   BOOL scratch = file_exists(CONVERT_SCRATCH_FILE);
   if (marker && scratch) {
     // ROUNDS.DA2 was not replaced: its rounds and the marker's are apart, as before the
     // conversion. Give the marker its name back and convert again from the present ROUNDS.DA2.
-    if (DosMove(CONVERT_MARKER_FILE, OLD_ROUNDS_FILE) == NO_ERROR)
-      return DosDelete(CONVERT_SCRATCH_FILE);
+    if (DosMove(CONVERT_MARKER_FILE, OLD_ROUNDS_FILE) == NO_ERROR) return DosDelete(CONVERT_SCRATCH_FILE);
     // A new ROUNDS.DAT has been put beside it: finish with the complete ROUNDS.CNV instead.
     APIRET rc = DosReplaceFile(CONVERT_SCRATCH_FILE, ROUNDS_FILE, nullptr);
     if (rc != NO_ERROR) return rc;
@@ -37,12 +34,11 @@ static APIRET finish_interrupted_conversion(void)
 
 // Copies the bytes of ROUNDS.DA2, as they are, to the open file hf_new. A missing ROUNDS.DA2
 // copies nothing. Returns NO_ERROR, or the error of the open, a read or a write.
-static APIRET copy_current_rounds(HFILE hf_new)
-{
-  HFILE  hf = 0;
+static APIRET copy_current_rounds(HFILE hf_new) {
+  HFILE hf = 0;
   APIRET rc = open_for_reading(ROUNDS_FILE, &hf);
   if (rc != NO_ERROR) return file_is_missing(rc) ? NO_ERROR : rc;
-  CHAR  block[8192];
+  CHAR block[8192];
   ULONG got = 0;
   while ((rc = read_record(hf, block, sizeof block, &got)) == NO_ERROR && got > 0) {
     rc = write_bytes(hf_new, block, got);
@@ -55,8 +51,7 @@ static APIRET copy_current_rounds(HFILE hf_new)
 #define CONVERT_FIELD(field) copy_field(roundinfo.field, oldroundinfo.field, sizeof roundinfo.field)
 
 // Builds `roundinfo` from `oldroundinfo`: the shared fields field by field, the putts zero.
-static void convert_round(void)
-{
+static void convert_round(void) {
   std::memset(&roundinfo, 0, sizeof roundinfo);
   CONVERT_FIELD(name);
   CONVERT_FIELD(coursename);
@@ -84,12 +79,10 @@ static void convert_round(void)
 
 // Appends every round of the open file hf_old, converted, to the open file hf_new; a short last
 // round is converted with its missing bytes zero. Returns NO_ERROR or the read's or write's error.
-static APIRET convert_rounds(HFILE hf_old, HFILE hf_new)
-{
-  ULONG  got = 0;
+static APIRET convert_rounds(HFILE hf_old, HFILE hf_new) {
+  ULONG got = 0;
   APIRET rc;
-  while ((rc = read_record(hf_old, &oldroundinfo, sizeof oldroundinfo, &got)) == NO_ERROR &&
-         got > 0) {
+  while ((rc = read_record(hf_old, &oldroundinfo, sizeof oldroundinfo, &got)) == NO_ERROR && got > 0) {
     convert_round();
     rc = write_bytes(hf_new, &roundinfo, sizeof roundinfo);
     if (rc != NO_ERROR) break;
@@ -100,12 +93,11 @@ static APIRET convert_rounds(HFILE hf_old, HFILE hf_new)
 // Writes the complete new ROUNDS.DA2 - its present bytes, then the rounds of the open file
 // hf_old converted - to ROUNDS.CNV and flushes it. Returns NO_ERROR when ROUNDS.CNV is complete
 // on the disk; otherwise the error, with ROUNDS.CNV deleted.
-static APIRET build_converted_file(HFILE hf_old)
-{
-  HFILE  hf_new = 0;
-  ULONG  action = 0;
-  APIRET rc = DosOpen(CONVERT_SCRATCH_FILE, &hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION,
-                      DATA_WRITE_MODE, nullptr);
+static APIRET build_converted_file(HFILE hf_old) {
+  HFILE hf_new = 0;
+  ULONG action = 0;
+  APIRET rc = DosOpen(CONVERT_SCRATCH_FILE, &hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION, DATA_WRITE_MODE,
+                      nullptr);
   if (rc != NO_ERROR) return rc;
   rc = copy_current_rounds(hf_new);
   if (rc == NO_ERROR) rc = convert_rounds(hf_old, hf_new);
@@ -119,8 +111,7 @@ static APIRET build_converted_file(HFILE hf_old)
 // Puts the complete ROUNDS.CNV in place of ROUNDS.DA2 and lets ROUNDS.DAT go, in the order that
 // keeps every round countable exactly once (see round_conversion.h). Returns NO_ERROR when done;
 // on a failure ROUNDS.DAT and ROUNDS.DA2 are as they were and ROUNDS.CNV is gone.
-static APIRET install_converted_file(void)
-{
+static APIRET install_converted_file(void) {
   APIRET rc = DosMove(OLD_ROUNDS_FILE, CONVERT_MARKER_FILE);
   if (rc != NO_ERROR) {
     DosDelete(CONVERT_SCRATCH_FILE);
@@ -136,8 +127,7 @@ static APIRET install_converted_file(void)
   return NO_ERROR;
 }
 
-APIRET convert_oldroundinfo(void)
-{
+APIRET convert_oldroundinfo(void) {
   APIRET rc = finish_interrupted_conversion();
   if (rc != NO_ERROR) return rc;
   HFILE hf_old = 0;

@@ -19,8 +19,8 @@
   X(rounds)                    \
   /* one line per part, above this line */
 
-#define DECLARE_PART(name)                    \
-  extern const RESOURCE name##_resources[];   \
+#define DECLARE_PART(name)                  \
+  extern const RESOURCE name##_resources[]; \
   extern const ULONG name##_resource_count;
 GOLF_RESOURCE_PARTS(DECLARE_PART)
 

@@ -5,16 +5,16 @@
 
 namespace {
 
-const ULONG kTitled   = FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER;
-const ULONG kFrame    = FS_DLGBORDER | WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS;
-const ULONG kLabel    = SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE;
-const ULONG kCentred  = SS_TEXT | DT_CENTER | DT_TOP | WS_VISIBLE;
-const ULONG kField    = ES_MARGIN | ES_AUTOSCROLL | WS_TABSTOP | WS_VISIBLE;
-const ULONG kNumber   = kField | ES_CENTER | ES_AUTOTAB;
-const ULONG kList     = WS_TABSTOP | WS_VISIBLE;  // single selection
-const ULONG kButton   = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
+const ULONG kTitled = FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER;
+const ULONG kFrame = FS_DLGBORDER | WS_VISIBLE | WS_CLIPSIBLINGS | WS_SAVEBITS;
+const ULONG kLabel = SS_TEXT | DT_LEFT | DT_TOP | WS_VISIBLE;
+const ULONG kCentred = SS_TEXT | DT_CENTER | DT_TOP | WS_VISIBLE;
+const ULONG kField = ES_MARGIN | ES_AUTOSCROLL | WS_TABSTOP | WS_VISIBLE;
+const ULONG kNumber = kField | ES_CENTER | ES_AUTOTAB;
+const ULONG kList = WS_TABSTOP | WS_VISIBLE;  // single selection
+const ULONG kButton = BS_PUSHBUTTON | WS_TABSTOP | WS_VISIBLE;
 // The push buttons of the score keeper's dialogs: the control library's.
-const PCSZ  kPushButton = WC_BORBTN;
+const PCSZ kPushButton = WC_BORBTN;
 
 const DLGITEM golferAdd[] = {
     {WC_FRAME, "Golfer Addition", DLG_GOLFER_ADD, 40, 40, 220, 84, kFrame, kTitled, nullptr, nullptr},
@@ -41,13 +41,13 @@ const DLGITEM golferDelete[] = {
 
 // Course Addition: name, rating, slope (below the rating), length (right of the rating), then
 // the pars of holes 1 to 9 and 10 to 18 in two rows of fields 30 units apart.
-#define PAR_HOLE(n, x, y)                                                                          \
-  {WC_STATIC, #n, IDT_COURSE_HOLE1 + (n) - 1, x, (SHORT)((y) + 11), 16, 8, kCentred, 0, nullptr, nullptr}, \
-  {WC_ENTRYFIELD, "", IDE_COURSE_PAR1 + (n) - 1, x, y, 16, 8, kNumber, 0, nullptr, nullptr}
-#define PAR_ROW(a, b, c, d, e, f, g, h, i, y)                                                     \
-  PAR_HOLE(a, 12, y), PAR_HOLE(b, 42, y), PAR_HOLE(c, 72, y), PAR_HOLE(d, 102, y),                 \
-  PAR_HOLE(e, 132, y), PAR_HOLE(f, 162, y), PAR_HOLE(g, 192, y), PAR_HOLE(h, 222, y),              \
-  PAR_HOLE(i, 252, y)
+#define PAR_HOLE(n, x, y)                                                                                  \
+  {WC_STATIC, #n, IDT_COURSE_HOLE1 + (n)-1, x, (SHORT)((y) + 11), 16, 8, kCentred, 0, nullptr, nullptr}, { \
+    WC_ENTRYFIELD, "", IDE_COURSE_PAR1 + (n)-1, x, y, 16, 8, kNumber, 0, nullptr, nullptr                  \
+  }
+#define PAR_ROW(a, b, c, d, e, f, g, h, i, y)                                                           \
+  PAR_HOLE(a, 12, y), PAR_HOLE(b, 42, y), PAR_HOLE(c, 72, y), PAR_HOLE(d, 102, y), PAR_HOLE(e, 132, y), \
+      PAR_HOLE(f, 162, y), PAR_HOLE(g, 192, y), PAR_HOLE(h, 222, y), PAR_HOLE(i, 252, y)
 
 const DLGITEM courseAdd[] = {
     {WC_FRAME, "Course Addition", DLG_COURSE_ADD, 40, 20, 280, 200, kFrame, kTitled, nullptr, nullptr},
@@ -59,8 +59,8 @@ const DLGITEM courseAdd[] = {
     {WC_ENTRYFIELD, "", IDE_COURSE_SLOPE, 72, 144, 16, 8, kNumber, 0, nullptr, nullptr},
     {WC_STATIC, "Course Length", IDT_COURSE_LENGTH, 120, 160, 60, 8, kLabel, 0, nullptr, nullptr},
     {WC_ENTRYFIELD, "", IDE_COURSE_LENGTH, 184, 160, 32, 8, kNumber, 0, nullptr, nullptr},
-    {WC_STATIC, "Enter the par rating for each hole below", IDT_COURSE_PAR_TITLE, 0, 124, 280, 8,
-     kCentred, 0, nullptr, nullptr},
+    {WC_STATIC, "Enter the par rating for each hole below", IDT_COURSE_PAR_TITLE, 0, 124, 280, 8, kCentred, 0,
+     nullptr, nullptr},
     PAR_ROW(1, 2, 3, 4, 5, 6, 7, 8, 9, 94),
     PAR_ROW(10, 11, 12, 13, 14, 15, 16, 17, 18, 62),
     {kPushButton, "OK", DID_OK, 6, 6, 40, 14, kButton | BS_DEFAULT, 0, nullptr, nullptr},
@@ -80,7 +80,8 @@ const DLGITEM courseDelete[] = {
     {kPushButton, "Cancel", DID_CANCEL, 52, 6, 40, 14, kButton | BS_DEFAULT, 0, nullptr, nullptr},
 };
 
-#define DIALOG(id, items) {RT_DIALOG, id, items, sizeof items / sizeof items[0]}
+#define DIALOG(id, items) \
+  { RT_DIALOG, id, items, sizeof items / sizeof items[0] }
 
 }  // namespace
 

@@ -16,16 +16,16 @@
 #define IDE_ROUND_SCORE1      4021  // score fields of holes 1 to 18: 4021 to 4038
 #define IDE_ROUND_PUTTS1      120   // putt fields: 120 to 138 without 123
 #define IDE_ROUND_DATE        4039
-#define ROUND_HOLE_LIMIT      1     // one character per hole: a score of 10 cannot be entered
+#define ROUND_HOLE_LIMIT      1  // one character per hole: a score of 10 cannot be entered
 #define ROUND_DATE_LIMIT      8
 
 // The id of the score field and of the putt field of hole n (1 to 18).
-#define IDE_ROUND_SCORE(n) (IDE_ROUND_SCORE1 + (n) - 1)
-#define IDE_ROUND_PUTTS(n) (IDE_ROUND_PUTTS1 + (n) - 1 + ((n) >= 4 ? 1 : 0))
+#define IDE_ROUND_SCORE(n) (IDE_ROUND_SCORE1 + (n)-1)
+#define IDE_ROUND_PUTTS(n) (IDE_ROUND_PUTTS1 + (n)-1 + ((n) >= 4 ? 1 : 0))
 
 // ---- the box "Golfer and Course not choosen" ----------------------------------------------------
-#define DLG_ROUND_ADD_ERROR   4500
-#define IDT_ROUND_ADD_ERROR   4501
+#define DLG_ROUND_ADD_ERROR 4500
+#define IDT_ROUND_ADD_ERROR 4501
 
 extern const RESOURCE rounds_resources[];
-extern const ULONG    rounds_resource_count;
+extern const ULONG rounds_resource_count;

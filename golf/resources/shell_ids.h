@@ -5,7 +5,7 @@
 #pragma once
 
 // ---- the action-bar menu (menu resource 98) and its commands ------------------------------------
-#define ID_MAINMENU          98
+#define ID_MAINMENU 98
 
 #define IDM_GOLFER           300
 #define IDM_GOLFER_ADD       301
@@ -34,22 +34,22 @@
 #define IDM_CLEAR            3013
 #define IDM_QUIT             1000
 #define IDM_HELP             8100
-#define IDM_ABOUT            10    // "~About Tevora", added to the system menu
+#define IDM_ABOUT            10  // "~About Tevora", added to the system menu
 
 // ---- dialogs ------------------------------------------------------------------------------------
 // The shell's own (shell_dialogs.cpp). The golfer, course and round-entry dialogs and the box
 // "Golfer and Course not choosen" (4500) have their ids in roster_resources.h and
 // rounds_resources.h.
-#define DLG_ABOUT            8000  // About box: credit 8001, dedication 8002, icons 8004 and 8005
-#define DLG_GOLFER_ERROR     605   // "Golfer not chossen" (static 606)
-#define DLG_COURSE_ERROR     608   // "Course not choosen" (static 609)
-#define DLG_HANDICAP_ERROR   8300  // "Not enough rounds to compute" (static 606)
+#define DLG_ABOUT          8000  // About box: credit 8001, dedication 8002, icons 8004 and 8005
+#define DLG_GOLFER_ERROR   605   // "Golfer not chossen" (static 606)
+#define DLG_COURSE_ERROR   608   // "Course not choosen" (static 609)
+#define DLG_HANDICAP_ERROR 8300  // "Not enough rounds to compute" (static 606)
 
 // Dialogs that other subsystems will add, started by the command table.
-#define DLG_ROUND_LIST_640   502   // round lists by screen width: under 800, 800 to 1023, 1024 up
+#define DLG_ROUND_LIST_640   502  // round lists by screen width: under 800, 800 to 1023, 1024 up
 #define DLG_ROUND_LIST_800   505
 #define DLG_ROUND_LIST_1024  508
-#define DLG_ROUND_PICK_640   503   // round deletion and round selection, by screen width
+#define DLG_ROUND_PICK_640   503  // round deletion and round selection, by screen width
 #define DLG_ROUND_PICK_800   507
 #define DLG_ROUND_PICK_1024  509
 #define DLG_HANDICAP         8350
@@ -65,8 +65,8 @@
 #define IDT_HANDICAP_ERROR   606
 
 // ---- pictures and icon --------------------------------------------------------------------------
-#define BMP_BACKGROUND       9050  // 630 x 420, monochrome: no argument, or not 1, 2 or 3
-#define BMP_BACKGROUND_1     9051  // 630 x 470, 24 bits per pixel: argument 1 (2 and 3 follow)
-#define BMP_BACKGROUND_2     9052
-#define BMP_BACKGROUND_3     9053
-#define ICON_TEVORA          99
+#define BMP_BACKGROUND   9050  // 630 x 420, monochrome: no argument, or not 1, 2 or 3
+#define BMP_BACKGROUND_1 9051  // 630 x 470, 24 bits per pixel: argument 1 (2 and 3 follow)
+#define BMP_BACKGROUND_2 9052
+#define BMP_BACKGROUND_3 9053
+#define ICON_TEVORA      99

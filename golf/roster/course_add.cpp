@@ -21,30 +21,25 @@ typedef struct _course_field {
 } course_field;
 
 static const course_field course_fields[] = {
-    {IDE_COURSE_NAME, offsetof(coursetype, coursename), sizeof courseinfo.coursename,
-     COURSE_NAME_LIMIT},
+    {IDE_COURSE_NAME, offsetof(coursetype, coursename), sizeof courseinfo.coursename, COURSE_NAME_LIMIT},
     {IDE_COURSE_RATING, offsetof(coursetype, courserating), sizeof courseinfo.courserating,
      COURSE_RATING_LIMIT},
-    {IDE_COURSE_SLOPE, offsetof(coursetype, courseslope), sizeof courseinfo.courseslope,
-     COURSE_SLOPE_LIMIT},
+    {IDE_COURSE_SLOPE, offsetof(coursetype, courseslope), sizeof courseinfo.courseslope, COURSE_SLOPE_LIMIT},
     {IDE_COURSE_LENGTH, offsetof(coursetype, courselength), sizeof courseinfo.courselength,
      COURSE_LENGTH_LIMIT},
 };
 
 // Sets the text limits: the 18 pars, then rating, slope, length and name.
-static VOID set_course_limits(HWND hwnd)
-{
+static VOID set_course_limits(HWND hwnd) {
   for (ULONG hole = 0; hole < COURSE_HOLES; hole++)
-    WinSendDlgItemMsg(hwnd, IDE_COURSE_PAR1 + hole, EM_SETTEXTLIMIT, MPFROMSHORT(COURSE_PAR_LIMIT),
-                      MPVOID);
+    WinSendDlgItemMsg(hwnd, IDE_COURSE_PAR1 + hole, EM_SETTEXTLIMIT, MPFROMSHORT(COURSE_PAR_LIMIT), MPVOID);
   for (LONG i = 3; i >= 0; i--)
-    WinSendDlgItemMsg(hwnd, course_fields[i].id, EM_SETTEXTLIMIT,
-                      MPFROMSHORT(course_fields[i].limit), MPVOID);
+    WinSendDlgItemMsg(hwnd, course_fields[i].id, EM_SETTEXTLIMIT, MPFROMSHORT(course_fields[i].limit),
+                      MPVOID);
 }
 
 // Reads every field into `courseinfo` (cleared first): name, rating, slope, length, pars 1 to 18.
-static VOID read_course(HWND hwnd)
-{
+static VOID read_course(HWND hwnd) {
   CHAR* record = (CHAR*)&courseinfo;
   std::memset(&courseinfo, 0, sizeof courseinfo);
   for (const course_field& field : course_fields)
@@ -57,8 +52,7 @@ static VOID read_course(HWND hwnd)
 // OK: the dialog disappears, the course is read and, with a name of at least two characters,
 // appended to COURSE.DAT. It becomes the chosen course once it is saved; a failed save is told to
 // the user and leaves the chosen course as it was.
-static VOID add_course(HWND hwnd)
-{
+static VOID add_course(HWND hwnd) {
   DlgConvMinimise(hwnd);
   read_course(hwnd);
   if (std::strlen(courseinfo.coursename) < 2) return;
@@ -70,15 +64,13 @@ static VOID add_course(HWND hwnd)
   std::strcpy(choosencourse, courseinfo.coursename);  // at most 20 characters
 }
 
-MRESULT EXPENTRY CourseAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
+MRESULT EXPENTRY CourseAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       DlgConvPlace(hwnd);
       set_course_limits(hwnd);
       return 0;
-    case WM_CONTROL:
-      return 0;
+    case WM_CONTROL: return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case DID_OK:
@@ -86,9 +78,7 @@ MRESULT EXPENTRY CourseAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
           DlgConvWaitPointer();
           DlgConvArrowPointer();
           return WinDefDlgProc(hwnd, msg, mp1, mp2);
-        case DID_CANCEL:
-          DlgConvClose(hwnd);
-          return 0;
+        case DID_CANCEL: DlgConvClose(hwnd); return 0;
       }
       break;
   }

@@ -4,32 +4,22 @@
 #include "golf/roster/roster_lists.h"
 #include "golf/shell/globals.h"
 
-static VOID fill_course_choose(HWND hwnd)
-{
-  fill_course_list(hwnd, IDL_COURSE_CHOOSE);
-}
+static VOID fill_course_choose(HWND hwnd) { fill_course_list(hwnd, IDL_COURSE_CHOOSE); }
 
 // LN_ENTER: the selected line becomes the chosen course (an empty line chooses none), and the
 // dialog closes.
-static VOID choose_course(HWND hwnd)
-{
+static VOID choose_course(HWND hwnd) {
   query_selected_line(hwnd, IDL_COURSE_CHOOSE);
   set_choosen(choosencourse, sizeof choosencourse, dummy, NO_COURSE_TEXT);
   DlgConvClose(hwnd);
 }
 
-MRESULT EXPENTRY CourseChooseDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
+MRESULT EXPENTRY CourseChooseDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG:
-      DlgConvPlace(hwnd);
-      break;
-    case WM_ACTIVATE:
-      DlgConvFillOnce(hwnd, &dlgloaded, fill_course_choose);
-      break;
+    case WM_INITDLG: DlgConvPlace(hwnd); break;
+    case WM_ACTIVATE: DlgConvFillOnce(hwnd, &dlgloaded, fill_course_choose); break;
     case WM_CONTROL:
-      if (SHORT1FROMMP(mp1) == IDL_COURSE_CHOOSE && SHORT2FROMMP(mp1) == LN_ENTER)
-        choose_course(hwnd);
+      if (SHORT1FROMMP(mp1) == IDL_COURSE_CHOOSE && SHORT2FROMMP(mp1) == LN_ENTER) choose_course(hwnd);
       break;
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == DID_CANCEL) {

@@ -12,12 +12,10 @@
 // Builds the golfer of the two fields in `golferinfo` and appends him to GOLFER.DAT. An empty
 // first or last name (also one of blanks only) adds nobody. The golfer becomes the chosen golfer
 // once he is saved; a failed save is told to the user and leaves the chosen golfer as it was.
-static VOID add_golfer(HWND hwnd)
-{
+static VOID add_golfer(HWND hwnd) {
   CHAR first[128], last[128];  // remove_spaces takes texts of up to 127 characters
   std::memset(&golferinfo, 0, sizeof golferinfo);
-  WinQueryWindowText(WinWindowFromID(hwnd, IDE_GOLFER_FIRST_NAME), GOLFER_FIRST_NAME_LIMIT + 1,
-                     first);
+  WinQueryWindowText(WinWindowFromID(hwnd, IDE_GOLFER_FIRST_NAME), GOLFER_FIRST_NAME_LIMIT + 1, first);
   WinQueryWindowText(WinWindowFromID(hwnd, IDE_GOLFER_LAST_NAME), GOLFER_LAST_NAME_LIMIT + 1, last);
   remove_spaces(first);
   remove_spaces(last);
@@ -33,14 +31,13 @@ static VOID add_golfer(HWND hwnd)
   std::strcpy(choosengolfer, golferinfo.name);
 }
 
-MRESULT EXPENTRY GolferAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
+MRESULT EXPENTRY GolferAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
-      WinSendDlgItemMsg(hwnd, IDE_GOLFER_FIRST_NAME, EM_SETTEXTLIMIT,
-                        MPFROMSHORT(GOLFER_FIRST_NAME_LIMIT), MPVOID);
-      WinSendDlgItemMsg(hwnd, IDE_GOLFER_LAST_NAME, EM_SETTEXTLIMIT,
-                        MPFROMSHORT(GOLFER_LAST_NAME_LIMIT), MPVOID);
+      WinSendDlgItemMsg(hwnd, IDE_GOLFER_FIRST_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(GOLFER_FIRST_NAME_LIMIT),
+                        MPVOID);
+      WinSendDlgItemMsg(hwnd, IDE_GOLFER_LAST_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(GOLFER_LAST_NAME_LIMIT),
+                        MPVOID);
       DlgConvPlace(hwnd);
       return 0;
     case WM_COMMAND:
@@ -51,9 +48,7 @@ MRESULT EXPENTRY GolferAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
           DlgConvArrowPointer();
           DlgConvMinimise(hwnd);
           return WinDefDlgProc(hwnd, msg, mp1, mp2);
-        case DID_CANCEL:
-          DlgConvClose(hwnd);
-          return 0;
+        case DID_CANCEL: DlgConvClose(hwnd); return 0;
       }
       break;
   }

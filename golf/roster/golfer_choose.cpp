@@ -4,32 +4,22 @@
 #include "golf/roster/roster_lists.h"
 #include "golf/shell/globals.h"
 
-static VOID fill_golfer_choose(HWND hwnd)
-{
-  fill_golfer_list(hwnd, IDL_GOLFER_CHOOSE);
-}
+static VOID fill_golfer_choose(HWND hwnd) { fill_golfer_list(hwnd, IDL_GOLFER_CHOOSE); }
 
 // LN_ENTER: the selected line becomes the chosen golfer (an empty line chooses nobody), and the
 // dialog closes.
-static VOID choose_golfer(HWND hwnd)
-{
+static VOID choose_golfer(HWND hwnd) {
   query_selected_line(hwnd, IDL_GOLFER_CHOOSE);
   set_choosen(choosengolfer, sizeof choosengolfer, dummy, NO_GOLFER_TEXT);
   DlgConvClose(hwnd);
 }
 
-MRESULT EXPENTRY GolferChooseDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
+MRESULT EXPENTRY GolferChooseDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG:
-      DlgConvPlace(hwnd);
-      break;
-    case WM_ACTIVATE:
-      DlgConvFillOnce(hwnd, &dlgloaded, fill_golfer_choose);
-      break;
+    case WM_INITDLG: DlgConvPlace(hwnd); break;
+    case WM_ACTIVATE: DlgConvFillOnce(hwnd, &dlgloaded, fill_golfer_choose); break;
     case WM_CONTROL:
-      if (SHORT1FROMMP(mp1) == IDL_GOLFER_CHOOSE && SHORT2FROMMP(mp1) == LN_ENTER)
-        choose_golfer(hwnd);
+      if (SHORT1FROMMP(mp1) == IDL_GOLFER_CHOOSE && SHORT2FROMMP(mp1) == LN_ENTER) choose_golfer(hwnd);
       break;
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == DID_CANCEL) {

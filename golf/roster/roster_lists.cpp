@@ -8,14 +8,13 @@
 
 // Where the read-all steps below put their lines.
 typedef struct _list_target {
-  HWND  hwndDlg;
+  HWND hwndDlg;
   ULONG idList;
 } list_target;
 
 // Inserts the text of a name field of `size` bytes (which may lack a terminator) into the list.
-static VOID insert_field(const list_target* target, const CHAR* field, ULONG size)
-{
-  CHAR  line[41];  // the longest name field and its terminator
+static VOID insert_field(const list_target* target, const CHAR* field, ULONG size) {
+  CHAR line[41];  // the longest name field and its terminator
   ULONG length = field_length(field, size);
   std::memcpy(line, field, length);
   line[length] = '\0';
@@ -23,42 +22,34 @@ static VOID insert_field(const list_target* target, const CHAR* field, ULONG siz
                     MPFROMP(line));
 }
 
-static void insert_golfer(void* record, void* context)
-{
+static void insert_golfer(void* record, void* context) {
   insert_field((const list_target*)context, ((golfertype*)record)->name, sizeof golferinfo.name);
 }
 
-static void insert_course(void* record, void* context)
-{
-  insert_field((const list_target*)context, ((coursetype*)record)->coursename,
-               sizeof courseinfo.coursename);
+static void insert_course(void* record, void* context) {
+  insert_field((const list_target*)context, ((coursetype*)record)->coursename, sizeof courseinfo.coursename);
 }
 
-VOID fill_golfer_list(HWND hwndDlg, ULONG idList)
-{
+VOID fill_golfer_list(HWND hwndDlg, ULONG idList) {
   list_target target = {hwndDlg, idList};
   read_all_records(GOLFER_FILE, &golferinfo, sizeof golferinfo, insert_golfer, &target);
 }
 
-VOID fill_course_list(HWND hwndDlg, ULONG idList)
-{
+VOID fill_course_list(HWND hwndDlg, ULONG idList) {
   list_target target = {hwndDlg, idList};
   read_all_records(COURSE_FILE, &courseinfo, sizeof courseinfo, insert_course, &target);
 }
 
-VOID query_selected_line(HWND hwndDlg, ULONG idList)
-{
+VOID query_selected_line(HWND hwndDlg, ULONG idList) {
   std::memset(dummy, 0, sizeof dummy);
-  SHORT index = SHORT1FROMMR(WinSendDlgItemMsg(hwndDlg, idList, LM_QUERYSELECTION,
-                                               MPFROMSHORT(LIT_FIRST), MPVOID));
+  SHORT index =
+      SHORT1FROMMR(WinSendDlgItemMsg(hwndDlg, idList, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
   if (index != LIT_NONE)
-    WinSendDlgItemMsg(hwndDlg, idList, LM_QUERYITEMTEXT,
-                      MPFROM2SHORT(index, sizeof dummy), MPFROMP(dummy));
+    WinSendDlgItemMsg(hwndDlg, idList, LM_QUERYITEMTEXT, MPFROM2SHORT(index, sizeof dummy), MPFROMP(dummy));
   dummy_length = (SHORT)std::strlen(dummy);
 }
 
-VOID set_choosen(PSZ choosen, ULONG size, PCSZ text, PCSZ none)
-{
+VOID set_choosen(PSZ choosen, ULONG size, PCSZ text, PCSZ none) {
   if (text[0] == '\0') text = none;
   ULONG length = (ULONG)std::strlen(text);
   if (length > size - 1) length = size - 1;

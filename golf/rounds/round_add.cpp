@@ -14,28 +14,23 @@
 static DATETIME datetime;  // today, read when the dialog opens
 
 // The score or putt field of `hole` (0 to 17) in `roundinfo`: 3-byte fields back to back.
-static CHAR* score_field(ULONG hole)
-{
+static CHAR* score_field(ULONG hole) {
   return (CHAR*)&roundinfo + offsetof(roundstype, scoreholeone) + 3 * hole;
 }
 
-static CHAR* putts_field(ULONG hole)
-{
+static CHAR* putts_field(ULONG hole) {
   return (CHAR*)&roundinfo + offsetof(roundstype, putts_holeone) + 3 * hole;
 }
 
 // WM_INITDLG after the placement: `roundinfo` cleared with today's date in it, one character for
 // each hole field (in tab order) and eight for the date, which is shown in its field.
-static VOID start_round(HWND hwnd)
-{
+static VOID start_round(HWND hwnd) {
   DosGetDateTime(&datetime);
   std::memset(&roundinfo, 0, sizeof roundinfo);
   format_round_date(roundinfo.dateentered, &datetime);
   for (ULONG hole = 1; hole <= ROUND_HOLES; hole++) {
-    WinSendDlgItemMsg(hwnd, IDE_ROUND_SCORE(hole), EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_HOLE_LIMIT),
-                      MPVOID);
-    WinSendDlgItemMsg(hwnd, IDE_ROUND_PUTTS(hole), EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_HOLE_LIMIT),
-                      MPVOID);
+    WinSendDlgItemMsg(hwnd, IDE_ROUND_SCORE(hole), EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_HOLE_LIMIT), MPVOID);
+    WinSendDlgItemMsg(hwnd, IDE_ROUND_PUTTS(hole), EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_HOLE_LIMIT), MPVOID);
   }
   WinSendDlgItemMsg(hwnd, IDE_ROUND_DATE, EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_DATE_LIMIT), MPVOID);
   WinSetDlgItemText(hwnd, IDE_ROUND_DATE, roundinfo.dateentered);
@@ -43,8 +38,7 @@ static VOID start_round(HWND hwnd)
 
 // Copies `text` into a record field of `size` bytes, cut to size - 1 characters: a name longer
 // than a round's field (only a data file written by other means has one) cannot overflow it.
-static VOID copy_name(CHAR* field, ULONG size, PCSZ text)
-{
+static VOID copy_name(CHAR* field, ULONG size, PCSZ text) {
   ULONG length = (ULONG)std::strlen(text);
   if (length > size - 1) length = size - 1;
   std::memcpy(field, text, length);
@@ -52,8 +46,7 @@ static VOID copy_name(CHAR* field, ULONG size, PCSZ text)
 
 // Reads the selection, the 36 hole fields and the date into `roundinfo`. The date keeps what the
 // default date left behind its terminator; readers ignore those bytes.
-static VOID read_round(HWND hwnd)
-{
+static VOID read_round(HWND hwnd) {
   copy_name(roundinfo.name, sizeof roundinfo.name, choosengolfer);
   copy_name(roundinfo.coursename, sizeof roundinfo.coursename, choosencourse);
   for (ULONG hole = 0; hole < ROUND_HOLES; hole++) {
@@ -65,8 +58,7 @@ static VOID read_round(HWND hwnd)
 
 // OK: the dialog disappears, the round is read and, when its scores add up to more than 0 (in 16
 // bits), appended to ROUNDS.DA2. A failed save is told to the user.
-static VOID save_round(HWND hwnd)
-{
+static VOID save_round(HWND hwnd) {
   DlgConvMinimise(hwnd);
   read_round(hwnd);
   USHORT roundtotal = 0;
@@ -77,8 +69,7 @@ static VOID save_round(HWND hwnd)
   if (rc != NO_ERROR) show_save_failure(hwnd, "The round could not be saved", ROUNDS_FILE, rc);
 }
 
-MRESULT EXPENTRY RoundAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
-{
+MRESULT EXPENTRY RoundAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
       DlgConvPlace(hwnd);
@@ -88,12 +79,8 @@ MRESULT EXPENTRY RoundAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2)
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
-        case DID_OK:
-          save_round(hwnd);
-          break;
-        case DID_CANCEL:
-          DlgConvClose(hwnd);
-          break;
+        case DID_OK: save_round(hwnd); break;
+        case DID_CANCEL: DlgConvClose(hwnd); break;
       }
       break;
   }

@@ -4,8 +4,7 @@
 
 #include "golf/rounds/round_add.h"
 
-VOID format_round_date(PSZ date, const DATETIME* dt)
-{
+VOID format_round_date(PSZ date, const DATETIME* dt) {
   CHAR part[12];
   std::snprintf(part, sizeof part, "%.4d", (int)dt->year);
   date[0] = part[2];  // the year's third and fourth digits

@@ -3,9 +3,7 @@
 
 MRESULT EXPENTRY AboutDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG:
-      DlgConvPlace(hwnd);
-      return 0;
+    case WM_INITDLG: DlgConvPlace(hwnd); return 0;
     case WM_COMMAND:  // its only button is OK
       DlgConvClose(hwnd);
       return 0;

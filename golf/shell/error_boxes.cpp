@@ -8,12 +8,8 @@ namespace {
 // What every error box does with a message.
 MRESULT error_box_message(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG:
-      DlgConvPlace(hwnd);
-      return 0;
-    case WM_COMMAND:
-      DlgConvClose(hwnd);
-      return 0;
+    case WM_INITDLG: DlgConvPlace(hwnd); return 0;
+    case WM_COMMAND: DlgConvClose(hwnd); return 0;
   }
   return WinDefDlgProc(hwnd, msg, mp1, mp2);
 }

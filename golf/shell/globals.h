@@ -15,16 +15,16 @@ extern CHAR screenline[80];       // choosengolfer " @ " choosencourse, painted 
 extern CHAR selected_round[130];  // the round list line chosen for printing
 extern CHAR dummy[130];           // text of the list line last queried by a choose or delete dialog
 extern SHORT dummy_length;
-extern ULONG dlgloaded;           // cleared before a list dialog opens, set when it fills its list
-extern LONG xValue;               // screen width in pixels, taken when the main window is created
+extern ULONG dlgloaded;  // cleared before a list dialog opens, set when it fills its list
+extern LONG xValue;      // screen width in pixels, taken when the main window is created
 
-extern SHORT argcount;            // command-line words, the program name included
-extern SHORT argument;            // number of the first argument (16 bits), 99 when there is none
-extern HBITMAP hbm;               // the background picture, 0 when it could not be loaded
-extern HAB hab;                   // anchor block
-extern HMQ hmq;                   // message queue (room for 100 messages)
-extern HWND hwndFrame;            // the main frame window
-extern HWND hwndClient;           // its client window (class "Tevora", procedure WinProc)
+extern SHORT argcount;   // command-line words, the program name included
+extern SHORT argument;   // number of the first argument (16 bits), 99 when there is none
+extern HBITMAP hbm;      // the background picture, 0 when it could not be loaded
+extern HAB hab;          // anchor block
+extern HMQ hmq;          // message queue (room for 100 messages)
+extern HWND hwndFrame;   // the main frame window
+extern HWND hwndClient;  // its client window (class "Tevora", procedure WinProc)
 
 // Exact, whole-text tests of the selection state.
 BOOL golfer_is_chosen(VOID);

@@ -6,15 +6,15 @@
 #include "os2.h"
 #include "golf/resources/help_resources.h"
 
-#define HELP_MSGBOX_ID        13    // window id of the help routines' message boxes
-#define HELP_TEXT_MAX         20    // buffers of szLibName and szWindowTitle
-#define HELP_MSG_MAX          50    // buffer of a message text
+#define HELP_MSGBOX_ID 13  // window id of the help routines' message boxes
+#define HELP_TEXT_MAX  20  // buffers of szLibName and szWindowTitle
+#define HELP_MSG_MAX   50  // buffer of a message text
 
-extern ULONG fHelpEnabled;             // TRUE once the instance was created and associated
-extern HWND hwndHelpInstance;          // the help instance, 0 when it was never created
-extern CHAR szLibName[HELP_TEXT_MAX];  // the help library's name (string 104)
+extern ULONG fHelpEnabled;                 // TRUE once the instance was created and associated
+extern HWND hwndHelpInstance;              // the help instance, 0 when it was never created
+extern CHAR szLibName[HELP_TEXT_MAX];      // the help library's name (string 104)
 extern CHAR szWindowTitle[HELP_TEXT_MAX];  // the help window's title (string 105)
-extern RECTL helprectl;                // the help window's cover page, filled by the start-up
+extern RECTL helprectl;                    // the help window's cover page, filled by the start-up
 
 // The shell's handles (golf/shell/globals.h): the help routines own none of them.
 extern HAB hab;

@@ -4,11 +4,11 @@
 
 #include "os2.h"
 
-#define MAIN_CLASS        "Tevora"       // window class of the main client window
-#define MAIN_TITLE        "Tevora v8.3"  // frame title once the window exists
-#define MAIN_WIDTH        630            // the whole frame, in pixels
-#define MAIN_HEIGHT       470
-#define MAIN_QUEUE_SIZE   100
+#define MAIN_CLASS      "Tevora"       // window class of the main client window
+#define MAIN_TITLE      "Tevora v8.3"  // frame title once the window exists
+#define MAIN_WIDTH      630            // the whole frame, in pixels
+#define MAIN_HEIGHT     470
+#define MAIN_QUEUE_SIZE 100
 
 // ---- start-up and shut-down (arguments.cpp, startup.cpp) ----------------------------------------
 // Takes the command line: argcount, and argument = the number at the start of the first argument

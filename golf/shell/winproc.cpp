@@ -35,14 +35,9 @@ VOID create_main_window(HWND hwnd) {
 
 MRESULT EXPENTRY WinProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_CREATE:
-      create_main_window(hwnd);
-      return 0;
-    case WM_PAINT:
-      paint_main_window(hwnd);
-      return 0;
-    case WM_ERASEBACKGROUND:
-      return MRFROMSHORT(TRUE);  // the frame fills the client with the window colour
+    case WM_CREATE: create_main_window(hwnd); return 0;
+    case WM_PAINT: paint_main_window(hwnd); return 0;
+    case WM_ERASEBACKGROUND: return MRFROMSHORT(TRUE);  // the frame fills the client with the window colour
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == IDM_ABOUT) {
         WinDlgBox(HWND_DESKTOP, hwndFrame, AboutDlgProc, NULLHANDLE, DLG_ABOUT, nullptr);

@@ -12,8 +12,8 @@
 
 #include "os2def.h"
 
-#define WC_BORBTN   ((PCSZ)"BorBtn")
-#define WC_BORSHADE ((PCSZ)"BorShade")
+#define WC_BORBTN   ((PCSZ) "BorBtn")
+#define WC_BORSHADE ((PCSZ) "BorShade")
 
 // Registers the classes BorBtn and BorShade, so that dialogs loaded afterwards can hold them.
 // TRUE when both are registered; calling it again does no harm.

@@ -8,11 +8,11 @@
 #include <vector>
 
 // Exit codes of the command processor.
-#define CMD_EXIT_OK       0
-#define CMD_EXIT_USAGE    1  // no /C, an unknown command or a missing argument
-#define CMD_EXIT_NOFILE   2  // the file named in the command does not exist or cannot be read
-#define CMD_EXIT_NOTOOL   3  // no host program to do the work was found on PATH
-#define CMD_EXIT_FAILED   4  // the host program failed or could not be started
+#define CMD_EXIT_OK     0
+#define CMD_EXIT_USAGE  1  // no /C, an unknown command or a missing argument
+#define CMD_EXIT_NOFILE 2  // the file named in the command does not exist or cannot be read
+#define CMD_EXIT_NOTOOL 3  // no host program to do the work was found on PATH
+#define CMD_EXIT_FAILED 4  // the host program failed or could not be started
 
 // The commands: words after the command word; result is the exit code.
 int cmd_play(const std::vector<std::string>& args);

@@ -56,8 +56,7 @@ int cmd_feed_spooler(int in, const std::string& lp, const std::string& name) {
   int code = cmd_wait(pid);
   if (err != 0 && read_failed)
     return cmd_fail(CMD_EXIT_NOFILE, "print: cannot read " + name + ": " + strerror(err));
-  if (code != 0)
-    return cmd_fail(CMD_EXIT_FAILED, "print: lp failed with exit code " + std::to_string(code));
+  if (code != 0) return cmd_fail(CMD_EXIT_FAILED, "print: lp failed with exit code " + std::to_string(code));
   if (err != 0) return cmd_fail(CMD_EXIT_FAILED, std::string("print: lp stopped reading: ") + strerror(err));
   return CMD_EXIT_OK;
 }

@@ -115,13 +115,20 @@ bool CpHasChar(char32_t ch) {
   size_t n;
   if (ch < 0x80) return true;
   if (ch < 0x800) {
-    buf[0] = (char)(0xC0 | (ch >> 6)); buf[1] = (char)(0x80 | (ch & 0x3F)); n = 2;
+    buf[0] = (char)(0xC0 | (ch >> 6));
+    buf[1] = (char)(0x80 | (ch & 0x3F));
+    n = 2;
   } else if (ch < 0x10000) {
-    buf[0] = (char)(0xE0 | (ch >> 12)); buf[1] = (char)(0x80 | ((ch >> 6) & 0x3F));
-    buf[2] = (char)(0x80 | (ch & 0x3F)); n = 3;
+    buf[0] = (char)(0xE0 | (ch >> 12));
+    buf[1] = (char)(0x80 | ((ch >> 6) & 0x3F));
+    buf[2] = (char)(0x80 | (ch & 0x3F));
+    n = 3;
   } else {
-    buf[0] = (char)(0xF0 | (ch >> 18)); buf[1] = (char)(0x80 | ((ch >> 12) & 0x3F));
-    buf[2] = (char)(0x80 | ((ch >> 6) & 0x3F)); buf[3] = (char)(0x80 | (ch & 0x3F)); n = 4;
+    buf[0] = (char)(0xF0 | (ch >> 18));
+    buf[1] = (char)(0x80 | ((ch >> 12) & 0x3F));
+    buf[2] = (char)(0x80 | ((ch >> 6) & 0x3F));
+    buf[3] = (char)(0x80 | (ch & 0x3F));
+    n = 4;
   }
   bool ok = false;
   CpFromUtf8(std::string_view(buf, n), &ok);

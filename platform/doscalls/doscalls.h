@@ -13,42 +13,42 @@
 #include "os2def.h"
 
 // ---- error numbers ------------------------------------------------------------------------------
-#define NO_ERROR                  0
-#define ERROR_INVALID_FUNCTION    1
-#define ERROR_FILE_NOT_FOUND      2
-#define ERROR_PATH_NOT_FOUND      3
-#define ERROR_TOO_MANY_OPEN_FILES 4
-#define ERROR_ACCESS_DENIED       5
-#define ERROR_INVALID_HANDLE      6
-#define ERROR_NOT_ENOUGH_MEMORY   8
-#define ERROR_BAD_FORMAT          11
-#define ERROR_INVALID_DRIVE       15
-#define ERROR_CURRENT_DIRECTORY   16
-#define ERROR_NOT_SAME_DEVICE     17
-#define ERROR_NO_MORE_FILES       18
-#define ERROR_WRITE_PROTECT       19
-#define ERROR_NOT_READY           21
-#define ERROR_WRITE_FAULT         29
-#define ERROR_READ_FAULT          30
-#define ERROR_GEN_FAILURE         31
-#define ERROR_SHARING_VIOLATION   32
-#define ERROR_LOCK_VIOLATION      33
-#define ERROR_HANDLE_EOF          38
-#define ERROR_FILE_EXISTS         80
-#define ERROR_CANNOT_MAKE         82
-#define ERROR_INVALID_PARAMETER   87
-#define ERROR_OPEN_FAILED         110
-#define ERROR_BUFFER_OVERFLOW     111
-#define ERROR_DISK_FULL           112
-#define ERROR_INVALID_NAME        123
-#define ERROR_INVALID_LEVEL       124
-#define ERROR_NEGATIVE_SEEK       131
-#define ERROR_SEEK_ON_DEVICE      132
-#define ERROR_DIR_NOT_EMPTY       145
+#define NO_ERROR                   0
+#define ERROR_INVALID_FUNCTION     1
+#define ERROR_FILE_NOT_FOUND       2
+#define ERROR_PATH_NOT_FOUND       3
+#define ERROR_TOO_MANY_OPEN_FILES  4
+#define ERROR_ACCESS_DENIED        5
+#define ERROR_INVALID_HANDLE       6
+#define ERROR_NOT_ENOUGH_MEMORY    8
+#define ERROR_BAD_FORMAT           11
+#define ERROR_INVALID_DRIVE        15
+#define ERROR_CURRENT_DIRECTORY    16
+#define ERROR_NOT_SAME_DEVICE      17
+#define ERROR_NO_MORE_FILES        18
+#define ERROR_WRITE_PROTECT        19
+#define ERROR_NOT_READY            21
+#define ERROR_WRITE_FAULT          29
+#define ERROR_READ_FAULT           30
+#define ERROR_GEN_FAILURE          31
+#define ERROR_SHARING_VIOLATION    32
+#define ERROR_LOCK_VIOLATION       33
+#define ERROR_HANDLE_EOF           38
+#define ERROR_FILE_EXISTS          80
+#define ERROR_CANNOT_MAKE          82
+#define ERROR_INVALID_PARAMETER    87
+#define ERROR_OPEN_FAILED          110
+#define ERROR_BUFFER_OVERFLOW      111
+#define ERROR_DISK_FULL            112
+#define ERROR_INVALID_NAME         123
+#define ERROR_INVALID_LEVEL        124
+#define ERROR_NEGATIVE_SEEK        131
+#define ERROR_SEEK_ON_DEVICE       132
+#define ERROR_DIR_NOT_EMPTY        145
 #define ERROR_FILENAME_EXCED_RANGE 206
 
 // ---- files --------------------------------------------------------------------------------------
-typedef ULONG  HFILE;
+typedef ULONG HFILE;
 typedef HFILE* PHFILE;
 
 // DosOpen open actions (fsOpenFlags): one "if exists" value or-ed with one "if new" value.
@@ -59,18 +59,18 @@ typedef HFILE* PHFILE;
 #define OPEN_ACTION_CREATE_IF_NEW     0x0010
 
 // DosOpen open mode (fsOpenMode): one access value or-ed with one share value and flags.
-#define OPEN_ACCESS_READONLY      0x0000
-#define OPEN_ACCESS_WRITEONLY     0x0001
-#define OPEN_ACCESS_READWRITE     0x0002
-#define OPEN_SHARE_DENYREADWRITE  0x0010
-#define OPEN_SHARE_DENYWRITE      0x0020
-#define OPEN_SHARE_DENYREAD       0x0030
-#define OPEN_SHARE_DENYNONE       0x0040
-#define OPEN_FLAGS_NOINHERIT      0x0080
-#define OPEN_FLAGS_SEQUENTIAL     0x0100
-#define OPEN_FLAGS_RANDOM         0x0200
-#define OPEN_FLAGS_FAIL_ON_ERROR  0x2000
-#define OPEN_FLAGS_WRITE_THROUGH  0x4000
+#define OPEN_ACCESS_READONLY     0x0000
+#define OPEN_ACCESS_WRITEONLY    0x0001
+#define OPEN_ACCESS_READWRITE    0x0002
+#define OPEN_SHARE_DENYREADWRITE 0x0010
+#define OPEN_SHARE_DENYWRITE     0x0020
+#define OPEN_SHARE_DENYREAD      0x0030
+#define OPEN_SHARE_DENYNONE      0x0040
+#define OPEN_FLAGS_NOINHERIT     0x0080
+#define OPEN_FLAGS_SEQUENTIAL    0x0100
+#define OPEN_FLAGS_RANDOM        0x0200
+#define OPEN_FLAGS_FAIL_ON_ERROR 0x2000
+#define OPEN_FLAGS_WRITE_THROUGH 0x4000
 
 // Action taken, returned by DosOpen.
 #define FILE_EXISTED   1
@@ -153,8 +153,8 @@ APIRET DosQueryFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInf
 APIRET DosSetFileInfo(HFILE hf, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cbInfoBuf);
 
 // ---- file search --------------------------------------------------------------------------------
-typedef ULONG  HDIR;
-typedef HDIR*  PHDIR;
+typedef ULONG HDIR;
+typedef HDIR* PHDIR;
 #define HDIR_SYSTEM 1
 #define HDIR_CREATE ((HDIR)-1)
 
@@ -170,7 +170,7 @@ typedef struct _FILEFINDBUF3 {
   ULONG cbFileAlloc;
   ULONG attrFile;
   UCHAR cchName;
-  CHAR  achName[CCHMAXPATHCOMP];
+  CHAR achName[CCHMAXPATHCOMP];
 } FILEFINDBUF3;
 typedef FILEFINDBUF3* PFILEFINDBUF3;
 
@@ -180,22 +180,22 @@ typedef FILEFINDBUF3* PFILEFINDBUF3;
 // on a 4-byte boundary, linked by oNextEntryOffset (0 in the last); *pcFileNames gets the number
 // given. No (more) match: ERROR_NO_MORE_FILES; a buffer too small for one record:
 // ERROR_BUFFER_OVERFLOW. HDIR_CREATE gets a new handle, HDIR_SYSTEM is handle 1.
-APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf,
-                    ULONG cbBuf, PULONG pcFileNames, ULONG ulInfoLevel);
+APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
+                    PULONG pcFileNames, ULONG ulInfoLevel);
 APIRET DosFindNext(HDIR hDir, PVOID pfindbuf, ULONG cbfindbuf, PULONG pcFilenames);
 APIRET DosFindClose(HDIR hDir);
 
 // ---- date and time ------------------------------------------------------------------------------
 typedef struct _DATETIME {
-  UCHAR  hours;
-  UCHAR  minutes;
-  UCHAR  seconds;
-  UCHAR  hundredths;
-  UCHAR  day;
-  UCHAR  month;
+  UCHAR hours;
+  UCHAR minutes;
+  UCHAR seconds;
+  UCHAR hundredths;
+  UCHAR day;
+  UCHAR month;
   USHORT year;
-  SHORT  timezone;
-  UCHAR  weekday;
+  SHORT timezone;
+  UCHAR weekday;
 } DATETIME;
 typedef DATETIME* PDATETIME;
 
@@ -206,10 +206,10 @@ APIRET DosGetDateTime(PDATETIME pdt);
 #define FSIL_ALLOC 1
 
 typedef struct _FSALLOCATE {
-  ULONG  idFileSystem;
-  ULONG  cSectorUnit;
-  ULONG  cUnit;
-  ULONG  cUnitAvail;
+  ULONG idFileSystem;
+  ULONG cSectorUnit;
+  ULONG cUnit;
+  ULONG cUnitAvail;
   USHORT cbSector;
 } FSALLOCATE;
 typedef FSALLOCATE* PFSALLOCATE;
@@ -246,5 +246,5 @@ typedef RESULTCODES* PRESULTCODES;
 #define TC_KILLPROCESS 3
 
 // pArg: program name, NUL, arguments, NUL, NUL. "CMD.EXE" starts the layer's command processor.
-APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv,
-                  PRESULTCODES pRes, PCSZ pName);
+APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv, PRESULTCODES pRes,
+                  PCSZ pName);

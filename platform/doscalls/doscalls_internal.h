@@ -89,14 +89,14 @@ struct dos_file {
   bool used = false;
   int fd = -1;
   bool stream = false;
-  bool keepFd = false;           // the standard handles: DosClose leaves the descriptor open
-  ULONG access = 0;              // OPEN_ACCESS_*
-  dev_t dev = 0;                 // the file, so that a write can reach the buffers of other
-  ino_t ino = 0;                 // handles of the same file
-  unsigned long long pos = 0;    // file position of a plain file
-  std::unique_ptr<char[]> buf;   // read buffer, made by the first read
+  bool keepFd = false;          // the standard handles: DosClose leaves the descriptor open
+  ULONG access = 0;             // OPEN_ACCESS_*
+  dev_t dev = 0;                // the file, so that a write can reach the buffers of other
+  ino_t ino = 0;                // handles of the same file
+  unsigned long long pos = 0;   // file position of a plain file
+  std::unique_ptr<char[]> buf;  // read buffer, made by the first read
   unsigned long long bufStart = 0;
-  size_t bufLen = 0;             // bytes of the file from bufStart held in buf
+  size_t bufLen = 0;  // bytes of the file from bufStart held in buf
 };
 // The open handle hf, or null when hf is no open handle.
 dos_file* dos_file_get(HFILE hf);

@@ -138,9 +138,14 @@ APIRET exec_error_from_errno(int err) {
   switch (err) {
     case ENOENT: return ERROR_FILE_NOT_FOUND;
     case ENOTDIR: return ERROR_PATH_NOT_FOUND;
-    case EACCES: case EPERM: case EISDIR: return ERROR_ACCESS_DENIED;
-    case ENOEXEC: case ELIBBAD: return ERROR_BAD_FORMAT;
-    case ENOMEM: case E2BIG: case EAGAIN: return ERROR_NOT_ENOUGH_MEMORY;
+    case EACCES:
+    case EPERM:
+    case EISDIR: return ERROR_ACCESS_DENIED;
+    case ENOEXEC:
+    case ELIBBAD: return ERROR_BAD_FORMAT;
+    case ENOMEM:
+    case E2BIG:
+    case EAGAIN: return ERROR_NOT_ENOUGH_MEMORY;
     case ENAMETOOLONG: return ERROR_FILENAME_EXCED_RANGE;
     default: return ERROR_GEN_FAILURE;
   }
@@ -202,8 +207,8 @@ void exec_name_failure(PCHAR pObjname, LONG cbObjname, PCSZ name) {
 // Failures: ERROR_INVALID_FUNCTION for a mode other than EXEC_SYNC, ERROR_INVALID_PARAMETER
 // without a name or result record, ERROR_FILE_NOT_FOUND / ERROR_ACCESS_DENIED / ERROR_BAD_FORMAT
 // when the program cannot be started; then the name goes into pObjname and pRes is not changed.
-APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv,
-                  PRESULTCODES pRes, PCSZ pName) {
+APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCSZ pEnv, PRESULTCODES pRes,
+                  PCSZ pName) {
   dos_enter();
   exec_name_failure(pObjname, cbObjname, "");
   if (execFlag != EXEC_SYNC) return ERROR_INVALID_FUNCTION;

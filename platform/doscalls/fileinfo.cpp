@@ -23,8 +23,10 @@ void info_from_statx(const struct statx& sx, dos_stat* out) {
   out->st.st_atim = {(time_t)sx.stx_atime.tv_sec, (long)sx.stx_atime.tv_nsec};
   out->st.st_mtim = {(time_t)sx.stx_mtime.tv_sec, (long)sx.stx_mtime.tv_nsec};
   out->st.st_ctim = {(time_t)sx.stx_ctime.tv_sec, (long)sx.stx_ctime.tv_nsec};
-  if (sx.stx_mask & STATX_BTIME) out->birth = {(time_t)sx.stx_btime.tv_sec, (long)sx.stx_btime.tv_nsec};
-  else out->birth = out->st.st_mtim;
+  if (sx.stx_mask & STATX_BTIME)
+    out->birth = {(time_t)sx.stx_btime.tv_sec, (long)sx.stx_btime.tv_nsec};
+  else
+    out->birth = out->st.st_mtim;
 }
 
 // Status through statx: dirfd and path as statx takes them.

@@ -141,7 +141,10 @@ APIRET DosSetFilePtr(HFILE hf, LONG ib, ULONG method, PULONG ibActual) {
   if (!f) return ERROR_INVALID_HANDLE;
   if (!ibActual || method > FILE_END) return ERROR_INVALID_PARAMETER;
   if (f->stream) {
-    off_t at = lseek(f->fd, ib, method == FILE_BEGIN ? SEEK_SET : method == FILE_CURRENT ? SEEK_CUR : SEEK_END);
+    off_t at = lseek(f->fd, ib,
+                     method == FILE_BEGIN     ? SEEK_SET
+                     : method == FILE_CURRENT ? SEEK_CUR
+                                              : SEEK_END);
     if (at < 0) return errno == EINVAL ? ERROR_NEGATIVE_SEEK : fileio_error(errno, false);
     *ibActual = (ULONG)at;
     return NO_ERROR;

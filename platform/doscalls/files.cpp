@@ -49,7 +49,8 @@ APIRET open_check(ULONG flags, ULONG mode, ULONG attr, ULONG cbFile, open_reques
   r->attr = attr;
   r->writeThrough = mode & OPEN_FLAGS_WRITE_THROUGH;
   if ((flags & ~0xFFu) || r->ifExists > OPEN_ACTION_REPLACE_IF_EXISTS) return ERROR_INVALID_PARAMETER;
-  if (r->ifNew != OPEN_ACTION_FAIL_IF_NEW && r->ifNew != OPEN_ACTION_CREATE_IF_NEW) return ERROR_INVALID_PARAMETER;
+  if (r->ifNew != OPEN_ACTION_FAIL_IF_NEW && r->ifNew != OPEN_ACTION_CREATE_IF_NEW)
+    return ERROR_INVALID_PARAMETER;
   if (flags == 0 || r->access > OPEN_ACCESS_READWRITE) return ERROR_INVALID_PARAMETER;
   if (r->share < OPEN_SHARE_DENYREADWRITE || r->share > OPEN_SHARE_DENYNONE) return ERROR_INVALID_PARAMETER;
   if (attr & FILE_DIRECTORY) return ERROR_INVALID_PARAMETER;

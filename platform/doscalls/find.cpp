@@ -148,8 +148,8 @@ APIRET find_pick_handle(HDIR asked, HDIR* h) {
 
 }  // namespace
 
-APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf,
-                    ULONG cbBuf, PULONG pcFileNames, ULONG ulInfoLevel) {
+APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
+                    PULONG pcFileNames, ULONG ulInfoLevel) {
   dos_enter();
   if (ulInfoLevel != FIL_STANDARD) return ERROR_INVALID_LEVEL;
   if (!phdir || !pfindbuf || !pcFileNames || *pcFileNames == 0) return ERROR_INVALID_PARAMETER;

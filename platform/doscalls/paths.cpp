@@ -95,8 +95,10 @@ APIRET path_find_start(const std::string& p, bool driveRooted, path_start* s) {
   }
   ULONG drive = dos_current_drive(&below, &realRoot);
   s->floor = realRoot;
-  if (driveRooted) dos_drive_root(drive, &s->floor, true);
-  else s->from = below;
+  if (driveRooted)
+    dos_drive_root(drive, &s->floor, true);
+  else
+    s->from = below;
   return NO_ERROR;
 }
 

@@ -70,7 +70,8 @@ APIRET replace_swap(const std::string& src, const std::string& target, const std
                     bool targetExists) {
   int hold;
   APIRET rc = dos_share_claim_path(target, &hold);
-  if (rc == NO_ERROR && targetExists && !backup.empty() && backup != target) rc = replace_backup(target, backup);
+  if (rc == NO_ERROR && targetExists && !backup.empty() && backup != target)
+    rc = replace_backup(target, backup);
   if (rc == NO_ERROR && rename(src.c_str(), target.c_str()) != 0) rc = dos_error_for_path(errno, target);
   dos_share_release(hold);
   return rc;

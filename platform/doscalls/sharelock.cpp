@@ -67,8 +67,7 @@ APIRET dos_share_claim(int fd, ULONG access, ULONG share, bool canLock) {
     }
   }
   bool conflict = (wantWrite && share_held(fd, MARK_DENYWRITE)) ||
-                  (wantRead && share_held(fd, MARK_DENYREAD)) ||
-                  (denyWrite && share_held(fd, MARK_WRITE)) ||
+                  (wantRead && share_held(fd, MARK_DENYREAD)) || (denyWrite && share_held(fd, MARK_WRITE)) ||
                   (denyRead && share_held(fd, MARK_READ));
   if (!conflict) return NO_ERROR;
   if (canLock) share_drop_all(fd);

@@ -18,15 +18,15 @@ const size_t kMaxTagBody = 256;
 
 struct Parser {
   HelpLibrary* lib = nullptr;
-  bool inPanel = false;     // a heading was read and :euserdoc. not yet
-  bool done = false;        // :euserdoc. was read: the rest is ignored
-  bool blockOpen = false;   // text goes to the last block of the panel
+  bool inPanel = false;    // a heading was read and :euserdoc. not yet
+  bool done = false;       // :euserdoc. was read: the rest is ignored
+  bool blockOpen = false;  // text goes to the last block of the panel
   bool inList = false;
   HelpBlockKind listKind = HB_BULLET;  // HB_BULLET, HB_NUMBER or HB_TERM (a definition list)
   bool listStartPending = false;       // the next item opens a new list
   bool bold = false;
   USHORT link = 0;
-  bool needBlank = false;   // a line ended since the last text
+  bool needBlank = false;  // a line ended since the last text
 };
 
 HelpPanel& panel(Parser& p) { return p.lib->panels.back(); }
@@ -168,24 +168,35 @@ bool tag(Parser& p, const std::string& name, const std::string& attrs, const std
     if (!p.inPanel) return false;
     end_list(p);
     open_block(p, HB_PARAGRAPH);
-  } else if (name == "ul") start_list(p, HB_BULLET);
-  else if (name == "ol") start_list(p, HB_NUMBER);
-  else if (name == "dl") start_list(p, HB_TERM);
-  else if (name == "eul" || name == "eol" || name == "edl") end_list(p);
-  else if (name == "li") list_item(p, item, item);
-  else if (name == "dt") list_item(p, HB_TERM, HB_TERM);
-  else if (name == "dd") list_item(p, HB_TERM, HB_DESCRIPTION);
-  else if (name == "hp2") p.bold = true;
-  else if (name == "ehp2") p.bold = false;
-  else if (name == "link") p.link = attr(attrs, "reftype") == "hd" ? res_id(attrs) : 0;
-  else if (name == "elink") p.link = 0;
+  } else if (name == "ul")
+    start_list(p, HB_BULLET);
+  else if (name == "ol")
+    start_list(p, HB_NUMBER);
+  else if (name == "dl")
+    start_list(p, HB_TERM);
+  else if (name == "eul" || name == "eol" || name == "edl")
+    end_list(p);
+  else if (name == "li")
+    list_item(p, item, item);
+  else if (name == "dt")
+    list_item(p, HB_TERM, HB_TERM);
+  else if (name == "dd")
+    list_item(p, HB_TERM, HB_DESCRIPTION);
+  else if (name == "hp2")
+    p.bold = true;
+  else if (name == "ehp2")
+    p.bold = false;
+  else if (name == "link")
+    p.link = attr(attrs, "reftype") == "hd" ? res_id(attrs) : 0;
+  else if (name == "elink")
+    p.link = 0;
   return false;
 }
 
 bool known_tag(const std::string& name) {
-  static const char* const names[] = {"userdoc", "euserdoc", "title", "h1", "h2", "p", "ul", "ol",
-                                      "li", "eul", "eol", "dl", "dt", "dd", "edl", "hp2", "ehp2",
-                                      "link", "elink"};
+  static const char* const names[] = {"userdoc", "euserdoc", "title", "h1",   "h2",   "p",  "ul",
+                                      "ol",      "li",       "eul",   "eol",  "dl",   "dt", "dd",
+                                      "edl",     "hp2",      "ehp2",  "link", "elink"};
   for (const char* n : names)
     if (name == n) return true;
   return false;

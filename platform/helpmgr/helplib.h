@@ -34,8 +34,8 @@ struct HelpBlock {
 };
 
 struct HelpPanel {
-  USHORT id = 0;   // the res= id; 0 when the heading had none (the panel cannot be shown)
-  int level = 1;   // 1 for :h1., 2 for :h2.
+  USHORT id = 0;  // the res= id; 0 when the heading had none (the panel cannot be shown)
+  int level = 1;  // 1 for :h1., 2 for :h2.
   std::string title;
   std::vector<HelpBlock> blocks;
 };

@@ -43,17 +43,17 @@ typedef HELPTABLE* PHELPTABLE;
 
 // ---- the instance -------------------------------------------------------------------------------
 typedef struct _HELPINIT {
-  ULONG      cb;                        // HELPINIT_CB (what the programs fill) or sizeof(HELPINIT)
-  ULONG      ulReturnCode;              // out: 0, or the HMERR_ code of a failed start
-  PSZ        pszTutorialName;           // not used
+  ULONG cb;             // HELPINIT_CB (what the programs fill) or sizeof(HELPINIT)
+  ULONG ulReturnCode;   // out: 0, or the HMERR_ code of a failed start
+  PSZ pszTutorialName;  // not used
   PHELPTABLE phtHelpTable;
-  HMODULE    hmodHelpTableModule;
-  HMODULE    hmodAccelActionBarModule;  // not used
-  ULONG      idAccelTable;              // not used: F1 is the help key
-  ULONG      idActionBar;               // not used
-  PSZ        pszHelpWindowTitle;        // title of the help window
-  ULONG      fShowPanelId;              // not used: panel ids are never shown
-  PSZ        pszHelpLibraryName;        // file name of the help library
+  HMODULE hmodHelpTableModule;
+  HMODULE hmodAccelActionBarModule;  // not used
+  ULONG idAccelTable;                // not used: F1 is the help key
+  ULONG idActionBar;                 // not used
+  PSZ pszHelpWindowTitle;            // title of the help window
+  ULONG fShowPanelId;                // not used: panel ids are never shown
+  PSZ pszHelpLibraryName;            // file name of the help library
 } HELPINIT;
 typedef HELPINIT* PHELPINIT;
 
@@ -78,13 +78,13 @@ BOOL WinDestroyHelpInstance(HWND hwndHelpInstance);
 // ---- messages -----------------------------------------------------------------------------------
 // To the instance. HM_DISPLAY_HELP: mp1 the panel's resource id, mp2 HM_RESOURCEID; shows the
 // panel in the help window. Result 0 when shown, else the HMERR_ code (the window is unchanged).
-#define HM_DISPLAY_HELP       0x0222
+#define HM_DISPLAY_HELP 0x0222
 // mp1 a PRECTL (screen pixels): the area the help window is placed in. Result 0.
 #define HM_SET_COVERPAGE_SIZE 0x0239
 // From the instance to the associated window (to its client, when it is a frame with one) when
 // help the user asked for (F1, a link) cannot be shown: mp1 the HMERR_ code. A window that does
 // not handle it loses nothing.
-#define HM_ERROR              0x022E
+#define HM_ERROR 0x022E
 
 #define HM_RESOURCEID 0  // HM_DISPLAY_HELP: mp1 is a panel's resource id
 #define HM_PANELNAME  1  // (panel names are not offered: HMERR_PANEL_NOT_FOUND)

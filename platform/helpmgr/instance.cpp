@@ -52,8 +52,7 @@ void forget_instance(HWND hwnd) {
   if (it == instances().end()) return;
   helpwin_close(it->second.get());
   auto& assoc = associations();
-  for (auto a = assoc.begin(); a != assoc.end();)
-    a = a->second == hwnd ? assoc.erase(a) : std::next(a);
+  for (auto a = assoc.begin(); a != assoc.end();) a = a->second == hwnd ? assoc.erase(a) : std::next(a);
   instances().erase(it);
 }
 
@@ -71,9 +70,7 @@ MRESULT EXPENTRY instance_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         helpwin_place(h);
       }
       return 0;
-    case WM_DESTROY:
-      forget_instance(hwnd);
-      return 0;
+    case WM_DESTROY: forget_instance(hwnd); return 0;
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
@@ -107,8 +104,8 @@ HWND WinCreateHelpInstance(HAB, PHELPINIT phinit) {
   pm_start();
   if (class_find(kClass) == nullptr)
     class_register(kClass, instance_proc, 0, 0, [](ULONG) { return WK_NONE; });
-  HWND hwnd = WinCreateWindow(HWND_OBJECT, kClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0,
-                              nullptr, nullptr);
+  HWND hwnd =
+      WinCreateWindow(HWND_OBJECT, kClass, "", 0, 0, 0, 0, 0, NULLHANDLE, HWND_TOP, 0, nullptr, nullptr);
   if (hwnd == NULLHANDLE) return NULLHANDLE;
   auto h = std::make_unique<HELPINST>();
   h->hwnd = hwnd;

@@ -10,15 +10,15 @@
 #include <vector>
 
 struct HELPINST {
-  HWND hwnd = NULLHANDLE;        // the instance's object window
+  HWND hwnd = NULLHANDLE;  // the instance's object window
   HMODULE hmodTable = NULLHANDLE;
-  USHORT idTable = 0;            // RT_HELPTABLE resource; 0 when the instance has no table
-  std::string title;             // of the help window (code-page bytes)
+  USHORT idTable = 0;  // RT_HELPTABLE resource; 0 when the instance has no table
+  std::string title;   // of the help window (code-page bytes)
   HelpLibrary lib;
-  ULONG libError = 0;            // 0 when the library was read
-  RECTL cover = {0, 0, 0, 0};    // HM_SET_COVERPAGE_SIZE; empty: the whole screen
-  USHORT current = 0;            // the panel shown; 0 the contents
-  std::vector<USHORT> history;   // what was shown before, for Back
+  ULONG libError = 0;           // 0 when the library was read
+  RECTL cover = {0, 0, 0, 0};   // HM_SET_COVERPAGE_SIZE; empty: the whole screen
+  USHORT current = 0;           // the panel shown; 0 the contents
+  std::vector<USHORT> history;  // what was shown before, for Back
 };
 
 // ---- instances (instance.cpp, navigate.cpp) ------------------------------------------------------

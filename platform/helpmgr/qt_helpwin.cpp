@@ -91,8 +91,10 @@ void HelpWindow::closeEvent(QCloseEvent* e) {
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent* e) {
-  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) close();
-  else QWidget::keyPressEvent(e);
+  if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+    close();
+  else
+    QWidget::keyPressEvent(e);
 }
 
 void place(HelpWindow* w, const HELPINST* h) {

@@ -38,8 +38,8 @@ BOOL GpiDeleteBitmap(HBITMAP hbm) {
   return FALSE;
 }
 
-BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, PRECTL pwrcSrc, PPOINTL pptlDst, LONG clrFore,
-                   LONG clrBack, ULONG fl) {
+BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, PRECTL pwrcSrc, PPOINTL pptlDst, LONG clrFore, LONG clrBack,
+                   ULONG fl) {
   PSDATA* ps = ps_check(hpsDst);
   if (ps == nullptr) return FALSE;
   BITMAPDATA* bm = g_bitmaps.get(hbm);

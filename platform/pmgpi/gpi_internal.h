@@ -14,12 +14,12 @@
 struct PSDATA {
   HPS hps = 0;
   HWND hwnd = 0;
-  bool fPaint = false;   // from WinBeginPaint: draws into the window's current paint if any
+  bool fPaint = false;  // from WinBeginPaint: draws into the window's current paint if any
   LONG color = CLR_DEFAULT;
   LONG backColor = CLR_DEFAULT;
   LONG backMix = BM_LEAVEALONE;
   LONG marker = MARKSYM_DEFAULT;
-  POINTL pos = {0, 0};   // current position
+  POINTL pos = {0, 0};  // current position
 };
 
 // A colour as 0xRRGGBB.

@@ -15,8 +15,8 @@ LONG GpiCharStringAt(HPS hps, PPOINTL pptlPoint, LONG lCount, PCSZ pchString) {
   // A NUL ends the text early: a count one too long must not read past the caller's string.
   std::string text(pchString ? pchString : "", pchString ? strnlen(pchString, (size_t)lCount) : 0);
   LONG cx = 0;
-  bool ok = surface_text(ps, *pptlPoint, text, color_rgb(ps->color, false),
-                         color_rgb(ps->backColor, true), ps->backMix == BM_OVERPAINT, &cx);
+  bool ok = surface_text(ps, *pptlPoint, text, color_rgb(ps->color, false), color_rgb(ps->backColor, true),
+                         ps->backMix == BM_OVERPAINT, &cx);
   ps->pos = {pptlPoint->x + cx, pptlPoint->y};
   return ok ? GPI_OK : GPI_ERROR;
 }

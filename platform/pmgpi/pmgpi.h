@@ -14,12 +14,12 @@
 #include "os2def.h"
 
 // ---- errors (WinGetLastError) -------------------------------------------------------------------
-#define PMERR_INVALID_HBITMAP              0x2066
-#define PMERR_INVALID_HPS                  0x207F
-#define PMERR_INVALID_COLOR_ATTR           0x2052
-#define PMERR_INVALID_BACKGROUND_MIX_ATTR  0x2053
-#define PMERR_INVALID_MARKER_SYMBOL_ATTR   0x2068
-#define PMERR_INVALID_DRAW_FLAGS           0x2054
+#define PMERR_INVALID_HBITMAP             0x2066
+#define PMERR_INVALID_HPS                 0x207F
+#define PMERR_INVALID_COLOR_ATTR          0x2052
+#define PMERR_INVALID_BACKGROUND_MIX_ATTR 0x2053
+#define PMERR_INVALID_MARKER_SYMBOL_ATTR  0x2068
+#define PMERR_INVALID_DRAW_FLAGS          0x2054
 
 // Results of the drawing calls that return a LONG.
 #define GPI_ERROR 0L
@@ -29,13 +29,13 @@
 // A presentation space of the window with default attributes: colour CLR_DEFAULT, background
 // colour CLR_DEFAULT, background mix BM_LEAVEALONE, marker MARKSYM_DEFAULT, current position
 // (0, 0). NULLHANDLE when hwnd names no window. Each call gives a new one; release it.
-HPS  WinGetPS(HWND hwnd);
+HPS WinGetPS(HWND hwnd);
 // Frees a presentation space of WinGetPS; FALSE for an unknown handle or one of WinBeginPaint.
 BOOL WinReleasePS(HPS hps);
 // The presentation space for painting hwnd: inside WM_PAINT it draws into that paint, elsewhere
 // into the backing image. hps must be NULLHANDLE (the layer has no other kind). *prclPaint (when
 // given) receives the area to paint: the whole window. NULLHANDLE when hwnd names no window.
-HPS  WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint);
+HPS WinBeginPaint(HWND hwnd, HPS hps, PRECTL prclPaint);
 // Ends the painting of WinBeginPaint and frees its presentation space; FALSE for an unknown
 // handle or one of WinGetPS.
 BOOL WinEndPaint(HPS hps);
@@ -85,9 +85,9 @@ BOOL GpiMove(HPS hps, PPOINTL pptlPoint);
 LONG GpiLine(HPS hps, PPOINTL pptlEndPoint);
 
 // ---- markers -------------------------------------------------------------------------------------
-#define MARKSYM_DEFAULT     0L  // MARKSYM_CROSS
-#define MARKSYM_CROSS       1L  // a diagonal cross, 7 x 7 pixels
-#define MARKSYM_SMALLCIRCLE 10L // a hollow circle, 7 x 7 pixels
+#define MARKSYM_DEFAULT     0L   // MARKSYM_CROSS
+#define MARKSYM_CROSS       1L   // a diagonal cross, 7 x 7 pixels
+#define MARKSYM_SMALLCIRCLE 10L  // a hollow circle, 7 x 7 pixels
 
 // The marker symbol for GpiMarker; FALSE (PMERR_INVALID_MARKER_SYMBOL_ATTR) for another symbol.
 BOOL GpiSetMarker(HPS hps, LONG lSymbol);
@@ -109,7 +109,7 @@ LONG GpiCharStringAt(HPS hps, PPOINTL pptlPoint, LONG lCount, PCSZ pchString);
 // (PMERR_RESOURCE_NOT_FOUND) when there is no such picture or it cannot be decoded.
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE hmod, ULONG idBitmap, LONG lWidth, LONG lHeight);
 // Frees a picture; FALSE for an unknown handle.
-BOOL    GpiDeleteBitmap(HBITMAP hbm);
+BOOL GpiDeleteBitmap(HBITMAP hbm);
 
 #define DBM_NORMAL 0x0000UL  // unscaled, the lower-left corner at the point
 
@@ -117,5 +117,5 @@ BOOL    GpiDeleteBitmap(HBITMAP hbm);
 // lower-left corner) unscaled, with its lower-left corner at *pptlDst, clipped to the window. A
 // monochrome picture is drawn in clrFore for its set bits and clrBack for its clear bits. Only
 // DBM_NORMAL is known (PMERR_INVALID_DRAW_FLAGS for others). FALSE when nothing was drawn.
-BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, PRECTL pwrcSrc, PPOINTL pptlDst, LONG clrFore,
-                   LONG clrBack, ULONG fl);
+BOOL WinDrawBitmap(HPS hpsDst, HBITMAP hbm, PRECTL pwrcSrc, PPOINTL pptlDst, LONG clrFore, LONG clrBack,
+                   ULONG fl);

@@ -119,7 +119,8 @@ bool surface_text(const PSDATA* ps, POINTL at, const std::string& text, RGBCOLOR
     QPoint base = qpoint(at, h) + QPoint(0, 1);
     *pcxAdvance = fm.horizontalAdvance(s);
     if (fOverpaint)
-      p.fillRect(QRect(base.x(), base.y() - fm.ascent(), *pcxAdvance, fm.ascent() + fm.descent()), qcolor(bg));
+      p.fillRect(QRect(base.x(), base.y() - fm.ascent(), *pcxAdvance, fm.ascent() + fm.descent()),
+                 qcolor(bg));
     p.setFont(font);
     p.setPen(qcolor(fg));
     p.drawText(base, s);
@@ -137,7 +138,8 @@ GPIIMAGE* image_load(HMODULE hmod, ULONG id, LONG cx, LONG cy) {
   g->img = img.convertToFormat(g->mono ? QImage::Format_Mono : QImage::Format_ARGB32_Premultiplied);
   int w = cx > 0 ? (int)cx : g->img.width(), h = cy > 0 ? (int)cy : g->img.height();
   if (w != g->img.width() || h != g->img.height())  // a stretched mono picture keeps its bits
-    g->img = g->img.scaled(w, h, Qt::IgnoreAspectRatio, g->mono ? Qt::FastTransformation : Qt::SmoothTransformation);
+    g->img = g->img.scaled(w, h, Qt::IgnoreAspectRatio,
+                           g->mono ? Qt::FastTransformation : Qt::SmoothTransformation);
   return g;
 }
 
@@ -150,7 +152,6 @@ bool image_draw(const PSDATA* ps, const GPIIMAGE* img, const RECTL* src, POINTL 
   QImage pic = img->img.copy(part);
   if (img->mono) pic.setColorTable({opaque(bg), opaque(fg)});
   // The picture's lower-left corner goes to dst; Qt places its top-left corner.
-  return with_surface(ps, [&](QPainter& p, int h, bool) {
-    p.drawImage(qpoint(dst, h) - QPoint(0, pic.height() - 1), pic);
-  });
+  return with_surface(
+      ps, [&](QPainter& p, int h, bool) { p.drawImage(qpoint(dst, h) - QPoint(0, pic.height() - 1), pic); });
 }

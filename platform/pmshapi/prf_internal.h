@@ -21,7 +21,7 @@ enum prf_kind { PRF_OTHER, PRF_SECTION, PRF_ENTRY };
 // One line of the file as read (raw, without its line end) with what it means.
 struct prf_line {
   std::string raw;
-  std::string end;     // its own line end ("\n", "\r\n", or "" for a last line without one)
+  std::string end;  // its own line end ("\n", "\r\n", or "" for a last line without one)
   prf_kind kind = PRF_OTHER;
   bool known = false;  // name decoded: the line can match an application or key
   std::string name;    // application name (section) or key (entry), code-page bytes

@@ -63,8 +63,8 @@ bool prf_save(const std::string& host, const std::string& text) {
   std::string target = prf_real_target(host);
   size_t slash = target.rfind('/');
   std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
-  std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) +
-                     "." + target.substr(slash + 1) + ".XXXXXX";
+  std::string temp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "." +
+                     target.substr(slash + 1) + ".XXXXXX";
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   struct stat st;

@@ -36,8 +36,8 @@ std::string prf_escape(const std::string& s) {
   static const char hex[] = "0123456789ABCDEF";
   std::string out = prf_escape_open;
   for (unsigned char c : s) {
-    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                c == '-' || c == '.' || c == '_' || c == '~';
+    bool keep = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                c == '.' || c == '_' || c == '~';
     if (keep) {
       out += (char)c;
     } else {
@@ -88,15 +88,13 @@ std::string prf_encode_app(const std::string& name) {
 
 // Keys: not empty, no '=' or ':' (readers split there), not starting like a section or comment.
 std::string prf_encode_key(const std::string& key) {
-  bool ok = !key.empty() && key.find_first_of("=:") == std::string::npos &&
-            key[0] != '[' && key[0] != '#' && key[0] != ';';
+  bool ok = !key.empty() && key.find_first_of("=:") == std::string::npos && key[0] != '[' && key[0] != '#' &&
+            key[0] != ';';
   return prf_encode(key, ok);
 }
 
 // Values: anything plain, '=', quotes and inner blanks included.
-std::string prf_encode_value(const std::string& value) {
-  return prf_encode(value, true);
-}
+std::string prf_encode_value(const std::string& value) { return prf_encode(value, true); }
 
 // The code-page bytes that file text stands for; false when it stands for none.
 bool prf_decode(const std::string& text, std::string* bytes) {

@@ -53,23 +53,22 @@ void button_clicked(WND* w, bool fMouse) {
 MRESULT EXPENTRY button_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WND* w = wnd_get(hwnd);
   switch (msg) {
-    case BM_CLICK:
-      button_clicked(w, false);
-      return 0;
+    case BM_CLICK: button_clicked(w, false); return 0;
     case BM_SETCHECK: {
       ULONG old = data(w)->check;
       data(w)->check = SHORT1FROMMP(mp1);
       tk_button_set_check(w, data(w)->check);
       return MRFROMSHORT(old);
     }
-    case BM_QUERYCHECK:
-      return MRFROMSHORT(data(w)->check);
+    case BM_QUERYCHECK: return MRFROMSHORT(data(w)->check);
     case BM_SETDEFAULT:
-      if (SHORT1FROMMP(mp1)) w->style |= BS_DEFAULT; else w->style &= ~BS_DEFAULT;
+      if (SHORT1FROMMP(mp1))
+        w->style |= BS_DEFAULT;
+      else
+        w->style &= ~BS_DEFAULT;
       tk_button_set_default(w, SHORT1FROMMP(mp1) != 0);
       return MRFROMSHORT(TRUE);
-    case WM_CHAR:
-      return button_key(w, mp1, mp2);
+    case WM_CHAR: return button_key(w, mp1, mp2);
     case WM_DESTROY:
       delete (BTNDATA*)w->ctl;
       w->ctl = nullptr;

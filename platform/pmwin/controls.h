@@ -23,21 +23,21 @@ WidgetKind slider_kind(ULONG flStyle);
 WidgetKind menu_kind(ULONG flStyle);
 
 // ---- state the toolkit reads --------------------------------------------------------------------
-struct EFDATA {       // entry field
+struct EFDATA {  // entry field
   LONG limit = 32;
   bool changed = false;
 };
-struct LBDATA {       // list box
+struct LBDATA {  // list box
   std::vector<std::string> items;
   LONG selected = LIT_NONE;
 };
-struct SLDATA {       // slider
+struct SLDATA {  // slider
   USHORT increments = 2;
-  std::vector<USHORT> tickSize;       // per tick
-  std::vector<std::string> scaleText; // per tick
-  LONG armPos = 0;                    // pixels from the home end
+  std::vector<USHORT> tickSize;        // per tick
+  std::vector<std::string> scaleText;  // per tick
+  LONG armPos = 0;                     // pixels from the home end
 };
-struct MENUITEMDATA { // one menu item
+struct MENUITEMDATA {  // one menu item
   MENUITEM mi;
   std::string text;
 };

@@ -53,11 +53,12 @@ bool dlg_key(WND* dlg, MPARAM mp1, MPARAM mp2) {
       if (to != nullptr) focus_set(to, true);
       return true;
     }
-    case VK_UP: case VK_LEFT: return move_in_group(dlg, true);
-    case VK_DOWN: case VK_RIGHT: return move_in_group(dlg, false);
+    case VK_UP:
+    case VK_LEFT: return move_in_group(dlg, true);
+    case VK_DOWN:
+    case VK_RIGHT: return move_in_group(dlg, false);
     case VK_ENTER:
-    case VK_NEWLINE:
-      return press_enter(dlg);
+    case VK_NEWLINE: return press_enter(dlg);
     case VK_ESC:
       WinPostMsg(dlg->hwnd, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_ACCELERATOR, FALSE));
       return true;
@@ -71,16 +72,12 @@ MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WND* dlg = wnd_check(hwndDlg);
   if (dlg == nullptr) return 0;
   switch (msg) {
-    case WM_INITDLG:
-      return MRFROMSHORT(FALSE);
-    case WM_COMMAND:
-      WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1));
-      return 0;
+    case WM_INITDLG: return MRFROMSHORT(FALSE);
+    case WM_COMMAND: WinDismissDlg(hwndDlg, SHORT1FROMMP(mp1)); return 0;
     case WM_CLOSE:
       WinPostMsg(hwndDlg, WM_COMMAND, MPFROMSHORT(DID_CANCEL), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
       return 0;
-    case WM_CHAR:
-      return MRFROMSHORT(dlg_key(dlg, mp1, mp2));
+    case WM_CHAR: return MRFROMSHORT(dlg_key(dlg, mp1, mp2));
   }
   return frame_proc(hwndDlg, msg, mp1, mp2);
 }

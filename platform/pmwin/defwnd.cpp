@@ -11,8 +11,7 @@ MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR:  // a key nobody wanted goes to the owner, up to the frame or dialog
       if (w->owner != NULLHANDLE && w->kind != WK_FRAME) return WinSendMsg(w->owner, msg, mp1, mp2);
       return 0;
-    case WM_ERASEBACKGROUND:
-      return MRFROMSHORT(FALSE);
+    case WM_ERASEBACKGROUND: return MRFROMSHORT(FALSE);
   }
   return 0;
 }

@@ -18,13 +18,14 @@ bool dlg_create_controls(WND* dlg, const DLGITEM* items, ULONG n) {
   for (ULONG i = 1; i < n; ++i) {
     const DLGITEM& it = items[i];
     RECTL r = dlg_rect_to_pixels(it.x, it.y, it.cx, it.cy);
-    WND* c = wnd_create(dlg->hwnd, it.pszClass, it.pszText, it.flStyle, r.xLeft, r.yBottom,
-                        r.xRight - r.xLeft, r.yTop - r.yBottom, dlg->hwnd, it.id,
-                        (PVOID)it.pCtlData, it.pszFont);
+    WND* c =
+        wnd_create(dlg->hwnd, it.pszClass, it.pszText, it.flStyle, r.xLeft, r.yBottom, r.xRight - r.xLeft,
+                   r.yTop - r.yBottom, dlg->hwnd, it.id, (PVOID)it.pCtlData, it.pszFont);
     if (c == nullptr) return false;
     c->hmod = dlg->hmod;
     if (c->kind == WK_ICON && it.pszText != nullptr && it.pszText[0] == '#')
-      WinSendMsg(c->hwnd, SM_SETHANDLE, MPFROMLONG(tk_icon_load(dlg->hmod, std::atoi(it.pszText + 1))), MPVOID);
+      WinSendMsg(c->hwnd, SM_SETHANDLE, MPFROMLONG(tk_icon_load(dlg->hmod, std::atoi(it.pszText + 1))),
+                 MPVOID);
   }
   return true;
 }
@@ -37,8 +38,8 @@ void dlg_show(HWND hwnd) {
 
 }  // namespace
 
-HWND dlg_create(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
-                const DLGITEM* items, ULONG n, PVOID pCreateParams, bool fModal) {
+HWND dlg_create(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, const DLGITEM* items,
+                ULONG n, PVOID pCreateParams, bool fModal) {
   pm_start();
   if (items == nullptr || n == 0 || pfnDlgProc == nullptr) {
     pm_set_error(PMERR_PARAMETER_OUT_OF_RANGE);
@@ -57,7 +58,8 @@ HWND dlg_create(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
   if (fModal) tk_set_modal(w, true);
   if (fcf & FCF_SYSMENU) menu_create_sysmenu(hwnd);
   if (fcf & FCF_TITLEBAR)
-    WinCreateWindow(hwnd, WC_TITLEBAR, d.pszText, 0, 0, 0, 0, 0, hwnd, HWND_TOP, FID_TITLEBAR, nullptr, nullptr);
+    WinCreateWindow(hwnd, WC_TITLEBAR, d.pszText, 0, 0, 0, 0, 0, hwnd, HWND_TOP, FID_TITLEBAR, nullptr,
+                    nullptr);
   if (!dlg_create_controls(w, items, n)) {
     WinDestroyWindow(hwnd);
     return NULLHANDLE;
@@ -78,8 +80,8 @@ HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
   pm_start();
   const RESOURCE* res = WinFindResource(hmod, RT_DIALOG, idDlg);
   if (res == nullptr) return NULLHANDLE;
-  return dlg_create(hwndParent, hwndOwner, pfnDlgProc, hmod, (const DLGITEM*)res->data, res->c,
-                    pCreateParams, false);
+  return dlg_create(hwndParent, hwndOwner, pfnDlgProc, hmod, (const DLGITEM*)res->data, res->c, pCreateParams,
+                    false);
 }
 
 ULONG WinProcessDlg(HWND hwndDlg) {

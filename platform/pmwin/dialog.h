@@ -5,5 +5,5 @@
 
 // Builds a dialog from n template items and sends WM_INITDLG; fModal prepares it for
 // WinProcessDlg. Returns the dialog, or NULLHANDLE when a control cannot be created.
-HWND dlg_create(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
-                const DLGITEM* items, ULONG n, PVOID pCreateParams, bool fModal);
+HWND dlg_create(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, const DLGITEM* items,
+                ULONG n, PVOID pCreateParams, bool fModal);

@@ -23,9 +23,15 @@ LONG widget_limit(WND* w) { return std::max<LONG>(entryfield_data(w)->limit, (LO
 bool dialog_key(USHORT fs, USHORT vk) {
   if (!(fs & KC_VIRTUALKEY)) return false;
   switch (vk) {
-    case VK_TAB: case VK_BACKTAB: case VK_NEWLINE: case VK_ENTER: case VK_ESC:
-    case VK_UP: case VK_DOWN: case VK_PAGEUP: case VK_PAGEDOWN:
-      return true;
+    case VK_TAB:
+    case VK_BACKTAB:
+    case VK_NEWLINE:
+    case VK_ENTER:
+    case VK_ESC:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PAGEUP:
+    case VK_PAGEDOWN: return true;
   }
   return vk >= VK_F1;
 }
@@ -66,16 +72,12 @@ void entryfield_edited(WND* w, const std::string& text) {
 MRESULT EXPENTRY entryfield_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WND* w = wnd_get(hwnd);
   switch (msg) {
-    case WM_CREATE:
-      tk_edit_set_limit(w, widget_limit(w));
-      return 0;
+    case WM_CREATE: tk_edit_set_limit(w, widget_limit(w)); return 0;
     case EM_SETTEXTLIMIT:
       entryfield_data(w)->limit = SHORT1FROMMP(mp1);
       tk_edit_set_limit(w, widget_limit(w));
       return MRFROMSHORT(TRUE);
-    case EM_SETSEL:
-      tk_edit_set_sel(w, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1));
-      return MRFROMSHORT(TRUE);
+    case EM_SETSEL: tk_edit_set_sel(w, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)); return MRFROMSHORT(TRUE);
     case EM_QUERYCHANGED: {
       bool changed = entryfield_data(w)->changed;
       entryfield_data(w)->changed = false;
@@ -83,17 +85,16 @@ MRESULT EXPENTRY entryfield_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case EM_SETREADONLY: {
       bool was = (w->style & ES_READONLY) != 0;
-      if (SHORT1FROMMP(mp1)) w->style |= ES_READONLY; else w->style &= ~ES_READONLY;
+      if (SHORT1FROMMP(mp1))
+        w->style |= ES_READONLY;
+      else
+        w->style &= ~ES_READONLY;
       tk_edit_sync_readonly(w, SHORT1FROMMP(mp1) != 0);
       return MRFROMSHORT(was);
     }
-    case EM_QUERYREADONLY:
-      return MRFROMSHORT((w->style & ES_READONLY) != 0);
-    case WM_SETFOCUS:
-      notify(w, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS);
-      return 0;
-    case WM_CHAR:
-      return entryfield_key(w, mp1, mp2);
+    case EM_QUERYREADONLY: return MRFROMSHORT((w->style & ES_READONLY) != 0);
+    case WM_SETFOCUS: notify(w, SHORT1FROMMP(mp2) ? EN_SETFOCUS : EN_KILLFOCUS); return 0;
+    case WM_CHAR: return entryfield_key(w, mp1, mp2);
     case WM_DESTROY:
       delete (EFDATA*)w->ctl;
       w->ctl = nullptr;

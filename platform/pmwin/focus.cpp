@@ -16,11 +16,13 @@ bool can_focus(WND* dlg, WND* w) {
   for (WND* a = w; a != nullptr && a != dlg; a = wnd_get(a->parent))
     if (!(a->style & WS_VISIBLE) || (a->style & WS_DISABLED)) return false;
   switch (w->kind) {
-    case WK_PUSHBUTTON: case WK_CHECKBOX: case WK_ENTRYFIELD: case WK_LISTBOX: case WK_SLIDER:
-    case WK_WINDOW:
-      return true;
-    default:
-      return false;
+    case WK_PUSHBUTTON:
+    case WK_CHECKBOX:
+    case WK_ENTRYFIELD:
+    case WK_LISTBOX:
+    case WK_SLIDER:
+    case WK_WINDOW: return true;
+    default: return false;
   }
 }
 

@@ -15,8 +15,8 @@ namespace {
 bool frame_create_controls(WND* frame, ULONG fcf, HMODULE hmod, ULONG idMenu) {
   HWND hwnd = frame->hwnd;
   if (fcf & FCF_TITLEBAR)
-    WinCreateWindow(hwnd, WC_TITLEBAR, frame->text.c_str(), 0, 0, 0, 0, 0, hwnd, HWND_TOP,
-                    FID_TITLEBAR, nullptr, nullptr);
+    WinCreateWindow(hwnd, WC_TITLEBAR, frame->text.c_str(), 0, 0, 0, 0, 0, hwnd, HWND_TOP, FID_TITLEBAR,
+                    nullptr, nullptr);
   if (fcf & FCF_SYSMENU) menu_create_sysmenu(hwnd);
   if (fcf & FCF_MENU) {
     if (WinLoadMenu(hwnd, hmod, idMenu) == NULLHANDLE) return false;
@@ -36,13 +36,19 @@ void frame_format(WND* frame) {
   LONG top = frame->cy;
   if (WND* menu = wnd_get(WinWindowFromID(frame->hwnd, FID_MENU))) {
     LONG h = tk_actionbar_height(menu);
-    menu->x = 0; menu->y = top - h; menu->cx = frame->cx; menu->cy = h;
+    menu->x = 0;
+    menu->y = top - h;
+    menu->cx = frame->cx;
+    menu->cy = h;
     tk_sync_geometry(menu);
     top -= h;
   }
   if (WND* client = wnd_get(WinWindowFromID(frame->hwnd, FID_CLIENT))) {
     LONG oldcx = client->cx, oldcy = client->cy;
-    client->x = 0; client->y = 0; client->cx = frame->cx; client->cy = top > 0 ? top : 0;
+    client->x = 0;
+    client->y = 0;
+    client->cx = frame->cx;
+    client->cy = top > 0 ? top : 0;
     tk_sync_geometry(client);
     if (oldcx != client->cx || oldcy != client->cy)
       WinSendMsg(client->hwnd, WM_SIZE, MPFROM2SHORT(oldcx, oldcy), MPFROM2SHORT(client->cx, client->cy));
@@ -53,8 +59,7 @@ MRESULT EXPENTRY frame_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   HWND client = WinWindowFromID(hwnd, FID_CLIENT);
   switch (msg) {
     case WM_COMMAND:
-    case WM_CONTROL:
-      return client ? WinSendMsg(client, msg, mp1, mp2) : 0;
+    case WM_CONTROL: return client ? WinSendMsg(client, msg, mp1, mp2) : 0;
     case WM_ACTIVATE:
       if (client) WinSendMsg(client, msg, mp1, mp2);
       return 0;
@@ -95,10 +100,13 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
   LONG cx = 0, cy = 0, x = 0, y = 0;
   if (fcf & FCF_SHELLPOSITION) {  // the shell's choice: a third of the screen each way
     SIZEL s = tk_screen_size();
-    cx = s.cx * 2 / 3; cy = s.cy * 2 / 3; x = s.cx / 6; y = s.cy / 6;
+    cx = s.cx * 2 / 3;
+    cy = s.cy * 2 / 3;
+    x = s.cx / 6;
+    y = s.cy / 6;
   }
-  WND* frame = wnd_create(hwndParent, WC_FRAME, pszTitle, flStyle & ~WS_VISIBLE, x, y, cx, cy,
-                          NULLHANDLE, idResources, &fcf, nullptr);
+  WND* frame = wnd_create(hwndParent, WC_FRAME, pszTitle, flStyle & ~WS_VISIBLE, x, y, cx, cy, NULLHANDLE,
+                          idResources, &fcf, nullptr);
   if (frame == nullptr) return NULLHANDLE;
   HWND hwnd = frame->hwnd;
   frame->hmod = hmod;
@@ -107,8 +115,8 @@ HWND WinCreateStdWindow(HWND hwndParent, ULONG flStyle, PULONG pflCreateFlags, P
     return NULLHANDLE;
   }
   if (pszClientClass != nullptr) {
-    HWND client = WinCreateWindow(hwnd, pszClientClass, nullptr, flClientStyle | WS_VISIBLE, 0, 0,
-                                  0, 0, hwnd, HWND_TOP, FID_CLIENT, nullptr, nullptr);
+    HWND client = WinCreateWindow(hwnd, pszClientClass, nullptr, flClientStyle | WS_VISIBLE, 0, 0, 0, 0, hwnd,
+                                  HWND_TOP, FID_CLIENT, nullptr, nullptr);
     if (client == NULLHANDLE) {
       WinDestroyWindow(hwnd);
       return NULLHANDLE;

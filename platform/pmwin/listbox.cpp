@@ -43,8 +43,10 @@ MRESULT delete_item(WND* w, SHORT index) {
   LBDATA* d = listbox_data(w);
   if (index < 0 || index >= (LONG)d->items.size()) return MRFROMSHORT(LIT_ERROR);
   d->items.erase(d->items.begin() + index);
-  if (d->selected == index) d->selected = LIT_NONE;
-  else if (d->selected > index) d->selected--;
+  if (d->selected == index)
+    d->selected = LIT_NONE;
+  else if (d->selected > index)
+    d->selected--;
   tk_list_delete(w, index);
   return MRFROMSHORT(d->items.size());
 }

@@ -14,7 +14,7 @@ void wnd_free_graveyard();
 namespace {
 
 std::deque<QMSG> g_queue;
-int g_depth = 0;          // window procedures running now
+int g_depth = 0;  // window procedures running now
 bool g_started = false;
 const HAB kHab = 0x0100;
 const HMQ kHmq = 0x0200;

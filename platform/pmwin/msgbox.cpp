@@ -22,7 +22,8 @@ std::vector<Button> buttons_of(ULONG fl) {
   switch (fl & 0x000F) {
     case MB_OKCANCEL: return {{"~OK", MBID_OK}, {"Cancel", MBID_CANCEL}};
     case MB_RETRYCANCEL: return {{"~Retry", MBID_RETRY}, {"Cancel", MBID_CANCEL}};
-    case MB_ABORTRETRYIGNORE: return {{"~Abort", MBID_ABORT}, {"~Retry", MBID_RETRY}, {"~Ignore", MBID_IGNORE}};
+    case MB_ABORTRETRYIGNORE:
+      return {{"~Abort", MBID_ABORT}, {"~Retry", MBID_RETRY}, {"~Ignore", MBID_IGNORE}};
     case MB_YESNO: return {{"~Yes", MBID_YES}, {"~No", MBID_NO}};
     case MB_YESNOCANCEL: return {{"~Yes", MBID_YES}, {"~No", MBID_NO}, {"Cancel", MBID_CANCEL}};
     case MB_CANCEL: return {{"Cancel", MBID_CANCEL}};
@@ -84,7 +85,9 @@ std::vector<DLGITEM> box_template(const std::string& text, PCSZ caption, ULONG i
   std::vector<DLGITEM> items;
   items.push_back({WC_FRAME, caption ? caption : "Error", (USHORT)idWindow, 0, 0, cx, cy,
                    FS_DLGBORDER | WS_VISIBLE, FCF_TITLEBAR | FCF_SYSMENU | FCF_DLGBORDER, nullptr, nullptr});
-  if (iconw) items.push_back({WC_STATIC, "", 0, margin, (SHORT)(top - 16), 16, 16, SS_ICON | WS_VISIBLE, 0, nullptr, nullptr});
+  if (iconw)
+    items.push_back(
+        {WC_STATIC, "", 0, margin, (SHORT)(top - 16), 16, 16, SS_ICON | WS_VISIBLE, 0, nullptr, nullptr});
   items.push_back({WC_STATIC, text.c_str(), 0, (SHORT)(margin + iconw), (SHORT)(top - th), tw, th,
                    SS_TEXT | DT_LEFT | DT_TOP | DT_WORDBREAK | WS_VISIBLE, 0, nullptr, nullptr});
   SHORT x = (SHORT)((cx - bsum) / 2);
@@ -103,14 +106,18 @@ ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapti
   if (hwndOwner != NULLHANDLE && wnd_check(hwndOwner) == nullptr) return MBID_ERROR;
   std::string text = pszText ? pszText : "";  // the template points into it until the box ends
   std::vector<Button> btns = buttons_of(flStyle);
-  size_t def = std::min<size_t>((flStyle & MB_DEFBUTTON3) ? 2 : (flStyle & MB_DEFBUTTON2) ? 1 : 0, btns.size() - 1);
+  size_t def = std::min<size_t>((flStyle & MB_DEFBUTTON3)   ? 2
+                                : (flStyle & MB_DEFBUTTON2) ? 1
+                                                            : 0,
+                                btns.size() - 1);
   std::vector<DLGITEM> items = box_template(text, pszCaption, idWindow, flStyle, btns, def);
   HWND hwnd = dlg_create(hwndParent ? hwndParent : HWND_DESKTOP, hwndOwner, msgbox_proc, NULLHANDLE,
                          items.data(), (ULONG)items.size(), nullptr, true);
   if (hwnd == NULLHANDLE) return MBID_ERROR;
   for (HWND h = WinQueryWindow(hwnd, QW_TOP); h; h = WinQueryWindow(h, QW_NEXT))
     if (WND* c = wnd_get(h); c != nullptr && c->kind == WK_ICON)
-      WinSendMsg(h, SM_SETHANDLE, MPFROMLONG(WinQuerySysPointer(HWND_DESKTOP, icon_of(flStyle), FALSE)), MPVOID);
+      WinSendMsg(h, SM_SETHANDLE, MPFROMLONG(WinQuerySysPointer(HWND_DESKTOP, icon_of(flStyle), FALSE)),
+                 MPVOID);
   if (WND* dflt = wnd_get(WinWindowFromID(hwnd, btns[def].id))) focus_set(dflt, false);
   ULONG result = WinProcessDlg(hwnd);
   WinDestroyWindow(hwnd);

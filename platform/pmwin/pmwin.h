@@ -14,31 +14,31 @@
 #include "os2def.h"
 
 // ---- message parameters -------------------------------------------------------------------------
-#define MPVOID                ((MPARAM)0)
-#define MPFROMP(p)            ((MPARAM)(p))
-#define MPFROMHWND(h)         ((MPARAM)(std::uintptr_t)(h))
-#define MPFROMCHAR(c)         ((MPARAM)(std::uintptr_t)(USHORT)(c))
-#define MPFROMSHORT(s)        ((MPARAM)(std::uintptr_t)(USHORT)(s))
-#define MPFROM2SHORT(s1, s2)  ((MPARAM)(std::uintptr_t)MAKEULONG(s1, s2))
+#define MPVOID                 ((MPARAM)0)
+#define MPFROMP(p)             ((MPARAM)(p))
+#define MPFROMHWND(h)          ((MPARAM)(std::uintptr_t)(h))
+#define MPFROMCHAR(c)          ((MPARAM)(std::uintptr_t)(USHORT)(c))
+#define MPFROMSHORT(s)         ((MPARAM)(std::uintptr_t)(USHORT)(s))
+#define MPFROM2SHORT(s1, s2)   ((MPARAM)(std::uintptr_t)MAKEULONG(s1, s2))
 #define MPFROMSH2CH(s, c1, c2) ((MPARAM)(std::uintptr_t)MAKEULONG(s, MAKEUSHORT(c1, c2)))
-#define MPFROMLONG(l)         ((MPARAM)(std::uintptr_t)(ULONG)(l))
-#define PVOIDFROMMP(mp)       ((PVOID)(mp))
-#define HWNDFROMMP(mp)        ((HWND)(std::uintptr_t)(mp))
-#define CHAR1FROMMP(mp)       ((UCHAR)(std::uintptr_t)(mp))
-#define CHAR2FROMMP(mp)       ((UCHAR)((std::uintptr_t)(mp) >> 8))
-#define CHAR3FROMMP(mp)       ((UCHAR)((std::uintptr_t)(mp) >> 16))
-#define CHAR4FROMMP(mp)       ((UCHAR)((std::uintptr_t)(mp) >> 24))
-#define SHORT1FROMMP(mp)      ((USHORT)(std::uintptr_t)(mp))
-#define SHORT2FROMMP(mp)      ((USHORT)((std::uintptr_t)(mp) >> 16))
-#define LONGFROMMP(mp)        ((ULONG)(std::uintptr_t)(mp))
-#define MRFROMP(p)            ((MRESULT)(p))
-#define MRFROMSHORT(s)        ((MRESULT)(std::uintptr_t)(USHORT)(s))
-#define MRFROM2SHORT(s1, s2)  ((MRESULT)(std::uintptr_t)MAKEULONG(s1, s2))
-#define MRFROMLONG(l)         ((MRESULT)(std::uintptr_t)(ULONG)(l))
-#define PVOIDFROMMR(mr)       ((PVOID)(mr))
-#define SHORT1FROMMR(mr)      ((USHORT)(std::uintptr_t)(mr))
-#define SHORT2FROMMR(mr)      ((USHORT)((std::uintptr_t)(mr) >> 16))
-#define LONGFROMMR(mr)        ((ULONG)(std::uintptr_t)(mr))
+#define MPFROMLONG(l)          ((MPARAM)(std::uintptr_t)(ULONG)(l))
+#define PVOIDFROMMP(mp)        ((PVOID)(mp))
+#define HWNDFROMMP(mp)         ((HWND)(std::uintptr_t)(mp))
+#define CHAR1FROMMP(mp)        ((UCHAR)(std::uintptr_t)(mp))
+#define CHAR2FROMMP(mp)        ((UCHAR)((std::uintptr_t)(mp) >> 8))
+#define CHAR3FROMMP(mp)        ((UCHAR)((std::uintptr_t)(mp) >> 16))
+#define CHAR4FROMMP(mp)        ((UCHAR)((std::uintptr_t)(mp) >> 24))
+#define SHORT1FROMMP(mp)       ((USHORT)(std::uintptr_t)(mp))
+#define SHORT2FROMMP(mp)       ((USHORT)((std::uintptr_t)(mp) >> 16))
+#define LONGFROMMP(mp)         ((ULONG)(std::uintptr_t)(mp))
+#define MRFROMP(p)             ((MRESULT)(p))
+#define MRFROMSHORT(s)         ((MRESULT)(std::uintptr_t)(USHORT)(s))
+#define MRFROM2SHORT(s1, s2)   ((MRESULT)(std::uintptr_t)MAKEULONG(s1, s2))
+#define MRFROMLONG(l)          ((MRESULT)(std::uintptr_t)(ULONG)(l))
+#define PVOIDFROMMR(mr)        ((PVOID)(mr))
+#define SHORT1FROMMR(mr)       ((USHORT)(std::uintptr_t)(mr))
+#define SHORT2FROMMR(mr)       ((USHORT)((std::uintptr_t)(mr) >> 16))
+#define LONGFROMMR(mr)         ((ULONG)(std::uintptr_t)(mr))
 
 // ---- errors (WinGetLastError) -------------------------------------------------------------------
 #define SEVERITY_ERROR               0x0008
@@ -158,10 +158,10 @@ ERRORID WinGetLastError(HAB hab);
 #define WS_TABSTOP      0x00020000UL
 
 // Class styles (WinRegisterClass).
-#define CS_MOVENOTIFY 0x00000001UL
-#define CS_SIZEREDRAW 0x00000004UL
+#define CS_MOVENOTIFY   0x00000001UL
+#define CS_SIZEREDRAW   0x00000004UL
 #define CS_CLIPCHILDREN 0x20000000UL
-#define CS_SAVEBITS   0x04000000UL
+#define CS_SAVEBITS     0x04000000UL
 
 // Frame styles.
 #define FS_ICON          0x00000001UL
@@ -203,67 +203,66 @@ ERRORID WinGetLastError(HAB hab);
 #define DID_ERROR  0xFFFF
 
 // ---- window classes -----------------------------------------------------------------------------
-#define WC_FRAME      ((PCSZ)"#1")
-#define WC_BUTTON     ((PCSZ)"#3")
-#define WC_MENU       ((PCSZ)"#4")
-#define WC_STATIC     ((PCSZ)"#5")
-#define WC_ENTRYFIELD ((PCSZ)"#6")
-#define WC_LISTBOX    ((PCSZ)"#7")
-#define WC_TITLEBAR   ((PCSZ)"#9")
-#define WC_SLIDER     ((PCSZ)"#38")
+#define WC_FRAME      ((PCSZ) "#1")
+#define WC_BUTTON     ((PCSZ) "#3")
+#define WC_MENU       ((PCSZ) "#4")
+#define WC_STATIC     ((PCSZ) "#5")
+#define WC_ENTRYFIELD ((PCSZ) "#6")
+#define WC_LISTBOX    ((PCSZ) "#7")
+#define WC_TITLEBAR   ((PCSZ) "#9")
+#define WC_SLIDER     ((PCSZ) "#38")
 
 // WM_CREATE: mp1 the control data, mp2 this record.
 typedef struct _CREATESTRUCT {
   PVOID pPresParams;
   PVOID pCtlData;
   ULONG id;
-  HWND  hwndInsertBehind;
-  HWND  hwndOwner;
-  LONG  cy;
-  LONG  cx;
-  LONG  y;
-  LONG  x;
+  HWND hwndInsertBehind;
+  HWND hwndOwner;
+  LONG cy;
+  LONG cx;
+  LONG y;
+  LONG x;
   ULONG flStyle;
-  PCSZ  pszText;
-  PCSZ  pszClass;
-  HWND  hwndParent;
+  PCSZ pszText;
+  PCSZ pszClass;
+  HWND hwndParent;
 } CREATESTRUCT;
 typedef CREATESTRUCT* PCREATESTRUCT;
 
 // ---- anchor block and message queue -------------------------------------------------------------
 typedef struct _QMSG {
-  HWND   hwnd;
-  ULONG  msg;
+  HWND hwnd;
+  ULONG msg;
   MPARAM mp1;
   MPARAM mp2;
-  ULONG  time;
+  ULONG time;
   POINTL ptl;
-  ULONG  reserved;
+  ULONG reserved;
 } QMSG;
 typedef QMSG* PQMSG;
 
 #define PM_REMOVE   0x0001
 #define PM_NOREMOVE 0x0000
 
-HAB     WinInitialize(ULONG flOptions);
-BOOL    WinTerminate(HAB hab);
-HMQ     WinCreateMsgQueue(HAB hab, LONG cmsg);
-BOOL    WinDestroyMsgQueue(HMQ hmq);
+HAB WinInitialize(ULONG flOptions);
+BOOL WinTerminate(HAB hab);
+HMQ WinCreateMsgQueue(HAB hab, LONG cmsg);
+BOOL WinDestroyMsgQueue(HMQ hmq);
 // Waits for the next message of this thread's queue; FALSE when it is WM_QUIT.
-BOOL    WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast);
+BOOL WinGetMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast);
 // Serves the toolkit's pending events, then takes (PM_REMOVE) or looks at the next message;
 // FALSE when none is waiting.
-BOOL    WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast,
-                   ULONG fl);
+BOOL WinPeekMsg(HAB hab, PQMSG pqmsg, HWND hwndFilter, ULONG msgFilterFirst, ULONG msgFilterLast, ULONG fl);
 MRESULT WinDispatchMsg(HAB hab, PQMSG pqmsg);
-BOOL    WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // ---- windows ------------------------------------------------------------------------------------
 BOOL WinRegisterClass(HAB hab, PCSZ pszClassName, PFNWP pfnWndProc, ULONG flStyle, ULONG cbWindowData);
-HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y,
-                     LONG cx, LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id,
-                     PVOID pCtlData, PVOID pPresParams);
+HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx,
+                     LONG cy, HWND hwndOwner, HWND hwndInsertBehind, ULONG id, PVOID pCtlData,
+                     PVOID pPresParams);
 // A frame with the frame controls that *pflCreateFlags asks for (menu idResources from hmod) and a
 // client window of class pszClientClass (none when that is NULL); the client's handle goes to
 // *phwndClient. The frame is hidden unless flStyle holds WS_VISIBLE.
@@ -294,22 +293,22 @@ LONG WinQueryWindowTextLength(HWND hwnd);
 #define QWS_USER  0
 #define QWS_ID    (-1)
 #define QWL_STYLE (-2)
-BOOL   WinSetWindowPtr(HWND hwnd, LONG index, PVOID p);
-PVOID  WinQueryWindowPtr(HWND hwnd, LONG index);
-BOOL   WinSetWindowULong(HWND hwnd, LONG index, ULONG ul);
-ULONG  WinQueryWindowULong(HWND hwnd, LONG index);
-BOOL   WinSetWindowUShort(HWND hwnd, LONG index, USHORT us);
+BOOL WinSetWindowPtr(HWND hwnd, LONG index, PVOID p);
+PVOID WinQueryWindowPtr(HWND hwnd, LONG index);
+BOOL WinSetWindowULong(HWND hwnd, LONG index, ULONG ul);
+ULONG WinQueryWindowULong(HWND hwnd, LONG index);
+BOOL WinSetWindowUShort(HWND hwnd, LONG index, USHORT us);
 USHORT WinQueryWindowUShort(HWND hwnd, LONG index);
 
 // ---- position, size and state -------------------------------------------------------------------
 typedef struct _SWP {
   ULONG fl;
-  LONG  cy;
-  LONG  cx;
-  LONG  y;
-  LONG  x;
-  HWND  hwndInsertBehind;
-  HWND  hwnd;
+  LONG cy;
+  LONG cx;
+  LONG y;
+  LONG x;
+  HWND hwndInsertBehind;
+  HWND hwnd;
   ULONG ulReserved1;
   ULONG ulReserved2;
 } SWP;
@@ -348,19 +347,19 @@ BOOL WinInvalidateRect(HWND hwnd, PRECTL prcl, BOOL fIncludeChildren);
 // Dialog units become pixels by one rule: x pixels = 2 * x units, y pixels = 5 * y units / 2
 // (rounded down), applied to the edges of a rectangle. fCalcWindowCoords TRUE maps units to
 // pixels, FALSE pixels to units.
-BOOL  WinMapDlgPoints(HWND hwndDlg, PPOINTL prgwptl, ULONG cwpt, BOOL fCalcWindowCoords);
+BOOL WinMapDlgPoints(HWND hwndDlg, PPOINTL prgwptl, ULONG cwpt, BOOL fCalcWindowCoords);
 
 ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
                 PVOID pCreateParams);
-HWND  WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
-                 PVOID pCreateParams);
+HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
+                PVOID pCreateParams);
 ULONG WinProcessDlg(HWND hwndDlg);
-BOOL  WinDismissDlg(HWND hwndDlg, ULONG usResult);
+BOOL WinDismissDlg(HWND hwndDlg, ULONG usResult);
 MRESULT WinDefDlgProc(HWND hwndDlg, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT WinSendDlgItemMsg(HWND hwndDlg, ULONG idItem, ULONG msg, MPARAM mp1, MPARAM mp2);
-BOOL  WinSetDlgItemText(HWND hwndDlg, ULONG idItem, PCSZ pszText);
+BOOL WinSetDlgItemText(HWND hwndDlg, ULONG idItem, PCSZ pszText);
 ULONG WinQueryDlgItemText(HWND hwndDlg, ULONG idItem, LONG lMaxText, PSZ pszText);
-BOOL  WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOOL fSigned);
+BOOL WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOOL fSigned);
 
 // ---- resources ----------------------------------------------------------------------------------
 // A program declares its resources as data (in its resources/ folder) and binds them with
@@ -372,16 +371,16 @@ BOOL  WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOOL fSigne
 // pszFont is a font presentation parameter such as "8.Helv" or "5.System VIO" (NULL: default).
 // The text of an SS_ICON static is "#id" of an icon resource.
 typedef struct _DLGITEM {
-  PCSZ        pszClass;
-  PCSZ        pszText;
-  USHORT      id;
-  SHORT       x;
-  SHORT       y;
-  SHORT       cx;
-  SHORT       cy;
-  ULONG       flStyle;
-  ULONG       flCreateFlags;
-  PCSZ        pszFont;
+  PCSZ pszClass;
+  PCSZ pszText;
+  USHORT id;
+  SHORT x;
+  SHORT y;
+  SHORT cx;
+  SHORT cy;
+  ULONG flStyle;
+  ULONG flCreateFlags;
+  PCSZ pszFont;
   const void* pCtlData;
 } DLGITEM;
 
@@ -392,36 +391,36 @@ typedef struct _MENUITEMRES {
   USHORT afStyle;
   USHORT afAttribute;
   USHORT id;
-  PCSZ   pszText;
+  PCSZ pszText;
 } MENUITEMRES;
 
 // One string of a string table (RT_STRING) or message table (RT_MESSAGE).
 typedef struct _STRINGRES {
   ULONG id;
-  PCSZ  pszText;
+  PCSZ pszText;
 } STRINGRES;
 
 // Bytes of a binary resource (a picture or icon file in any format the toolkit reads: BMP, PNG,
 // ICO), usually generated by the tevora_embed CMake helper.
 typedef struct _RESBLOB {
   const BYTE* pb;
-  ULONG       cb;
+  ULONG cb;
 } RESBLOB;
 
-#define RT_POINTER      1  // icon: data a RESBLOB*
-#define RT_BITMAP       2  // picture: data a RESBLOB*
-#define RT_MENU         3  // data a MENUITEMRES array, c its length
-#define RT_DIALOG       5  // data a DLGITEM array, c its length
-#define RT_STRING       6  // data a STRINGRES array, c its length; id unused
-#define RT_MESSAGE      11 // data a STRINGRES array, c its length; id unused
-#define RT_HELPTABLE    18 // data and c as the help manager defines them
+#define RT_POINTER      1   // icon: data a RESBLOB*
+#define RT_BITMAP       2   // picture: data a RESBLOB*
+#define RT_MENU         3   // data a MENUITEMRES array, c its length
+#define RT_DIALOG       5   // data a DLGITEM array, c its length
+#define RT_STRING       6   // data a STRINGRES array, c its length; id unused
+#define RT_MESSAGE      11  // data a STRINGRES array, c its length; id unused
+#define RT_HELPTABLE    18  // data and c as the help manager defines them
 #define RT_HELPSUBTABLE 19
 
 typedef struct _RESOURCE {
-  ULONG       type;
-  ULONG       id;
+  ULONG type;
+  ULONG id;
   const void* data;
-  ULONG       c;
+  ULONG c;
 } RESOURCE;
 
 // Layer call: binds the table of resources (cres entries) to module hmod (NULLHANDLE for the
@@ -433,17 +432,17 @@ const RESOURCE* WinFindResource(HMODULE hmod, ULONG type, ULONG id);
 
 // Copies string or message idString into the buffer (at most cchBufferMax - 1 bytes and a NUL);
 // returns the number of bytes copied, 0 when there is no such text.
-LONG  WinLoadString(HAB hab, HMODULE hmod, ULONG idString, LONG cchBufferMax, PSZ pchBuffer);
+LONG WinLoadString(HAB hab, HMODULE hmod, ULONG idString, LONG cchBufferMax, PSZ pchBuffer);
 ULONG WinLoadMessage(HAB hab, HMODULE hmod, ULONG idMessage, LONG cchBufferMax, PSZ pchBuffer);
 
 // ---- buttons ------------------------------------------------------------------------------------
-#define BS_PUSHBUTTON    0
-#define BS_CHECKBOX      1
-#define BS_AUTOCHECKBOX  2
-#define BS_RADIOBUTTON   3
+#define BS_PUSHBUTTON      0
+#define BS_CHECKBOX        1
+#define BS_AUTOCHECKBOX    2
+#define BS_RADIOBUTTON     3
 #define BS_AUTORADIOBUTTON 4
-#define BS_PRIMARYSTYLES 0x000F
-#define BS_DEFAULT       0x0400
+#define BS_PRIMARYSTYLES   0x000F
+#define BS_DEFAULT         0x0400
 
 #define BM_CLICK      0x0120
 #define BM_QUERYCHECK 0x0124
@@ -527,19 +526,19 @@ ULONG WinLoadMessage(HAB hab, HMODULE hmod, ULONG idMessage, LONG cchBufferMax, 
 #define LN_ENTER     5
 
 // ---- sliders ------------------------------------------------------------------------------------
-#define SLS_HORIZONTAL     0x0000
-#define SLS_CENTER         0x0000
-#define SLS_BOTTOM         0x0002
-#define SLS_TOP            0x0004
+#define SLS_HORIZONTAL      0x0000
+#define SLS_CENTER          0x0000
+#define SLS_BOTTOM          0x0002
+#define SLS_TOP             0x0004
 #define SLS_SNAPTOINCREMENT 0x0008
-#define SLS_HOMELEFT       0x0000
-#define SLS_PRIMARYSCALE1  0x0000
-#define SLS_PRIMARYSCALE2  0x0080
-#define SLS_READONLY       0x0100
-#define SLS_RIBBONSTRIP    0x0200
+#define SLS_HOMELEFT        0x0000
+#define SLS_PRIMARYSCALE1   0x0000
+#define SLS_PRIMARYSCALE2   0x0080
+#define SLS_READONLY        0x0100
+#define SLS_RIBBONSTRIP     0x0200
 
 typedef struct _SLDCDATA {  // slider control data
-  ULONG  cbSize;
+  ULONG cbSize;
   USHORT usScale1Increments;
   USHORT usScale1Spacing;
   USHORT usScale2Increments;
@@ -564,12 +563,12 @@ typedef SLDCDATA* PSLDCDATA;
 
 // ---- menus --------------------------------------------------------------------------------------
 typedef struct _MENUITEM {
-  SHORT  iPosition;
+  SHORT iPosition;
   USHORT afStyle;
   USHORT afAttribute;
   USHORT id;
-  HWND   hwndSubMenu;
-  ULONG  hItem;
+  HWND hwndSubMenu;
+  ULONG hItem;
 } MENUITEM;
 typedef MENUITEM* PMENUITEM;
 
@@ -580,11 +579,11 @@ typedef MENUITEM* PMENUITEM;
 #define MIT_NONE  (-1)
 #define MIT_ERROR (-1)
 
-#define MIS_TEXT      0x0001
-#define MIS_SEPARATOR 0x0004
-#define MIS_SUBMENU   0x0010
+#define MIS_TEXT       0x0001
+#define MIS_SEPARATOR  0x0004
+#define MIS_SUBMENU    0x0010
 #define MIS_SYSCOMMAND 0x0040
-#define MIS_HELP      0x0080
+#define MIS_HELP       0x0080
 
 #define MIA_CHECKED  0x2000
 #define MIA_DISABLED 0x4000
@@ -602,31 +601,31 @@ typedef MENUITEM* PMENUITEM;
 HWND WinLoadMenu(HWND hwndFrame, HMODULE hmod, ULONG idMenu);
 
 // ---- message boxes and alarms -------------------------------------------------------------------
-#define MB_OK             0x0000
-#define MB_OKCANCEL       0x0001
-#define MB_RETRYCANCEL    0x0002
+#define MB_OK               0x0000
+#define MB_OKCANCEL         0x0001
+#define MB_RETRYCANCEL      0x0002
 #define MB_ABORTRETRYIGNORE 0x0003
-#define MB_YESNO          0x0004
-#define MB_YESNOCANCEL    0x0005
-#define MB_CANCEL         0x0006
-#define MB_ENTER          0x0007
-#define MB_NOICON         0x0000
-#define MB_ICONQUESTION   0x0010
-#define MB_ICONEXCLAMATION 0x0020
-#define MB_ICONASTERISK   0x0030
-#define MB_ICONHAND       0x0040
-#define MB_QUERY          MB_ICONQUESTION
-#define MB_WARNING        MB_ICONEXCLAMATION
-#define MB_INFORMATION    MB_ICONASTERISK
-#define MB_CRITICAL       MB_ICONHAND
-#define MB_ERROR          MB_ICONHAND
-#define MB_DEFBUTTON1     0x0000
-#define MB_DEFBUTTON2     0x0100
-#define MB_DEFBUTTON3     0x0200
-#define MB_APPLMODAL      0x0000
-#define MB_SYSTEMMODAL    0x1000
-#define MB_HELP           0x2000
-#define MB_MOVEABLE       0x4000
+#define MB_YESNO            0x0004
+#define MB_YESNOCANCEL      0x0005
+#define MB_CANCEL           0x0006
+#define MB_ENTER            0x0007
+#define MB_NOICON           0x0000
+#define MB_ICONQUESTION     0x0010
+#define MB_ICONEXCLAMATION  0x0020
+#define MB_ICONASTERISK     0x0030
+#define MB_ICONHAND         0x0040
+#define MB_QUERY            MB_ICONQUESTION
+#define MB_WARNING          MB_ICONEXCLAMATION
+#define MB_INFORMATION      MB_ICONASTERISK
+#define MB_CRITICAL         MB_ICONHAND
+#define MB_ERROR            MB_ICONHAND
+#define MB_DEFBUTTON1       0x0000
+#define MB_DEFBUTTON2       0x0100
+#define MB_DEFBUTTON3       0x0200
+#define MB_APPLMODAL        0x0000
+#define MB_SYSTEMMODAL      0x1000
+#define MB_HELP             0x2000
+#define MB_MOVEABLE         0x4000
 
 #define MBID_OK     1
 #define MBID_CANCEL 2
@@ -653,9 +652,9 @@ BOOL WinAlarm(HWND hwndDesktop, ULONG rgfType);
 #define SV_CYSCREEN 21
 LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
 
-#define SPTR_ARROW 1
-#define SPTR_TEXT  2
-#define SPTR_WAIT  3
+#define SPTR_ARROW           1
+#define SPTR_TEXT            2
+#define SPTR_WAIT            3
 #define SPTR_ICONINFORMATION 11
 #define SPTR_ICONQUESTION    12
 #define SPTR_ICONERROR       13
@@ -663,7 +662,7 @@ LONG WinQuerySysValue(HWND hwndDesktop, LONG iSysValue);
 HPOINTER WinQuerySysPointer(HWND hwndDesktop, LONG iptr, BOOL fCopy);
 // On the desktop: SPTR_WAIT shows the wait pointer over every window of the program until
 // SPTR_ARROW comes; other pointers show the arrow.
-BOOL     WinSetPointer(HWND hwndDesktop, HPOINTER hptrNew);
+BOOL WinSetPointer(HWND hwndDesktop, HPOINTER hptrNew);
 HPOINTER WinQueryPointer(HWND hwndDesktop);
 // Moves the pointer to (x, y) of the screen where the window system allows it.
-BOOL     WinSetPointerPos(HWND hwndDesktop, LONG x, LONG y);
+BOOL WinSetPointerPos(HWND hwndDesktop, LONG x, LONG y);

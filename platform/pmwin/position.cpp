@@ -21,7 +21,10 @@ void set_visible(WND* w, bool fShow) {
   if (was == fShow) return;
   bool wasActive = w->active;
   HWND hwnd = w->hwnd;
-  if (fShow) w->style |= WS_VISIBLE; else w->style &= ~WS_VISIBLE;
+  if (fShow)
+    w->style |= WS_VISIBLE;
+  else
+    w->style &= ~WS_VISIBLE;
   tk_sync_visible(w);
   if (!fShow) activate_owner(w, wasActive);
   WinSendMsg(hwnd, WM_SHOW, MPFROMSHORT(fShow), MPVOID);
@@ -30,8 +33,14 @@ void set_visible(WND* w, bool fShow) {
 // Applies SWP_SIZE and SWP_MOVE; sends WM_SIZE and lays out a frame when the size changed.
 void set_rect(WND* w, LONG x, LONG y, LONG cx, LONG cy, ULONG fl) {
   LONG oldcx = w->cx, oldcy = w->cy;
-  if (fl & SWP_SIZE) { w->cx = cx > 0 ? cx : 0; w->cy = cy > 0 ? cy : 0; }
-  if (fl & SWP_MOVE) { w->x = x; w->y = y; }
+  if (fl & SWP_SIZE) {
+    w->cx = cx > 0 ? cx : 0;
+    w->cy = cy > 0 ? cy : 0;
+  }
+  if (fl & SWP_MOVE) {
+    w->x = x;
+    w->y = y;
+  }
   tk_sync_geometry(w);
   if (w->kind == WK_FRAME) frame_format(w);
   for (HWND h : w->children)  // children keep their distance from the bottom edge
@@ -80,7 +89,10 @@ BOOL WinQueryWindowPos(HWND hwnd, PSWP pswp) {
   WND* w = wnd_check(hwnd);
   if (w == nullptr || pswp == nullptr) return FALSE;
   pswp->fl = (w->minimized ? SWP_MINIMIZE : 0) | ((w->style & WS_VISIBLE) ? SWP_SHOW : SWP_HIDE);
-  pswp->x = w->x; pswp->y = w->y; pswp->cx = w->cx; pswp->cy = w->cy;
+  pswp->x = w->x;
+  pswp->y = w->y;
+  pswp->cx = w->cx;
+  pswp->cy = w->cy;
   pswp->hwndInsertBehind = HWND_TOP;
   pswp->hwnd = hwnd;
   pswp->ulReserved1 = pswp->ulReserved2 = 0;
@@ -122,7 +134,10 @@ BOOL WinEnableWindow(HWND hwnd, BOOL fEnable) {
   WND* w = wnd_check(hwnd);
   if (w == nullptr || w->hwnd == HWND_DESKTOP) return FALSE;
   bool was = !(w->style & WS_DISABLED);
-  if (fEnable) w->style &= ~WS_DISABLED; else w->style |= WS_DISABLED;
+  if (fEnable)
+    w->style &= ~WS_DISABLED;
+  else
+    w->style |= WS_DISABLED;
   tk_sync_enabled(w);
   if (was != (fEnable != FALSE)) WinSendMsg(hwnd, WM_ENABLE, MPFROMSHORT(fEnable), MPVOID);
   return TRUE;
@@ -154,7 +169,10 @@ BOOL WinInvalidateRect(HWND hwnd, PRECTL, BOOL fIncludeChildren) {
 void wnd_moved_by_user(WND* w, LONG x, LONG y, LONG cx, LONG cy) {
   bool sized = cx != w->cx || cy != w->cy;
   LONG oldcx = w->cx, oldcy = w->cy;
-  w->x = x; w->y = y; w->cx = cx; w->cy = cy;
+  w->x = x;
+  w->y = y;
+  w->cx = cx;
+  w->cy = cy;
   if (!sized) return;
   if (w->kind == WK_FRAME) frame_format(w);
   WinSendMsg(w->hwnd, WM_SIZE, MPFROM2SHORT(oldcx, oldcy), MPFROM2SHORT(cx, cy));

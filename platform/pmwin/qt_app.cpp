@@ -26,6 +26,7 @@ namespace {
 class Waker : public QObject {
  public:
   bool pending = false;
+
  protected:
   void customEvent(QEvent*) override { pending = false; }
 };
@@ -65,11 +66,37 @@ USHORT vk_of(int key) {
 }
 
 int key_of(USHORT vk) {
-  static const int keys[] = {0, 0, 0, 0, 0, Qt::Key_Backspace, Qt::Key_Tab, Qt::Key_Backtab,
-                             Qt::Key_Return, 0, 0, 0, 0, 0, 0, Qt::Key_Escape, Qt::Key_Space,
-                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
-                             Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, 0,
-                             Qt::Key_Insert, Qt::Key_Delete, 0, 0, Qt::Key_Enter};
+  static const int keys[] = {0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             Qt::Key_Backspace,
+                             Qt::Key_Tab,
+                             Qt::Key_Backtab,
+                             Qt::Key_Return,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             0,
+                             Qt::Key_Escape,
+                             Qt::Key_Space,
+                             Qt::Key_PageUp,
+                             Qt::Key_PageDown,
+                             Qt::Key_End,
+                             Qt::Key_Home,
+                             Qt::Key_Left,
+                             Qt::Key_Up,
+                             Qt::Key_Right,
+                             Qt::Key_Down,
+                             0,
+                             Qt::Key_Insert,
+                             Qt::Key_Delete,
+                             0,
+                             0,
+                             Qt::Key_Enter};
   if (vk < sizeof keys / sizeof keys[0]) return keys[vk];
   if (vk >= VK_F1 && vk <= VK_F12) return Qt::Key_F1 + (vk - VK_F1);
   return 0;
@@ -98,7 +125,10 @@ bool post_key(WND* w, QKeyEvent* e) {
   if (!e->text().isEmpty() && (vk == 0 || vk == VK_SPACE)) {
     bool ok = false;
     std::string b = CpFromUtf8(e->text().left(1).toStdString(), &ok);
-    if (ok && b.size() == 1) { ch = (UCHAR)b[0]; fs |= KC_CHAR; }
+    if (ok && b.size() == 1) {
+      ch = (UCHAR)b[0];
+      fs |= KC_CHAR;
+    }
   }
   if (vk) fs |= KC_VIRTUALKEY;
   if (e->modifiers() & Qt::ShiftModifier) fs |= KC_SHIFT;
@@ -255,9 +285,12 @@ std::string pmwin_cpstring(const QString& s) { return CpFromUtf8(s.toStdString()
 QString pmwin_mnemonic_text(const std::string& cp) {
   QString s = pmwin_qstring(cp), out;
   for (int i = 0; i < s.size(); ++i) {
-    if (s[i] == '&') out += "&&";
-    else if (s[i] == '~' && i + 1 < s.size() && s[i + 1] != '&') out += '&';
-    else if (s[i] != '~') out += s[i];
+    if (s[i] == '&')
+      out += "&&";
+    else if (s[i] == '~' && i + 1 < s.size() && s[i + 1] != '&')
+      out += '&';
+    else if (s[i] != '~')
+      out += s[i];
   }
   return out;
 }

@@ -73,7 +73,9 @@ class SliderBox : public QWidget {
 // A one-line text stands in the middle of its box, level with the entry fields beside it (the
 // toolkit's fields are taller than the original's); word-wrapped text starts at the top.
 Qt::Alignment text_alignment(ULONG style) {
-  Qt::Alignment a = (style & DT_CENTER) ? Qt::AlignHCenter : (style & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+  Qt::Alignment a = (style & DT_CENTER)  ? Qt::AlignHCenter
+                    : (style & DT_RIGHT) ? Qt::AlignRight
+                                         : Qt::AlignLeft;
   if (style & DT_BOTTOM) return a | Qt::AlignBottom;
   return a | ((style & DT_WORDBREAK) && !(style & DT_VCENTER) ? Qt::AlignTop : Qt::AlignVCenter);
 }
@@ -102,20 +104,26 @@ QWidget* make_button(WND* w, QWidget* parent) {
   HWND hwnd = w->hwnd;
   if (w->kind == WK_CHECKBOX) {
     auto* c = new QCheckBox(parent);
-    QObject::connect(c, &QCheckBox::clicked, [hwnd] { if (WND* x = wnd_get(hwnd)) button_clicked(x, true); });
+    QObject::connect(c, &QCheckBox::clicked, [hwnd] {
+      if (WND* x = wnd_get(hwnd)) button_clicked(x, true);
+    });
     return c;
   }
   auto* b = new QPushButton(parent);
   b->setAutoDefault(false);
   b->setDefault((w->style & BS_DEFAULT) != 0);
-  QObject::connect(b, &QPushButton::clicked, [hwnd] { if (WND* x = wnd_get(hwnd)) button_clicked(x, true); });
+  QObject::connect(b, &QPushButton::clicked, [hwnd] {
+    if (WND* x = wnd_get(hwnd)) button_clicked(x, true);
+  });
   return b;
 }
 
 QWidget* make_entryfield(WND* w, QWidget* parent) {
   HWND hwnd = w->hwnd;
   auto* e = new QLineEdit(parent);
-  e->setAlignment((w->style & ES_CENTER) ? Qt::AlignCenter : (w->style & ES_RIGHT) ? Qt::AlignRight : Qt::AlignLeft);
+  e->setAlignment((w->style & ES_CENTER)  ? Qt::AlignCenter
+                  : (w->style & ES_RIGHT) ? Qt::AlignRight
+                                          : Qt::AlignLeft);
   e->setReadOnly((w->style & ES_READONLY) != 0);
   e->setFrame((w->style & ES_MARGIN) != 0);
   if (w->style & ES_UNREADABLE) e->setEchoMode(QLineEdit::Password);
@@ -133,13 +141,16 @@ QWidget* make_listbox(WND* w, QWidget* parent) {
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setEditTriggers(QAbstractItemView::NoEditTriggers);
   l->setUniformItemSizes(true);
-  l->setHorizontalScrollBarPolicy((w->style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  l->setHorizontalScrollBarPolicy((w->style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded
+                                                             : Qt::ScrollBarAlwaysOff);
   l->setAccessibleName(label_before(w));
   QObject::connect(l, &QListWidget::itemSelectionChanged, [hwnd, l] {
     QList<QListWidgetItem*> sel = l->selectedItems();
     if (WND* x = wnd_get(hwnd)) listbox_selected(x, sel.isEmpty() ? -1 : l->row(sel.first()));
   });
-  QObject::connect(l, &QListWidget::doubleClicked, [hwnd] { if (WND* x = wnd_get(hwnd)) listbox_entered(x); });
+  QObject::connect(l, &QListWidget::doubleClicked, [hwnd] {
+    if (WND* x = wnd_get(hwnd)) listbox_entered(x);
+  });
   return l;
 }
 
@@ -168,8 +179,14 @@ QWidget* make_control(WND* w, QWidget* parent) {
   QWidget* v = nullptr;
   switch (w->kind) {
     case WK_STATIC_TEXT:
-    case WK_ICON: v = make_label(w, parent); v->setFocusPolicy(Qt::NoFocus); break;
-    case WK_GROUPBOX: v = new QGroupBox(parent); v->setFocusPolicy(Qt::NoFocus); break;
+    case WK_ICON:
+      v = make_label(w, parent);
+      v->setFocusPolicy(Qt::NoFocus);
+      break;
+    case WK_GROUPBOX:
+      v = new QGroupBox(parent);
+      v->setFocusPolicy(Qt::NoFocus);
+      break;
     case WK_PUSHBUTTON:
     case WK_CHECKBOX: v = make_button(w, parent); break;
     case WK_ENTRYFIELD: v = make_entryfield(w, parent); break;
@@ -203,8 +220,7 @@ void control_sync_text(WND* w, QWidget* v) {
       if (e->text() != t) e->setText(t);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -219,8 +235,10 @@ void tk_edit_set_sel(WND* w, LONG first, LONG last) {
   if (e == nullptr) return;
   int n = e->text().size();
   int a = (int)std::clamp<LONG>(first, 0, n), b = (int)std::clamp<LONG>(last, 0, n);
-  if (a == b) e->setCursorPosition(a);
-  else e->setSelection(a, b - a);
+  if (a == b)
+    e->setCursorPosition(a);
+  else
+    e->setSelection(a, b - a);
 }
 
 void tk_edit_sync_readonly(WND* w, bool fReadOnly) {

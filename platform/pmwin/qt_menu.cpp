@@ -40,7 +40,9 @@ QAction* make_action(WND* w, QWidget* v, const MENUITEMDATA* it) {
   auto* a = new QAction(v);
   HWND hwnd = w->hwnd;
   USHORT id = it->mi.id;
-  QObject::connect(a, &QAction::triggered, [hwnd, id] { if (WND* m = wnd_get(hwnd)) menu_chosen(m, id); });
+  QObject::connect(a, &QAction::triggered, [hwnd, id] {
+    if (WND* m = wnd_get(hwnd)) menu_chosen(m, id);
+  });
   return a;
 }
 
@@ -134,6 +136,7 @@ void tk_menu_popup(WND* sysmenu) {
   auto* btn = qobject_cast<QToolButton*>(view_of(sysmenu));
   if (btn == nullptr || btn->menu() == nullptr) return;
   QWidget* anchor = btn->isVisible() ? btn : btn->window();
-  QPoint at = btn->isVisible() ? btn->mapToGlobal(QPoint(0, btn->height())) : anchor->mapToGlobal(QPoint(0, 0));
+  QPoint at =
+      btn->isVisible() ? btn->mapToGlobal(QPoint(0, btn->height())) : anchor->mapToGlobal(QPoint(0, 0));
   btn->menu()->popup(at);
 }

@@ -18,8 +18,8 @@ class PmWindow : public QWidget {
   HWND hwnd() const { return m_hwnd; }
   QPainter* painter() const { return m_painter; }
   QImage* backing(bool fCreate);
-  bool syncing = false;     // geometry being set from the model
-  bool framed = false;      // draws its own dialog border (frames without a title bar)
+  bool syncing = false;  // geometry being set from the model
+  bool framed = false;   // draws its own dialog border (frames without a title bar)
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -190,7 +190,9 @@ void tk_create(WND* w) {
     case WK_NONE: return;
     case WK_FRAME: v = pv ? new PmWindow(w, pv, Qt::Widget) : make_frame(w); break;
     case WK_WINDOW: v = new PmWindow(w, pv, pv ? Qt::Widget : Qt::Window); break;
-    case WK_ACTIONBAR: case WK_POPUPMENU: case WK_SYSMENU: v = make_menu(w, pv); break;
+    case WK_ACTIONBAR:
+    case WK_POPUPMENU:
+    case WK_SYSMENU: v = make_menu(w, pv); break;
     default: v = make_control(w, pv); break;
   }
   if (v == nullptr) return;
@@ -239,9 +241,12 @@ void tk_sync_minimized(WND* w) {
   QWidget* v = view_of(w);
   if (v == nullptr || !v->isWindow()) return;
   // A dialog is hidden rather than iconified: window managers iconify a dialog's owner with it.
-  if (w->minimized && w->owner == NULLHANDLE && (w->style & WS_VISIBLE)) v->showMinimized();
-  else if (w->minimized) v->hide();
-  else if (w->style & WS_VISIBLE) v->showNormal();
+  if (w->minimized && w->owner == NULLHANDLE && (w->style & WS_VISIBLE))
+    v->showMinimized();
+  else if (w->minimized)
+    v->hide();
+  else if (w->style & WS_VISIBLE)
+    v->showNormal();
 }
 
 void tk_raise(WND* w) {

@@ -12,7 +12,8 @@
 namespace {
 
 void notify(WND* w, USHORT code) {
-  if (w->owner) WinSendMsg(w->owner, WM_CONTROL, MPFROM2SHORT(w->id, code), MPFROMLONG(slider_data(w)->armPos));
+  if (w->owner)
+    WinSendMsg(w->owner, WM_CONTROL, MPFROM2SHORT(w->id, code), MPFROMLONG(slider_data(w)->armPos));
 }
 
 void create(WND* w, const SLDCDATA* cd) {
@@ -54,9 +55,12 @@ MRESULT query_info(WND* w, USHORT what, USHORT units) {
 
 MRESULT set_tick_size(WND* w, USHORT tick, USHORT len) {
   SLDATA* d = slider_data(w);
-  if (tick == SMA_SETALLTICKS) std::fill(d->tickSize.begin(), d->tickSize.end(), len);
-  else if (tick < d->tickSize.size()) d->tickSize[tick] = len;
-  else return MRFROMSHORT(FALSE);
+  if (tick == SMA_SETALLTICKS)
+    std::fill(d->tickSize.begin(), d->tickSize.end(), len);
+  else if (tick < d->tickSize.size())
+    d->tickSize[tick] = len;
+  else
+    return MRFROMSHORT(FALSE);
   tk_slider_sync(w);
   return MRFROMSHORT(TRUE);
 }
@@ -112,7 +116,10 @@ MRESULT EXPENTRY slider_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CHAR: {
       USHORT fs = SHORT1FROMMP(mp1), vk = SHORT2FROMMP(mp2);
       bool arm = (fs & KC_VIRTUALKEY) && (vk == VK_LEFT || vk == VK_RIGHT || vk == VK_HOME || vk == VK_END);
-      if (arm && !(w->style & SLS_READONLY)) { tk_deliver_key(w, mp1, mp2); return MRFROMSHORT(TRUE); }
+      if (arm && !(w->style & SLS_READONLY)) {
+        tk_deliver_key(w, mp1, mp2);
+        return MRFROMSHORT(TRUE);
+      }
       return w->owner ? WinSendMsg(w->owner, WM_CHAR, mp1, mp2) : 0;
     }
     case WM_DESTROY:

@@ -22,8 +22,7 @@ MRESULT EXPENTRY static_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       tk_icon_set(w, (HPOINTER)LONGFROMMP(mp1));
       return MRFROMLONG(old);
     }
-    case SM_QUERYHANDLE:
-      return MRFROMLONG((std::uintptr_t)w->ctl);
+    case SM_QUERYHANDLE: return MRFROMLONG((std::uintptr_t)w->ctl);
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

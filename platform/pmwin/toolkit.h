@@ -12,14 +12,14 @@
 // Whether the application object can be made: the window system it would connect to is there.
 // The toolkit ends the process when it cannot connect, so WinInitialize asks first.
 bool tk_can_start();
-void tk_start();                 // the application object (an existing one is used)
-void tk_wait(bool fBlock);       // serves pending toolkit events; fBlock waits for at least one
-void tk_wake();                  // makes a blocked tk_wait return
+void tk_start();            // the application object (an existing one is used)
+void tk_wait(bool fBlock);  // serves pending toolkit events; fBlock waits for at least one
+void tk_wake();             // makes a blocked tk_wait return
 SIZEL tk_screen_size();
 void tk_beep();
 void tk_set_wait_pointer(bool fWait);
 bool tk_is_wait_pointer();
-void tk_set_pointer_pos(LONG x, LONG y);  // screen pixels, origin lower left
+void tk_set_pointer_pos(LONG x, LONG y);      // screen pixels, origin lower left
 LONG tk_text_width(const std::string& text);  // of the dialog font, in pixels
 LONG tk_line_height();
 // Hands a WM_CHAR that a control's procedure does not handle itself to the control's widget,
@@ -27,9 +27,9 @@ LONG tk_line_height();
 void tk_deliver_key(WND* w, MPARAM mp1, MPARAM mp2);
 
 // ---- every widget (qt_window.cpp) ---------------------------------------------------------------
-void tk_create(WND* w);          // builds w's widget (w->kind) under its parent's widget
+void tk_create(WND* w);  // builds w's widget (w->kind) under its parent's widget
 void tk_destroy(WND* w);
-void tk_sync_geometry(WND* w);   // position and size from the model
+void tk_sync_geometry(WND* w);  // position and size from the model
 void tk_sync_visible(WND* w);
 void tk_sync_enabled(WND* w);
 void tk_sync_text(WND* w);
@@ -55,8 +55,8 @@ void tk_list_set_top(WND* w, LONG index);
 LONG tk_list_top(WND* w);
 void tk_button_set_check(WND* w, ULONG state);
 void tk_button_set_default(WND* w, bool fDefault);
-void tk_slider_sync(WND* w);     // ticks, scale texts and arm position from the control state
-LONG tk_slider_range(WND* w);    // the pixels the arm can travel
+void tk_slider_sync(WND* w);   // ticks, scale texts and arm position from the control state
+LONG tk_slider_range(WND* w);  // the pixels the arm can travel
 void tk_icon_set(WND* w, HPOINTER hptr);
 
 // ---- menus (qt_menu.cpp) ------------------------------------------------------------------------

@@ -10,10 +10,10 @@
 
 namespace {
 
-std::vector<WND*> g_slots(1, nullptr);   // slot 0 unused
+std::vector<WND*> g_slots(1, nullptr);  // slot 0 unused
 std::vector<USHORT> g_gens(1, 0);
 std::vector<USHORT> g_free;
-std::vector<WND*> g_graveyard;           // destroyed windows, freed when no procedure runs
+std::vector<WND*> g_graveyard;  // destroyed windows, freed when no procedure runs
 WND g_desktop;
 ERRORID g_lastError = 0;
 
@@ -116,8 +116,8 @@ void wnd_free_graveyard() {
   g_graveyard.clear();
 }
 
-WND* wnd_create(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y,
-                LONG cx, LONG cy, HWND hwndOwner, ULONG id, PVOID pCtlData, PCSZ pszFont) {
+WND* wnd_create(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx, LONG cy,
+                HWND hwndOwner, ULONG id, PVOID pCtlData, PCSZ pszFont) {
   pm_start();
   WND* parent = hwndParent == 0 || hwndParent == HWND_OBJECT ? wnd_desktop() : wnd_check(hwndParent);
   const WCLASS* cls = class_find(pszClass);
@@ -136,14 +136,17 @@ WND* wnd_create(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LON
   w->style = flStyle;
   w->text = pszName ? pszName : "";
   w->font = pszFont ? pszFont : "";
-  w->x = x; w->y = y; w->cx = std::max<LONG>(cx, 0); w->cy = std::max<LONG>(cy, 0);
+  w->x = x;
+  w->y = y;
+  w->cx = std::max<LONG>(cx, 0);
+  w->cy = std::max<LONG>(cy, 0);
   w->words.assign(cls->cbWindowData, 0);
   w->kind = cls->kind ? cls->kind(flStyle) : WK_WINDOW;
   if (cls->pfn == frame_proc && pCtlData != nullptr) w->fcf = *(const ULONG*)pCtlData;
   parent->children.push_back(w->hwnd);
   tk_create(w);
-  CREATESTRUCT cs = {nullptr, pCtlData, id, HWND_TOP, hwndOwner, cy, cx, y, x, flStyle,
-                     pszName, pszClass, parent->hwnd};
+  CREATESTRUCT cs = {nullptr, pCtlData, id,      HWND_TOP, hwndOwner, cy,          cx,
+                     y,       x,        flStyle, pszName,  pszClass,  parent->hwnd};
   HWND hwnd = w->hwnd;
   if (WinSendMsg(hwnd, WM_CREATE, MPFROMP(pCtlData), MPFROMP(&cs)) != 0) {
     WinDestroyWindow(hwnd);
@@ -152,10 +155,9 @@ WND* wnd_create(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LON
   return wnd_get(hwnd);
 }
 
-HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y,
-                     LONG cx, LONG cy, HWND hwndOwner, HWND, ULONG id, PVOID pCtlData, PVOID) {
-  WND* w = wnd_create(hwndParent, pszClass, pszName, flStyle, x, y, cx, cy, hwndOwner, id,
-                      pCtlData, nullptr);
+HWND WinCreateWindow(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx,
+                     LONG cy, HWND hwndOwner, HWND, ULONG id, PVOID pCtlData, PVOID) {
+  WND* w = wnd_create(hwndParent, pszClass, pszName, flStyle, x, y, cx, cy, hwndOwner, id, pCtlData, nullptr);
   return w ? w->hwnd : NULLHANDLE;
 }
 
@@ -196,7 +198,8 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd) {
     case QW_PREV: {
       if (p == nullptr) return NULLHANDLE;
       auto it = std::find(p->children.begin(), p->children.end(), hwnd);
-      if (cmd == QW_NEXT) return (it == p->children.end() || it + 1 == p->children.end()) ? NULLHANDLE : *(it + 1);
+      if (cmd == QW_NEXT)
+        return (it == p->children.end() || it + 1 == p->children.end()) ? NULLHANDLE : *(it + 1);
       return it == p->children.begin() ? NULLHANDLE : *(it - 1);
     }
   }

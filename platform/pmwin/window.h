@@ -13,9 +13,9 @@
 // Which toolkit widget shows a window. Chosen by its class (and, for statics and buttons, by its
 // style) when the window is created.
 enum WidgetKind {
-  WK_NONE,        // no widget: the window exists only in the model (title bar, min button...)
-  WK_WINDOW,      // a plain painted window: WM_PAINT, mouse messages, backing image
-  WK_FRAME,       // a top-level frame window (dialogs included)
+  WK_NONE,    // no widget: the window exists only in the model (title bar, min button...)
+  WK_WINDOW,  // a plain painted window: WM_PAINT, mouse messages, backing image
+  WK_FRAME,   // a top-level frame window (dialogs included)
   WK_STATIC_TEXT,
   WK_ICON,
   WK_GROUPBOX,
@@ -24,9 +24,9 @@ enum WidgetKind {
   WK_ENTRYFIELD,
   WK_LISTBOX,
   WK_SLIDER,
-  WK_ACTIONBAR,   // a menu shown as the frame's action bar
-  WK_POPUPMENU,   // a menu shown as a pull-down (or the system menu's pull-down)
-  WK_SYSMENU,     // the system menu: a small button at the left end of the action bar
+  WK_ACTIONBAR,  // a menu shown as the frame's action bar
+  WK_POPUPMENU,  // a menu shown as a pull-down (or the system menu's pull-down)
+  WK_SYSMENU,    // the system menu: a small button at the left end of the action bar
 };
 
 // A window class. Built-in classes are registered when the layer starts.
@@ -55,20 +55,20 @@ struct WND {
   std::vector<HWND> children;  // in creation order: the order of QW_TOP/QW_NEXT and of tab stops
   USHORT id = 0;
   ULONG style = 0;
-  std::string text;            // code-page bytes
-  std::string font;            // presentation parameter "8.Helv", "" for the default
+  std::string text;                   // code-page bytes
+  std::string font;                   // presentation parameter "8.Helv", "" for the default
   LONG x = 0, y = 0, cx = 0, cy = 0;  // relative to the parent, origin at its lower left
-  ULONG fcf = 0;               // frame creation flags (frames only)
+  ULONG fcf = 0;                      // frame creation flags (frames only)
   bool minimized = false;
-  bool active = false;         // last WM_ACTIVATE sent said TRUE
+  bool active = false;  // last WM_ACTIVATE sent said TRUE
   bool destroying = false;
-  bool painting = false;       // inside the WM_PAINT sent for the toolkit's paint
+  bool painting = false;  // inside the WM_PAINT sent for the toolkit's paint
   WidgetKind kind = WK_NONE;
-  std::vector<BYTE> words;     // window words
-  void* view = nullptr;        // the toolkit's widget object; owned by the qt_*.cpp files
-  void* ctl = nullptr;         // the control's own state; owned and freed by its class code
-  DLGSTATE* dlg = nullptr;     // set while the window is a dialog
-  HMODULE hmod = 0;            // module of the resources the window was built from
+  std::vector<BYTE> words;  // window words
+  void* view = nullptr;     // the toolkit's widget object; owned by the qt_*.cpp files
+  void* ctl = nullptr;      // the control's own state; owned and freed by its class code
+  DLGSTATE* dlg = nullptr;  // set while the window is a dialog
+  HMODULE hmod = 0;         // module of the resources the window was built from
 };
 
 // ---- handles and errors (window.cpp) ------------------------------------------------------------
@@ -81,8 +81,8 @@ WND* wnd_check(HWND hwnd);
 WND* wnd_desktop();
 // Creates a window of class cls in the model and in the toolkit, sends WM_CREATE; nullptr when
 // the class is unknown or WM_CREATE refused.
-WND* wnd_create(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y,
-                LONG cx, LONG cy, HWND hwndOwner, ULONG id, PVOID pCtlData, PCSZ pszFont);
+WND* wnd_create(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LONG x, LONG y, LONG cx, LONG cy,
+                HWND hwndOwner, ULONG id, PVOID pCtlData, PCSZ pszFont);
 // Applies a change of text: the model, then the toolkit.
 void wnd_set_text(WND* w, const std::string& text);
 // True when w and all its ancestors are visible.

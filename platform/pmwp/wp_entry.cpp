@@ -13,12 +13,18 @@ std::string wp_entry_escape(const std::string& s) {
   std::string out;
   for (size_t i = 0; i < s.size(); i++) {
     char c = s[i];
-    if (c == '\\') out += "\\\\";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\r') out += "\\r";
-    else if (c == '\t') out += "\\t";
-    else if (c == ' ' && i == 0) out += "\\s";  // a leading blank would be dropped
-    else out += c;
+    if (c == '\\')
+      out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == ' ' && i == 0)
+      out += "\\s";  // a leading blank would be dropped
+    else
+      out += c;
   }
   return out;
 }

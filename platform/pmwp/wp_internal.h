@@ -52,11 +52,11 @@ bool wp_write_file(const std::string& path, const std::string& text, unsigned mo
 
 // ---- Desktop Entry text (wp_entry.cpp) ----------------------------------------------------------
 struct wp_program {
-  std::string name;      // title, UTF-8
-  std::string exec;      // host path of the program
-  std::string dir;       // host start-up directory, "" for none
-  std::string icon;      // host path of the icon, "" for none
-  std::string mime;      // MIME type of its files, "" for none
+  std::string name;  // title, UTF-8
+  std::string exec;  // host path of the program
+  std::string dir;   // host start-up directory, "" for none
+  std::string icon;  // host path of the icon, "" for none
+  std::string mime;  // MIME type of its files, "" for none
   bool terminal = false;
 };
 // A value escaped as a Desktop Entry string (backslash, line ends, tab, a leading blank).

@@ -17,9 +17,7 @@ namespace {
 
 const char wp_mime_prefix[] = "application/x-tevora-";
 
-std::string wp_mime_dir() {
-  return wp_data_home() + "/mime";
-}
+std::string wp_mime_dir() { return wp_data_home() + "/mime"; }
 
 // The package file of a type: tevora-<name>.xml.
 std::string wp_mime_package(const std::string& type) {
@@ -30,11 +28,16 @@ std::string wp_mime_package(const std::string& type) {
 std::string wp_xml(const std::string& s) {
   std::string out;
   for (char c : s) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (c == '"') out += "&quot;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (c == '"')
+      out += "&quot;";
+    else
+      out += c;
   }
   return out;
 }
@@ -63,8 +66,10 @@ std::string wp_mime_type(const std::string& exec) {
   std::string name;
   for (unsigned char c : base) {
     bool keep = isascii(c) && isalnum(c);
-    if (keep) name += (char)tolower(c);
-    else if (!name.empty() && name.back() != '-') name += '-';
+    if (keep)
+      name += (char)tolower(c);
+    else if (!name.empty() && name.back() != '-')
+      name += '-';
   }
   while (!name.empty() && name.back() == '-') name.pop_back();
   return wp_mime_prefix + (name.empty() ? std::string("program") : name);
@@ -73,18 +78,20 @@ std::string wp_mime_type(const std::string& exec) {
 // Writes the package of type with its comment and glob patterns (matched in any letter case).
 bool wp_mime_write(const std::string& type, const std::string& comment,
                    const std::vector<std::string>& patterns) {
-  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                    "  <mime-type type=\"" + type + "\">\n"
-                    "    <comment>" + wp_xml(comment) + "</comment>\n";
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+      "  <mime-type type=\"" +
+      type +
+      "\">\n"
+      "    <comment>" +
+      wp_xml(comment) + "</comment>\n";
   for (const std::string& p : patterns) xml += "    <glob pattern=\"" + wp_xml(p) + "\"/>\n";
   xml += "  </mime-type>\n</mime-info>\n";
   return wp_make_dirs(wp_mime_dir() + "/packages") && wp_write_file(wp_mime_package(type), xml, 0644);
 }
 
-void wp_mime_remove(const std::string& type) {
-  unlink(wp_mime_package(type).c_str());
-}
+void wp_mime_remove(const std::string& type) { unlink(wp_mime_package(type).c_str()); }
 
 // Runs update-mime-database on the user's database and waits; its output is not shown, since the
 // programs that create objects have no console. Without the tool the packages are picked up by
@@ -101,8 +108,7 @@ void wp_mime_update() {
   pid_t pid;
   if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv, environ) == 0) {
     int status;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   }
   posix_spawn_file_actions_destroy(&actions);
 }

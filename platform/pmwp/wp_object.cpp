@@ -136,7 +136,8 @@ bool wp_write_object(const wp_request& r) {
 void wp_mime_tidy(const std::vector<wp_object>& objects, const std::vector<std::string>& removed,
                   const std::string& added) {
   for (const std::string& type : removed) {
-    bool used = std::any_of(objects.begin(), objects.end(), [&](const wp_object& o) { return o.mime == type; });
+    bool used =
+        std::any_of(objects.begin(), objects.end(), [&](const wp_object& o) { return o.mime == type; });
     if (!used) wp_mime_remove(type);
   }
   if (!removed.empty() || !added.empty()) wp_mime_update();

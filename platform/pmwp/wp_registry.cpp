@@ -10,9 +10,7 @@
 
 namespace {
 
-std::string wp_registry_path() {
-  return wp_data_home() + "/tevora/desktop-objects";
-}
+std::string wp_registry_path() { return wp_data_home() + "/tevora/desktop-objects"; }
 
 // Splits a line at tabs.
 std::vector<std::string> wp_fields(const std::string& line) {

@@ -21,9 +21,8 @@ void wp_remove_object(std::vector<wp_object>* objects, size_t i, const std::stri
   std::vector<std::string> inside;
   for (const wp_object& o : *objects)
     if (o.path.compare(0, prefix.size(), prefix) == 0) inside.push_back(o.path);
-  std::sort(inside.begin(), inside.end(), [](const std::string& a, const std::string& b) {
-    return a.size() > b.size();
-  });
+  std::sort(inside.begin(), inside.end(),
+            [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
   for (const std::string& path : inside) {
     int k = wp_registry_find_path(*objects, path);
     if (k >= 0) wp_remove_object(objects, (size_t)k, keep, mimes);

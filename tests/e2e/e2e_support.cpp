@@ -70,8 +70,8 @@ XServer::XServer(int w, int h) : width(w), height(h) {
     dup2(devnull, 2);
     std::string screen = std::to_string(w) + "x" + std::to_string(h) + "x24";
     std::string fd = std::to_string(fds[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-           "tcp", "-noreset", (char*)nullptr);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+           "-noreset", (char*)nullptr);
     _exit(127);
   }
   close(fds[1]);
@@ -102,7 +102,8 @@ std::vector<XWindow> x_windows(const XServer& x) {
     if (!id.empty()) shown.insert(std::stoul(id));
   std::vector<XWindow> out;
   std::istringstream in(run_on(x, "xwininfo -root -children 2>/dev/null"));
-  std::regex line(R"re(^\s*(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s+\+(-?\d+)\+(-?\d+))re");
+  std::regex line(
+      R"re(^\s*(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+)\s+\+(-?\d+)\+(-?\d+))re");
   std::smatch m;
   for (std::string s; std::getline(in, s);) {
     if (!std::regex_search(s, m, line) || !shown.count(std::stoul(m[1], nullptr, 16))) continue;
@@ -202,13 +203,14 @@ Golf::Golf(const std::string& display, const RunDir& dir, const std::vector<std:
   if (chdir(dir.path.c_str()) != 0) _exit(127);
   int err = open((dir.path + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(err, 2);
-  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-  else unsetenv("DISPLAY");
+  if (!display.empty())
+    setenv("DISPLAY", display.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("TEVORA_CMD");
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  if (fs::exists(dir.path + "/bin"))
-    setenv("PATH", (dir.path + "/bin:" + std::getenv("PATH")).c_str(), 1);
+  if (fs::exists(dir.path + "/bin")) setenv("PATH", (dir.path + "/bin:" + std::getenv("PATH")).c_str(), 1);
   std::vector<char*> argv{(char*)program.c_str()};
   for (const std::string& a : args) argv.push_back((char*)a.c_str());
   argv.push_back(nullptr);

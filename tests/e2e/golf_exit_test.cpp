@@ -18,7 +18,8 @@ std::string sound(const char* name) {
 class GolfExit : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!e2e_tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
+    if (!e2e_tools_present())
+      GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
   }
 };
 

@@ -10,7 +10,8 @@ namespace {
 class GolfMenu : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!e2e_tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
+    if (!e2e_tools_present())
+      GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
   }
 };
 
@@ -38,15 +39,15 @@ std::vector<uint32_t> line_band(const XServer& x, const XWindow& frame) {
 
 TEST_F(GolfMenu, EveryItemOpensItsWindowByItsMnemonics) {
   const ItemCase items[] = {
-      {{"alt+g", "a"}, "Golfer Addition"}, {{"alt+g", "c"}, "Golfer Choose"},
-      {{"alt+g", "d"}, "Golfer Delete"},   {{"alt+c", "a"}, "Course Addition"},
-      {{"alt+c", "c"}, "Course Choose"},   {{"alt+c", "d"}, "Course Delete"},
-      {{"alt+r", "a"}, "Dialog Title"},    {{"alt+r", "l"}, "Tevora"},
-      {{"alt+r", "d"}, "Dialog Title"},    {{"alt+p", "a"}, "Tevora"},
+      {{"alt+g", "a"}, "Golfer Addition"},      {{"alt+g", "c"}, "Golfer Choose"},
+      {{"alt+g", "d"}, "Golfer Delete"},        {{"alt+c", "a"}, "Course Addition"},
+      {{"alt+c", "c"}, "Course Choose"},        {{"alt+c", "d"}, "Course Delete"},
+      {{"alt+r", "a"}, "Dialog Title"},         {{"alt+r", "l"}, "Tevora"},
+      {{"alt+r", "d"}, "Dialog Title"},         {{"alt+p", "a"}, "Tevora"},
       {{"alt+p", "ampersand"}, "Dialog Title"}, {{"alt+p", "g"}, "Dialog Title"},
-      {{"alt+p", "c"}, "Dialog Title"},    {{"alt+p", "r"}, "Dialog Title"},
-      {{"alt+h", "a"}, "Dialog Title"},    {{"alt+h", "g"}, "Dialog Title"},
-      {{"alt+h", "n"}, "Dialog Title"},    {{"alt+e"}, "Tevora"},
+      {{"alt+p", "c"}, "Dialog Title"},         {{"alt+p", "r"}, "Dialog Title"},
+      {{"alt+h", "a"}, "Dialog Title"},         {{"alt+h", "g"}, "Dialog Title"},
+      {{"alt+h", "n"}, "Dialog Title"},         {{"alt+e"}, "Tevora"},
       {{"alt+space", "a"}, "Dialog Title"},
   };
   XServer x(1024, 768);
@@ -84,7 +85,12 @@ TEST_F(GolfMenu, ClearItemsChangeTheSelectionLineBack) {
   XWindow frame;
   ASSERT_TRUE(wait_until([&] { return find_window(x, "Tevora v8.3", &frame); }));
   std::vector<uint32_t> none;
-  wait_until([&] { none = line_band(x, frame); return false; }, 1);  // after the first paint
+  wait_until(
+      [&] {
+        none = line_band(x, frame);
+        return false;
+      },
+      1);  // after the first paint
   const std::vector<std::string> chooseGolfer = {"alt+g", "c", "Down", "Return"};
   const std::vector<std::string> chooseCourse = {"alt+c", "c", "Down", "Return"};
   struct {

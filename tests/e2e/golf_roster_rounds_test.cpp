@@ -10,7 +10,8 @@ namespace {
 class GolfRosterRounds : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!e2e_tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
+    if (!e2e_tools_present())
+      GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
   }
 };
 
@@ -22,7 +23,9 @@ std::vector<std::string> typed(const std::string& text) {
 }
 
 // A field of `size` bytes holding `text` and zero bytes.
-std::string field(const std::string& text, size_t size) { return text + std::string(size - text.size(), '\0'); }
+std::string field(const std::string& text, size_t size) {
+  return text + std::string(size - text.size(), '\0');
+}
 
 std::string golfer(const std::string& name) { return field(name, 35); }
 
@@ -83,10 +86,12 @@ TEST_F(GolfRosterRounds, AddChooseRecordAndDelete) {
   Golf golf(x.display(), dir);
   ASSERT_TRUE(wait_until([&] { return find_window(x, "Tevora v8.3", nullptr); })) << dir.read("stderr.txt");
 
-  in_dialog(x, {"alt+g", "a"}, "Golfer Addition", typed("Jack") + std::vector<std::string>{"Tab"} +
-                                                      typed("Nick laus") + std::vector<std::string>{"Return"});
   in_dialog(x, {"alt+g", "a"}, "Golfer Addition",
-            typed("Tom") + std::vector<std::string>{"Tab"} + typed("Watson") + std::vector<std::string>{"Return"});
+            typed("Jack") + std::vector<std::string>{"Tab"} + typed("Nick laus") +
+                std::vector<std::string>{"Return"});
+  in_dialog(
+      x, {"alt+g", "a"}, "Golfer Addition",
+      typed("Tom") + std::vector<std::string>{"Tab"} + typed("Watson") + std::vector<std::string>{"Return"});
   EXPECT_EQ(dir.read("GOLFER.DAT"), golfer("Jack Nicklaus") + golfer("Tom Watson"));
 
   const std::string pars = "443545344453445434";
@@ -97,12 +102,14 @@ TEST_F(GolfRosterRounds, AddChooseRecordAndDelete) {
 
   // Tom Watson was added last, so he is chosen: his round first.
   const std::string tomScores = "545344535443545344", tomPutts = "212122121221212122";
-  in_dialog(x, {"alt+r", "a"}, "Round Addition", card(tomScores, tomPutts) + std::vector<std::string>{"Return"});
+  in_dialog(x, {"alt+r", "a"}, "Round Addition",
+            card(tomScores, tomPutts) + std::vector<std::string>{"Return"});
   // Then Jack Nicklaus, the first line of the sorted list, chosen by the keyboard (Down and Up
   // select the first line wherever the cursor stood).
   in_dialog(x, {"alt+g", "c"}, "Golfer Choose", {"Down", "Up", "Return"});
   const std::string jackScores = "434343434343434343", jackPutts = "222222222222222222";
-  in_dialog(x, {"alt+r", "a"}, "Round Addition", card(jackScores, jackPutts) + std::vector<std::string>{"Return"});
+  in_dialog(x, {"alt+r", "a"}, "Round Addition",
+            card(jackScores, jackPutts) + std::vector<std::string>{"Return"});
   const std::string tomRound = round("Tom Watson", "Pebble Beach", today(), tomScores, tomPutts);
   const std::string jackRound = round("Jack Nicklaus", "Pebble Beach", today(), jackScores, jackPutts);
   EXPECT_EQ(dir.read("ROUNDS.DA2"), tomRound + jackRound);

@@ -17,7 +17,8 @@ struct ScreenCase {
 class GolfWindow : public ::testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {
-    if (!e2e_tools_present()) GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
+    if (!e2e_tools_present())
+      GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
   }
 };
 
@@ -71,17 +72,20 @@ TEST_P(GolfWindow, CentredWithPictureAndSelectionLine) {
         }
     return n;
   };
-  ASSERT_TRUE(wait_until([&] {
-    shot = screenshot(x);
-    if (shot.width != c.width) return false;
-    clear = shot.at(frame.x, bottom);  // the corner pixel of a monochrome picture: clear bit
-    set = clear;
-    for (int px = 0; px < pic.width() && set == clear; ++px)
-      for (int py = pic.height() - 60; py < pic.height() - 30 && set == clear; ++py)
-        if ((pic.pixel(px, py) & 0xFFFFFF) != (pic.pixel(0, pic.height() - 1) & 0xFFFFFF))
-          set = shot.at(frame.x + px, screen_y(py));
-    return mismatches(0, 630, pic.height() - 400, pic.height() - 40, nullptr) == 0;
-  }, 20)) << "the picture " << c.picture << " is not on the screen as it is in the file";
+  ASSERT_TRUE(wait_until(
+      [&] {
+        shot = screenshot(x);
+        if (shot.width != c.width) return false;
+        clear = shot.at(frame.x, bottom);  // the corner pixel of a monochrome picture: clear bit
+        set = clear;
+        for (int px = 0; px < pic.width() && set == clear; ++px)
+          for (int py = pic.height() - 60; py < pic.height() - 30 && set == clear; ++py)
+            if ((pic.pixel(px, py) & 0xFFFFFF) != (pic.pixel(0, pic.height() - 1) & 0xFFFFFF))
+              set = shot.at(frame.x + px, screen_y(py));
+        return mismatches(0, 630, pic.height() - 400, pic.height() - 40, nullptr) == 0;
+      },
+      20))
+      << "the picture " << c.picture << " is not on the screen as it is in the file";
 
   // The selection line: its first word "Golfer" starts five pixels from the left and stands on
   // the row five pixels above the bottom.
@@ -95,13 +99,13 @@ TEST_P(GolfWindow, CentredWithPictureAndSelectionLine) {
   EXPECT_LE(bottom - line.top(), 25) << "more than the selection line differs from the picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, GolfWindow,
-    ::testing::Values(ScreenCase{640, 480, {}, 9050}, ScreenCase{1024, 768, {"2"}, 9052},
-                      ScreenCase{1280, 1024, {"3abc"}, 9053}, ScreenCase{640, 480, {"65537"}, 9051}),
-    [](const ::testing::TestParamInfo<ScreenCase>& i) {
-      return std::to_string(i.param.width) + "x" + std::to_string(i.param.height) + "_picture" +
-             std::to_string(i.param.picture);
-    });
+INSTANTIATE_TEST_SUITE_P(Screens, GolfWindow,
+                         ::testing::Values(ScreenCase{640, 480, {}, 9050}, ScreenCase{1024, 768, {"2"}, 9052},
+                                           ScreenCase{1280, 1024, {"3abc"}, 9053},
+                                           ScreenCase{640, 480, {"65537"}, 9051}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& i) {
+                           return std::to_string(i.param.width) + "x" + std::to_string(i.param.height) +
+                                  "_picture" + std::to_string(i.param.picture);
+                         });
 
 }  // namespace

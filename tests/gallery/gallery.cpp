@@ -23,7 +23,8 @@ const char* golfers[] = {"Smith Jo", "Adams Al", "M\x81ller Hans", "Berg Eva", "
 MRESULT EXPENTRY GalleryDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG: {
-      if (withMessageBox) WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(ID_MSGBOX), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
+      if (withMessageBox)
+        WinPostMsg(hwnd, WM_COMMAND, MPFROMSHORT(ID_MSGBOX), MPFROM2SHORT(CMDSRC_OTHER, FALSE));
       for (const char* g : golfers)
         WinSendDlgItemMsg(hwnd, ID_LIST, LM_INSERTITEM, MPFROMSHORT(LIT_SORTASCENDING), MPFROMP(g));
       WinSendDlgItemMsg(hwnd, ID_LIST, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
@@ -38,7 +39,8 @@ MRESULT EXPENTRY GalleryDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       WinSendDlgItemMsg(hwnd, ID_SLIDER, SLM_SETSCALETEXT, MPFROMSHORT(10), MPFROMP("100  "));
       MRESULT info = WinSendDlgItemMsg(hwnd, ID_SLIDER, SLM_QUERYSLIDERINFO,
                                        MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE), MPVOID);
-      WinSendDlgItemMsg(hwnd, ID_SLIDER, SLM_SETSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE),
+      WinSendDlgItemMsg(hwnd, ID_SLIDER, SLM_SETSLIDERINFO,
+                        MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE),
                         MPFROMLONG((SHORT2FROMMR(info) - 1) * 62 / 100));
       SWP swp;
       WinQueryWindowPos(hwnd, &swp);
@@ -48,8 +50,10 @@ MRESULT EXPENTRY GalleryDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == ID_MSGBOX) {
-        WinMessageBox(HWND_DESKTOP, hwnd, "Application installation is not yet complete. Are you sure you want "
-                      "to exit Install ?", "Install Error", 0,
+        WinMessageBox(HWND_DESKTOP, hwnd,
+                      "Application installation is not yet complete. Are you sure you want "
+                      "to exit Install ?",
+                      "Install Error", 0,
                       MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_SYSTEMMODAL | MB_MOVEABLE);
         return 0;
       }
@@ -63,7 +67,8 @@ MRESULT EXPENTRY GalleryWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_CREATE: {
       HWND sys = WinWindowFromID(WinQueryWindow(hwnd, QW_PARENT), FID_SYSMENU);
       MENUITEM mi;
-      WinSendMsg(sys, MM_QUERYITEM, MPFROM2SHORT(SHORT1FROMMR(WinSendMsg(sys, MM_ITEMIDFROMPOSITION, 0, 0)), FALSE),
+      WinSendMsg(sys, MM_QUERYITEM,
+                 MPFROM2SHORT(SHORT1FROMMR(WinSendMsg(sys, MM_ITEMIDFROMPOSITION, 0, 0)), FALSE),
                  MPFROMP(&mi));
       MENUITEM sep = {MIT_END, MIS_SEPARATOR, 0, 0, NULLHANDLE, 0};
       MENUITEM about = {MIT_END, MIS_TEXT, 0, IDM_ABOUT, NULLHANDLE, 0};
@@ -73,14 +78,21 @@ MRESULT EXPENTRY GalleryWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     }
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
-        case IDM_DIALOG: WinDlgBox(HWND_DESKTOP, hwndFrame, GalleryDlgProc, NULLHANDLE, DLG_GALLERY, nullptr); break;
-        case IDM_MSGBOX: WinMessageBox(HWND_DESKTOP, hwndFrame, "Not enough rounds to compute", nullptr, 1, MB_OK | MB_ERROR); break;
-        case IDM_ABOUT: WinMessageBox(HWND_DESKTOP, hwndFrame, "The control gallery of the Tevora developers.", "About", 1, MB_OK | MB_INFORMATION); break;
+        case IDM_DIALOG:
+          WinDlgBox(HWND_DESKTOP, hwndFrame, GalleryDlgProc, NULLHANDLE, DLG_GALLERY, nullptr);
+          break;
+        case IDM_MSGBOX:
+          WinMessageBox(HWND_DESKTOP, hwndFrame, "Not enough rounds to compute", nullptr, 1,
+                        MB_OK | MB_ERROR);
+          break;
+        case IDM_ABOUT:
+          WinMessageBox(HWND_DESKTOP, hwndFrame, "The control gallery of the Tevora developers.", "About", 1,
+                        MB_OK | MB_INFORMATION);
+          break;
         case IDM_QUIT: WinPostMsg(hwnd, WM_QUIT, MPVOID, MPVOID); break;
       }
       return 0;
-    case WM_ERASEBACKGROUND:
-      return MRFROMSHORT(TRUE);
+    case WM_ERASEBACKGROUND: return MRFROMSHORT(TRUE);
   }
   return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }

@@ -29,19 +29,19 @@ bool file_there(const char* name);
 // Record builders. Each field gets the given text, then zero bytes to the end of the field.
 // `scores` and `putts` hold one character per hole (a blank stands for an empty field).
 std::string golfer_record(const char* name);
-std::string course_record(const char* name, const char* rating, const char* slope,
-                          const char* length, const char* pars);
-std::string round_record(const char* name, const char* course, const char* date,
-                         const char* scores, const char* putts);
-std::string old_round_record(const char* name, const char* course, const char* date,
-                             const char* scores, const char* total);
+std::string course_record(const char* name, const char* rating, const char* slope, const char* length,
+                          const char* pars);
+std::string round_record(const char* name, const char* course, const char* date, const char* scores,
+                         const char* putts);
+std::string old_round_record(const char* name, const char* course, const char* date, const char* scores,
+                             const char* total);
 // The record of `round_record` for an old round converted: same fields, putts all zero.
 std::string converted_round(const std::string& old_round);
 
 // A child process that opens `name` for writing with deny-write and holds it until released.
 struct held_file {
   pid_t pid;
-  int   release_fd;  // closing it lets the child close the file and end
+  int release_fd;  // closing it lets the child close the file and end
 };
 held_file hold_deny_write(const char* name);
 void release_held(held_file held);

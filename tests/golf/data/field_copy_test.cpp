@@ -13,12 +13,11 @@ struct copy_case {
   std::string expected;
 };
 
-TEST(FieldCopy, CopiesTextAndTerminatorAndClearsTheRest)
-{
+TEST(FieldCopy, CopiesTextAndTerminatorAndClearsTheRest) {
   const copy_case cases[] = {
       {std::string("ab\0\0\0", 5), std::string("ab\0\0\0", 5)},
-      {std::string("ab\0xy", 5), std::string("ab\0\0\0", 5)},   // behind the terminator: lost
-      {std::string("abcde", 5), std::string("abcde", 5)},       // full field: all of it
+      {std::string("ab\0xy", 5), std::string("ab\0\0\0", 5)},  // behind the terminator: lost
+      {std::string("abcde", 5), std::string("abcde", 5)},      // full field: all of it
       {std::string("\0zzzz", 5), std::string("\0\0\0\0\0", 5)},
       {std::string("abcd\0", 5), std::string("abcd\0", 5)},
   };
@@ -32,16 +31,14 @@ TEST(FieldCopy, CopiesTextAndTerminatorAndClearsTheRest)
   }
 }
 
-TEST(FieldCopy, AGolferWrittenByTheProgramIsCopiedUnchanged)
-{
+TEST(FieldCopy, AGolferWrittenByTheProgramIsCopiedUnchanged) {
   std::string record = golfer_record("Jo Smith");
-  golfertype  copy;
+  golfertype copy;
   copy_golfer_fields(&copy, record.data());
   EXPECT_EQ(std::string((const char*)&copy, sizeof copy), record);
 }
 
-TEST(FieldCopy, AGolferLosesOnlyTheBytesBehindItsTerminator)
-{
+TEST(FieldCopy, AGolferLosesOnlyTheBytesBehindItsTerminator) {
   std::string record = golfer_record("Jo Smith");
   record[20] = 'x';
   golfertype copy;
@@ -49,19 +46,18 @@ TEST(FieldCopy, AGolferLosesOnlyTheBytesBehindItsTerminator)
   EXPECT_EQ(std::string((const char*)&copy, sizeof copy), golfer_record("Jo Smith"));
 }
 
-TEST(FieldCopy, EachOfTheCourseFieldsIsCopiedOnItsOwn)
-{
+TEST(FieldCopy, EachOfTheCourseFieldsIsCopiedOnItsOwn) {
   std::string written = course_record("Pine Valley", "72", "135", "6500", "4 3545344434543445");
-  coursetype  copy;
+  coursetype copy;
   copy_course_fields(&copy, written.data());
   EXPECT_EQ(std::string((const char*)&copy, sizeof copy), written);
 
   // Garbage behind every terminator goes; full fields (no terminator) are kept whole.
   std::string damaged = written;
-  damaged[39] = 'g';                       // behind the course name
-  damaged.replace(43, 4, "1234");          // slope field full
-  damaged[55] = 'g';                       // behind the empty par of hole 2
-  damaged.replace(86, 2, "45");            // par of hole 18 full
+  damaged[39] = 'g';               // behind the course name
+  damaged.replace(43, 4, "1234");  // slope field full
+  damaged[55] = 'g';               // behind the empty par of hole 2
+  damaged.replace(86, 2, "45");    // par of hole 18 full
   std::string expected = written;
   expected.replace(43, 4, "1234");
   expected.replace(86, 2, "45");
@@ -69,10 +65,9 @@ TEST(FieldCopy, EachOfTheCourseFieldsIsCopiedOnItsOwn)
   EXPECT_EQ(std::string((const char*)&copy, sizeof copy), expected);
 }
 
-TEST(FieldCopy, ARoundIsCopiedByteForByte)
-{
-  std::string record = round_record("Jo Smith", "Pine Valley", "24/05/01",
-                                    "545434543454345434", "222121212221212122");
+TEST(FieldCopy, ARoundIsCopiedByteForByte) {
+  std::string record =
+      round_record("Jo Smith", "Pine Valley", "24/05/01", "545434543454345434", "222121212221212122");
   record[20] = 'x';  // even bytes behind a terminator stay
   record[190] = 'y';
   roundstype copy;

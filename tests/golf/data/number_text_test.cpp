@@ -10,7 +10,7 @@ namespace {
 
 struct number_case {
   const char* text;
-  LONG        value;
+  LONG value;
 };
 
 const number_case number_cases[] = {
@@ -33,7 +33,9 @@ const number_case number_cases[] = {
     {"+", 0},
     {"-", 0},
     {"   ", 0},
-    {"\xe9" "5", 0},          // a code-page letter is not a digit
+    {"\xe9"
+     "5",
+     0},  // a code-page letter is not a digit
     {"2147483647", INT_MAX},
     {"-2147483648", INT_MIN},
     // Longer digit strings keep the low 32 bits of the wrapping 32-bit loop.
@@ -46,14 +48,12 @@ const number_case number_cases[] = {
     {"-99999999999999999999", -1661992959},
 };
 
-TEST(NumberText, ReadsEveryFormOfText)
-{
+TEST(NumberText, ReadsEveryFormOfText) {
   for (const number_case& c : number_cases)
     EXPECT_EQ(number_from_text(c.text), c.value) << "text \"" << c.text << "\"";
 }
 
-TEST(NumberText, AVeryLongDigitStringIsDefined)
-{
+TEST(NumberText, AVeryLongDigitStringIsDefined) {
   char text[4096];
   std::memset(text, '9', sizeof text - 1);
   text[sizeof text - 1] = 0;
@@ -62,8 +62,7 @@ TEST(NumberText, AVeryLongDigitStringIsDefined)
   EXPECT_EQ(number_from_text(text), (LONG)expected);
 }
 
-TEST(NumberText, AFieldIsReadToItsTerminatorOrItsEnd)
-{
+TEST(NumberText, AFieldIsReadToItsTerminatorOrItsEnd) {
   // Three fields of 3 bytes back to back, as the hole fields of a round lie.
   const CHAR holes[9] = {'5', 0, 0, '1', '2', '3', '4', 0, 0};
   EXPECT_EQ(number_from_field(holes, 3), 5);
@@ -75,21 +74,18 @@ TEST(NumberText, AFieldIsReadToItsTerminatorOrItsEnd)
 
 struct field_case {
   const char* bytes;
-  ULONG       size;
-  ULONG       length;
+  ULONG size;
+  ULONG length;
 };
 
-TEST(FieldText, LengthIsUpToTheFirstZeroByteOrTheWholeField)
-{
+TEST(FieldText, LengthIsUpToTheFirstZeroByteOrTheWholeField) {
   const field_case cases[] = {
       {"abc\0\0", 5, 3}, {"abcde", 5, 5}, {"\0bcde", 5, 0}, {"ab\0de", 5, 2}, {"", 0, 0},
   };
-  for (const field_case& c : cases)
-    EXPECT_EQ(field_length(c.bytes, c.size), c.length) << c.bytes;
+  for (const field_case& c : cases) EXPECT_EQ(field_length(c.bytes, c.size), c.length) << c.bytes;
 }
 
-TEST(FieldText, EqualityIsOfWholeTextsExactlyAndWithCase)
-{
+TEST(FieldText, EqualityIsOfWholeTextsExactlyAndWithCase) {
   CHAR name[35] = "Jo Smith";
   EXPECT_TRUE(field_equals_text(name, sizeof name, "Jo Smith"));
   EXPECT_FALSE(field_equals_text(name, sizeof name, "Jo Smit"));

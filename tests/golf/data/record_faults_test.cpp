@@ -12,18 +12,20 @@ namespace {
 
 struct write_fault {
   unsigned long budget;  // bytes that may still be written before the failing write
-  APIRET        rc;
+  APIRET rc;
 };
 
 // Budgets: nothing at all, inside the first record, inside a later record.
 const write_fault append_faults[] = {
-    {0, ERROR_DISK_FULL}, {1, ERROR_DISK_FULL}, {20, ERROR_WRITE_FAULT}, {34, ERROR_DISK_FULL},
+    {0, ERROR_DISK_FULL},
+    {1, ERROR_DISK_FULL},
+    {20, ERROR_WRITE_FAULT},
+    {34, ERROR_DISK_FULL},
 };
 
 class AppendFaults : public DataDirTest {};
 
-TEST_F(AppendFaults, AFailedWriteLeavesTheFileAsItWasAndIsReported)
-{
+TEST_F(AppendFaults, AFailedWriteLeavesTheFileAsItWasAndIsReported) {
   std::string before = golfer_record("Al One") + golfer_record("Bo Two");
   for (const write_fault& f : append_faults) {
     put_file("GOLFER.DAT", before);
@@ -35,8 +37,7 @@ TEST_F(AppendFaults, AFailedWriteLeavesTheFileAsItWasAndIsReported)
   }
 }
 
-TEST_F(AppendFaults, AFailedFirstAppendLeavesNoFile)
-{
+TEST_F(AppendFaults, AFailedFirstAppendLeavesNoFile) {
   for (const write_fault& f : append_faults) {
     std::string record = golfer_record("Cy Three");
     DosTestFailWrites(f.budget, f.rc);
@@ -46,8 +47,7 @@ TEST_F(AppendFaults, AFailedFirstAppendLeavesNoFile)
   }
 }
 
-TEST_F(AppendFaults, AFileHeldByAnotherProcessIsNotWritten)
-{
+TEST_F(AppendFaults, AFileHeldByAnotherProcessIsNotWritten) {
   std::string before = golfer_record("Al One");
   put_file("GOLFER.DAT", before);
   held_file held = hold_deny_write("GOLFER.DAT");
@@ -60,38 +60,32 @@ TEST_F(AppendFaults, AFileHeldByAnotherProcessIsNotWritten)
 }
 
 // Five rounds; the rewrite drops the third and writes four (764 bytes to NEW.DAT).
-std::string five_rounds()
-{
+std::string five_rounds() {
   std::string bytes;
   const char* names[] = {"Al One", "Bo Two", "Cy Three", "Di Four", "Ed Five"};
   for (const char* name : names)
     bytes += round_record(name, "Pine Valley", "24/05/01", "545434543454345434", "2");
   return bytes;
 }
-std::string five_rounds_without_third()
-{
+std::string five_rounds_without_third() {
   std::string all = five_rounds();
   return all.substr(0, 2 * 191) + all.substr(3 * 191);
 }
-BOOL keep_not_cy(const void* record, void*)
-{
+BOOL keep_not_cy(const void* record, void*) {
   return !field_equals_text(((const roundstype*)record)->name, 35, "Cy Three");
 }
-APIRET rewrite_rounds()
-{
-  return rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191, keep_not_cy,
-                      copy_round_record, nullptr);
+APIRET rewrite_rounds() {
+  return rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191, keep_not_cy, copy_round_record, nullptr);
 }
 
 const write_fault rewrite_faults[] = {
-    {0, ERROR_DISK_FULL}, {100, ERROR_DISK_FULL}, {191, ERROR_WRITE_FAULT},
+    {0, ERROR_DISK_FULL},   {100, ERROR_DISK_FULL}, {191, ERROR_WRITE_FAULT},
     {500, ERROR_DISK_FULL}, {763, ERROR_DISK_FULL},
 };
 
 class RewriteFaults : public DataDirTest {};
 
-TEST_F(RewriteFaults, AFailedWriteChangesNothingAndIsReported)
-{
+TEST_F(RewriteFaults, AFailedWriteChangesNothingAndIsReported) {
   std::string old_backup = golfer_record("Backup Bytes");
   for (const write_fault& f : rewrite_faults) {
     put_file("ROUNDS.DA2", five_rounds());
@@ -109,8 +103,7 @@ TEST_F(RewriteFaults, AFailedWriteChangesNothingAndIsReported)
   EXPECT_EQ(file_bytes("ROUNDS.BAK"), five_rounds());
 }
 
-TEST_F(RewriteFaults, AFileHeldByAnotherProcessStaysAsItIs)
-{
+TEST_F(RewriteFaults, AFileHeldByAnotherProcessStaysAsItIs) {
   std::string old_backup = golfer_record("Backup Bytes");
   put_file("ROUNDS.DA2", five_rounds());
   put_file("ROUNDS.BAK", old_backup);
@@ -122,8 +115,7 @@ TEST_F(RewriteFaults, AFileHeldByAnotherProcessStaysAsItIs)
   EXPECT_FALSE(file_there("NEW.DAT"));
 }
 
-TEST_F(RewriteFaults, ANewDatHeldByAnotherRewriteIsLeftToIt)
-{
+TEST_F(RewriteFaults, ANewDatHeldByAnotherRewriteIsLeftToIt) {
   put_file("ROUNDS.DA2", five_rounds());
   held_file held = hold_deny_write("NEW.DAT");
   EXPECT_EQ(rewrite_rounds(), (APIRET)ERROR_SHARING_VIOLATION);
@@ -135,11 +127,10 @@ TEST_F(RewriteFaults, ANewDatHeldByAnotherRewriteIsLeftToIt)
 
 void rewrite_rounds_work() { rewrite_rounds(); }
 
-TEST_F(RewriteFaults, AKillAtAnyCallLeavesTheCompleteOldOrNewFile)
-{
+TEST_F(RewriteFaults, AKillAtAnyCallLeavesTheCompleteOldOrNewFile) {
   std::string old_backup = golfer_record("Backup Bytes");
   bool completed = false;
-  int  kills     = 0;
+  int kills = 0;
   for (unsigned long n = 1; n < 1000 && !completed; n++) {
     put_file("ROUNDS.DA2", five_rounds());
     put_file("ROUNDS.BAK", old_backup);

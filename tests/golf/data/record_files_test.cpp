@@ -13,39 +13,33 @@ namespace {
 // Read-all step that collects the presented records.
 struct collected {
   std::vector<std::string> records;
-  ULONG                    size;
+  ULONG size;
 };
-void collect_step(void* record, void* context)
-{
+void collect_step(void* record, void* context) {
   collected* c = (collected*)context;
   c->records.push_back(std::string((const char*)record, c->size));
 }
 
-std::vector<std::string> read_all(const char* file, void* buffer, ULONG size)
-{
+std::vector<std::string> read_all(const char* file, void* buffer, ULONG size) {
   collected c{{}, size};
   EXPECT_EQ(read_all_records(file, buffer, size, collect_step, &c), NO_ERROR);
   return c.records;
 }
 
 // Keep tests of the kind the deletion dialogs use; the context is the name to drop.
-BOOL keep_other_golfers(const void* record, void* context)
-{
+BOOL keep_other_golfers(const void* record, void* context) {
   return !field_equals_text(((const golfertype*)record)->name, 35, (PCSZ)context);
 }
-BOOL keep_other_courses(const void* record, void* context)
-{
+BOOL keep_other_courses(const void* record, void* context) {
   return !field_equals_text(((const coursetype*)record)->coursename, 40, (PCSZ)context);
 }
-BOOL keep_named_rounds_of_others(const void* record, void* context)
-{
+BOOL keep_named_rounds_of_others(const void* record, void* context) {
   const roundstype* round = (const roundstype*)record;
   return round->name[0] != 0 && !field_equals_text(round->name, 35, (PCSZ)context);
 }
 BOOL keep_all(const void*, void*) { return TRUE; }
 
-std::string rounds_file(int count)
-{
+std::string rounds_file(int count) {
   const char* names[] = {"Al One", "Bo Two", "Cy Three", "Di Four", "Ed Five", "Fay Six"};
   std::string bytes;
   for (int i = 0; i < count; i++)
@@ -55,17 +49,15 @@ std::string rounds_file(int count)
 
 class AppendRecord : public DataDirTest {};
 
-TEST_F(AppendRecord, CreatesAMissingFileWithExactlyOneRecord)
-{
+TEST_F(AppendRecord, CreatesAMissingFileWithExactlyOneRecord) {
   std::memset(&golferinfo, 0, sizeof golferinfo);
   std::strcpy(golferinfo.name, "Jo Smit");
   EXPECT_EQ(append_record("GOLFER.DAT", &golferinfo, sizeof golferinfo), NO_ERROR);
   EXPECT_EQ(file_bytes("GOLFER.DAT"), std::string("Jo Smit") + std::string(28, '\0'));
 }
 
-TEST_F(AppendRecord, AddsRecordsAtTheEndInTheOrderOfAddition)
-{
-  std::string first  = course_record("Pine Valley", "72", "135", "6500", "443545344434543445");
+TEST_F(AppendRecord, AddsRecordsAtTheEndInTheOrderOfAddition) {
+  std::string first = course_record("Pine Valley", "72", "135", "6500", "443545344434543445");
   std::string second = course_record("Augusta", "71", "137", "7400", "454343454443545345");
   EXPECT_EQ(append_record("COURSE.DAT", first.data(), 88), NO_ERROR);
   EXPECT_EQ(append_record("COURSE.DAT", second.data(), 88), NO_ERROR);
@@ -75,10 +67,9 @@ TEST_F(AppendRecord, AddsRecordsAtTheEndInTheOrderOfAddition)
   EXPECT_EQ(bytes, first + second);
 }
 
-TEST_F(AppendRecord, AnEmptyPuttFieldIsThreeZeroBytes)
-{
-  std::string round = round_record("Jo Smith", "Pine Valley", "24/05/01",
-                                   "545434543454345434", "2221 2212221212122");
+TEST_F(AppendRecord, AnEmptyPuttFieldIsThreeZeroBytes) {
+  std::string round =
+      round_record("Jo Smith", "Pine Valley", "24/05/01", "545434543454345434", "2221 2212221212122");
   EXPECT_EQ(append_record("ROUNDS.DA2", round.data(), 191), NO_ERROR);
   std::string bytes = file_bytes("ROUNDS.DA2");
   ASSERT_EQ(bytes.size(), 191u);
@@ -88,8 +79,7 @@ TEST_F(AppendRecord, AnEmptyPuttFieldIsThreeZeroBytes)
 
 class ReadAllRecords : public DataDirTest {};
 
-TEST_F(ReadAllRecords, AnEmptyOrMissingFilePresentsOneAllZeroRecord)
-{
+TEST_F(ReadAllRecords, AnEmptyOrMissingFilePresentsOneAllZeroRecord) {
   put_file("EMPTY.DAT", "");
   for (const char* file : {"EMPTY.DAT", "NOTHERE.DAT"}) {
     std::memset(&golferinfo, 'x', sizeof golferinfo);
@@ -99,9 +89,8 @@ TEST_F(ReadAllRecords, AnEmptyOrMissingFilePresentsOneAllZeroRecord)
   }
 }
 
-TEST_F(ReadAllRecords, PresentsEveryRecordInFileOrder)
-{
-  std::string first  = course_record("Pine Valley", "72", "135", "6500", "443545344434543445");
+TEST_F(ReadAllRecords, PresentsEveryRecordInFileOrder) {
+  std::string first = course_record("Pine Valley", "72", "135", "6500", "443545344434543445");
   std::string second = course_record("Augusta", "71", "137", "7400", "454343454443545345");
   put_file("COURSE.DAT", first + second);
   std::vector<std::string> records = read_all("COURSE.DAT", &courseinfo, sizeof courseinfo);
@@ -110,8 +99,7 @@ TEST_F(ReadAllRecords, PresentsEveryRecordInFileOrder)
   EXPECT_EQ(records[1], second);
 }
 
-TEST_F(ReadAllRecords, AShortLastRecordIsPaddedWithZeros)
-{
+TEST_F(ReadAllRecords, AShortLastRecordIsPaddedWithZeros) {
   std::string bytes;
   for (int i = 0; i < 200; i++) bytes += (char)('A' + i % 26);
   put_file("GOLFER.DAT", bytes);
@@ -121,18 +109,16 @@ TEST_F(ReadAllRecords, AShortLastRecordIsPaddedWithZeros)
   EXPECT_EQ(records[5], bytes.substr(175) + std::string(10, '\0'));
 }
 
-TEST_F(ReadAllRecords, AFileOfWholeRecordsEndsWithoutAnExtraRecord)
-{
+TEST_F(ReadAllRecords, AFileOfWholeRecordsEndsWithoutAnExtraRecord) {
   put_file("ROUNDS.DA2", rounds_file(3));
   EXPECT_EQ(read_all("ROUNDS.DA2", &roundinfo, sizeof roundinfo).size(), 3u);
 }
 
-TEST_F(ReadAllRecords, FilesLongerThanOneReadBlockArePresentedWhole)
-{
+TEST_F(ReadAllRecords, FilesLongerThanOneReadBlockArePresentedWhole) {
   // Records are read in blocks of about 64 KiB: records that straddle a block, and a short last
   // record after several blocks, come out as they stand in the file.
   struct Case {
-    int   rounds;
+    int rounds;
     ULONG extra;  // bytes of a damaged last record
   } cases[] = {{343, 0}, {344, 0}, {700, 0}, {700, 100}, {1029, 1}};
   for (const Case& c : cases) {
@@ -148,20 +134,19 @@ TEST_F(ReadAllRecords, FilesLongerThanOneReadBlockArePresentedWhole)
 
 class RewriteFile : public DataDirTest {};
 
-TEST_F(RewriteFile, KeepingEveryRecordGivesTheSameFileAndBackup)
-{
+TEST_F(RewriteFile, KeepingEveryRecordGivesTheSameFileAndBackup) {
   std::string golfers = golfer_record("Al One") + golfer_record("Bo Two") + golfer_record("Cy");
   std::string courses = course_record("Pine Valley", "72", "135", "6500", "443545344434543445") +
                         course_record("Augusta", "71", "137", "7400", "454343454443545345");
   put_file("GOLFER.DAT", golfers);
   put_file("COURSE.DAT", courses);
   put_file("ROUNDS.DA2", rounds_file(4));
-  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_all,
-                         copy_golfer_fields, nullptr), NO_ERROR);
-  EXPECT_EQ(rewrite_file("COURSE.DAT", "COURSE.BAK", &courseinfo, 88, keep_all,
-                         copy_course_fields, nullptr), NO_ERROR);
-  EXPECT_EQ(rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191, keep_all,
-                         copy_round_record, nullptr), NO_ERROR);
+  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_all, copy_golfer_fields, nullptr),
+            NO_ERROR);
+  EXPECT_EQ(rewrite_file("COURSE.DAT", "COURSE.BAK", &courseinfo, 88, keep_all, copy_course_fields, nullptr),
+            NO_ERROR);
+  EXPECT_EQ(rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191, keep_all, copy_round_record, nullptr),
+            NO_ERROR);
   EXPECT_EQ(file_bytes("GOLFER.DAT"), golfers);
   EXPECT_EQ(file_bytes("GOLFER.BAK"), golfers);
   EXPECT_EQ(file_bytes("COURSE.DAT"), courses);
@@ -171,96 +156,92 @@ TEST_F(RewriteFile, KeepingEveryRecordGivesTheSameFileAndBackup)
   EXPECT_FALSE(file_there("NEW.DAT"));
 }
 
-TEST_F(RewriteFile, DropsTheRecordsThatFailTheKeepTestAndKeepsTheOrder)
-{
+TEST_F(RewriteFile, DropsTheRecordsThatFailTheKeepTestAndKeepsTheOrder) {
   std::string all = rounds_file(5);
   put_file("ROUNDS.DA2", all);
-  EXPECT_EQ(rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191,
-                         keep_named_rounds_of_others, copy_round_record, (void*)"Cy Three"),
+  EXPECT_EQ(rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191, keep_named_rounds_of_others,
+                         copy_round_record, (void*)"Cy Three"),
             NO_ERROR);
   EXPECT_EQ(file_bytes("ROUNDS.DA2"), all.substr(0, 2 * 191) + all.substr(3 * 191));
   EXPECT_EQ(file_bytes("ROUNDS.BAK"), all);
 }
 
-TEST_F(RewriteFile, DropsEveryRecordOfTheNameAndNoOther)
-{
+TEST_F(RewriteFile, DropsEveryRecordOfTheNameAndNoOther) {
   // "Jo Smit" is the beginning of "Jo Smith": only whole names match.
-  std::string golfers = golfer_record("Jo Smit") + golfer_record("Jo Smith") +
-                        golfer_record("Jo Smit") + golfer_record("jo smit");
+  std::string golfers = golfer_record("Jo Smit") + golfer_record("Jo Smith") + golfer_record("Jo Smit") +
+                        golfer_record("jo smit");
   put_file("GOLFER.DAT", golfers);
-  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_other_golfers,
-                         copy_golfer_fields, (void*)"Jo Smit"), NO_ERROR);
+  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_other_golfers, copy_golfer_fields,
+                         (void*)"Jo Smit"),
+            NO_ERROR);
   EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Jo Smith") + golfer_record("jo smit"));
 }
 
-TEST_F(RewriteFile, ALeftoverNewDatDoesNotShowInTheResult)
-{
+TEST_F(RewriteFile, ALeftoverNewDatDoesNotShowInTheResult) {
   put_file("NEW.DAT", golfer_record("Left Over") + golfer_record("Left Again"));
   put_file("GOLFER.DAT", golfer_record("Al One") + golfer_record("Bo Two"));
-  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_other_golfers,
-                         copy_golfer_fields, (void*)"Bo Two"), NO_ERROR);
+  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_other_golfers, copy_golfer_fields,
+                         (void*)"Bo Two"),
+            NO_ERROR);
   EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Al One"));
   EXPECT_FALSE(file_there("NEW.DAT"));
 }
 
-TEST_F(RewriteFile, TheBackupHoldsTheStateBeforeTheLastRewrite)
-{
+TEST_F(RewriteFile, TheBackupHoldsTheStateBeforeTheLastRewrite) {
   std::string a = course_record("Aa", "70", "120", "6000", "444444444444444444");
   std::string b = course_record("Bb", "71", "121", "6100", "555555555555555555");
   std::string c = course_record("Cc", "72", "122", "6200", "333333333333333333");
   put_file("COURSE.DAT", a + b + c);
-  EXPECT_EQ(rewrite_file("COURSE.DAT", "COURSE.BAK", &courseinfo, 88, keep_other_courses,
-                         copy_course_fields, (void*)"Aa"), NO_ERROR);
-  EXPECT_EQ(rewrite_file("COURSE.DAT", "COURSE.BAK", &courseinfo, 88, keep_other_courses,
-                         copy_course_fields, (void*)"Cc"), NO_ERROR);
+  EXPECT_EQ(rewrite_file("COURSE.DAT", "COURSE.BAK", &courseinfo, 88, keep_other_courses, copy_course_fields,
+                         (void*)"Aa"),
+            NO_ERROR);
+  EXPECT_EQ(rewrite_file("COURSE.DAT", "COURSE.BAK", &courseinfo, 88, keep_other_courses, copy_course_fields,
+                         (void*)"Cc"),
+            NO_ERROR);
   EXPECT_EQ(file_bytes("COURSE.DAT"), b);
   EXPECT_EQ(file_bytes("COURSE.BAK"), b + c);
 }
 
-TEST_F(RewriteFile, GolfersAndCoursesAreCopiedFieldByField)
-{
+TEST_F(RewriteFile, GolfersAndCoursesAreCopiedFieldByField) {
   std::string dirty = golfer_record("Al One");
   dirty[30] = 'x';  // behind the terminator
   put_file("GOLFER.DAT", dirty + golfer_record("Bo Two"));
-  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_all,
-                         copy_golfer_fields, nullptr), NO_ERROR);
+  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_all, copy_golfer_fields, nullptr),
+            NO_ERROR);
   EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Al One") + golfer_record("Bo Two"));
   EXPECT_EQ(file_bytes("GOLFER.BAK"), dirty + golfer_record("Bo Two"));
 }
 
-TEST_F(RewriteFile, AShortLastRecordIsWrittenBackAtFullSize)
-{
+TEST_F(RewriteFile, AShortLastRecordIsWrittenBackAtFullSize) {
   std::string rounds = rounds_file(2);
   put_file("ROUNDS.DA2", rounds.substr(0, 191 + 100));
-  EXPECT_EQ(rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191, keep_all,
-                         copy_round_record, nullptr), NO_ERROR);
-  EXPECT_EQ(file_bytes("ROUNDS.DA2"),
-            rounds.substr(0, 191 + 100) + std::string(91, '\0'));
+  EXPECT_EQ(rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191, keep_all, copy_round_record, nullptr),
+            NO_ERROR);
+  EXPECT_EQ(file_bytes("ROUNDS.DA2"), rounds.substr(0, 191 + 100) + std::string(91, '\0'));
 }
 
-TEST_F(RewriteFile, AMissingFileBecomesWhatTheAllZeroPassKept)
-{
+TEST_F(RewriteFile, AMissingFileBecomesWhatTheAllZeroPassKept) {
   // The all-zero record of the missing file passes a golfer test and fails a rounds test.
   put_file("GOLFER.BAK", golfer_record("Very Old"));
-  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_other_golfers,
-                         copy_golfer_fields, (void*)"Al One"), NO_ERROR);
+  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep_other_golfers, copy_golfer_fields,
+                         (void*)"Al One"),
+            NO_ERROR);
   EXPECT_EQ(file_bytes("GOLFER.DAT"), std::string(35, '\0'));
   EXPECT_FALSE(file_there("GOLFER.BAK"));  // there was no previous file to keep
 
-  EXPECT_EQ(rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191,
-                         keep_named_rounds_of_others, copy_round_record, (void*)"Al One"),
+  EXPECT_EQ(rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, 191, keep_named_rounds_of_others,
+                         copy_round_record, (void*)"Al One"),
             NO_ERROR);
   EXPECT_EQ(file_bytes("ROUNDS.DA2"), "");
   EXPECT_FALSE(file_there("ROUNDS.BAK"));
   EXPECT_FALSE(file_there("NEW.DAT"));
 }
 
-TEST_F(RewriteFile, TheKeepTestSeesTheRecordBufferAndTheContext)
-{
+TEST_F(RewriteFile, TheKeepTestSeesTheRecordBufferAndTheContext) {
   put_file("GOLFER.DAT", golfer_record("Al One") + golfer_record("Bo Two"));
   struct seen {
     std::vector<std::string> names;
-    const void*              buffer = nullptr;
+    const void* buffer = nullptr;
   } s;
   auto keep = [](const void* record, void* context) -> BOOL {
     seen* s = (seen*)context;
@@ -268,20 +249,19 @@ TEST_F(RewriteFile, TheKeepTestSeesTheRecordBufferAndTheContext)
     s->names.push_back(((const golfertype*)record)->name);
     return TRUE;
   };
-  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep,
-                         copy_golfer_fields, &s), NO_ERROR);
+  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", &golferinfo, 35, keep, copy_golfer_fields, &s),
+            NO_ERROR);
   EXPECT_EQ(s.buffer, &golferinfo);
   EXPECT_EQ(s.names, (std::vector<std::string>{"Al One", "Bo Two"}));
 }
 
-TEST_F(RewriteFile, RejectsARecordSizeItCannotHold)
-{
+TEST_F(RewriteFile, RejectsARecordSizeItCannotHold) {
   put_file("GOLFER.DAT", golfer_record("Al One"));
   char big[400];
-  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", big, 192, keep_all, copy_round_record,
-                         nullptr), (APIRET)ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", big, 0, keep_all, copy_round_record,
-                         nullptr), (APIRET)ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", big, 192, keep_all, copy_round_record, nullptr),
+            (APIRET)ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(rewrite_file("GOLFER.DAT", "GOLFER.BAK", big, 0, keep_all, copy_round_record, nullptr),
+            (APIRET)ERROR_INVALID_PARAMETER);
   EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Al One"));
   EXPECT_FALSE(file_there("GOLFER.BAK"));
 }

@@ -16,24 +16,24 @@
 namespace assets {
 
 // A path inside the source tree, from a path relative to its root.
-inline std::filesystem::path source(const std::string &relative) {
+inline std::filesystem::path source(const std::string& relative) {
   return std::filesystem::path(TEVORA_SOURCE_DIR) / relative;
 }
 
 // The whole file as bytes; empty when it cannot be read (the caller's checks then fail).
-inline std::vector<std::uint8_t> read_bytes(const std::filesystem::path &path) {
+inline std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // The whole file as text.
-inline std::string read_text(const std::filesystem::path &path) {
+inline std::string read_text(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // Little-endian unsigned values at an offset of a byte buffer (0 past its end).
-inline std::uint32_t le(const std::vector<std::uint8_t> &b, std::size_t at, int bytes) {
+inline std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
   std::uint32_t v = 0;
   for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | (at + i < b.size() ? b[at + i] : 0);
   return v;
@@ -52,22 +52,22 @@ class ScratchDir {
     std::error_code ec;
     if (!path_.empty()) std::filesystem::remove_all(path_, ec);
   }
-  ScratchDir(const ScratchDir &) = delete;
-  ScratchDir &operator=(const ScratchDir &) = delete;
-  const std::filesystem::path &path() const { return path_; }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
 
  private:
   std::filesystem::path path_;
 };
 
 // Runs a Python script of the source tree with arguments; returns its exit code (-1 if not run).
-inline int run_python(const std::string &script, const std::string &args) {
+inline int run_python(const std::string& script, const std::string& args) {
   std::string cmd = "python3 '" + source(script).string() + "' " + args + " 2>/dev/null";
   int rc = std::system(cmd.c_str());
   return (rc != -1 && WIFEXITED(rc)) ? WEXITSTATUS(rc) : -1;
 }
 
 // Quotes a path for the shell.
-inline std::string quoted(const std::filesystem::path &p) { return "'" + p.string() + "'"; }
+inline std::string quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
 
 }  // namespace assets

@@ -23,17 +23,17 @@ struct Library {
 };
 
 // Pulls the numeric value of res= out of a tag's attributes; -1 when there is none.
-int res_of(const std::string &attrs) {
+int res_of(const std::string& attrs) {
   auto at = attrs.find("res=");
   if (at == std::string::npos) return -1;
   return std::atoi(attrs.c_str() + at + 4);
 }
 
 // Reads every tag of one text line; reports colons and ampersands that start no tag or entity.
-void scan_line(const std::string &text, int line, Library &lib) {
-  static const std::set<std::string> known = {"userdoc", "euserdoc", "title", "h1", "h2", "p",  "ul", "eul",
-                                              "ol",      "eol",      "li",    "dl", "dt", "dd", "edl", "hp2",
-                                              "ehp2",    "link",     "elink"};
+void scan_line(const std::string& text, int line, Library& lib) {
+  static const std::set<std::string> known = {"userdoc", "euserdoc", "title", "h1",   "h2",   "p",  "ul",
+                                              "eul",     "ol",       "eol",   "li",   "dl",   "dt", "dd",
+                                              "edl",     "hp2",      "ehp2",  "link", "elink"};
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '&') {
       if (text.compare(i, 5, "&amp.") != 0 && text.compare(i, 7, "&colon.") != 0)
@@ -43,7 +43,8 @@ void scan_line(const std::string &text, int line, Library &lib) {
       std::string body = text.substr(i + 1, end == std::string::npos ? std::string::npos : end - i - 1);
       std::string name = body.substr(0, body.find(' '));
       if (end == std::string::npos || !known.count(name)) {
-        lib.problems.push_back("line " + std::to_string(line) + ": ':' starts no known tag: " + body.substr(0, 20));
+        lib.problems.push_back("line " + std::to_string(line) +
+                               ": ':' starts no known tag: " + body.substr(0, 20));
         continue;
       }
       lib.tags.push_back({name, body.size() > name.size() ? body.substr(name.size() + 1) : "", line});
@@ -61,7 +62,8 @@ Library read_library() {
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
     if (text.rfind(".*", 0) == 0) continue;
-    if (!text.empty() && text[0] == '.') lib.problems.push_back("line " + std::to_string(line) + ": starts with '.'");
+    if (!text.empty() && text[0] == '.')
+      lib.problems.push_back("line " + std::to_string(line) + ": starts with '.'");
     scan_line(text, line, lib);
   }
   return lib;
@@ -70,17 +72,18 @@ Library read_library() {
 TEST(HelpLibrary, IsWellFormed) {
   Library lib = read_library();
   ASSERT_FALSE(lib.tags.empty()) << "GOLF.HLP is missing or empty";
-  for (const auto &p : lib.problems) ADD_FAILURE() << p;
+  for (const auto& p : lib.problems) ADD_FAILURE() << p;
   EXPECT_EQ(lib.tags.front().name, "userdoc");
   EXPECT_EQ(lib.tags.back().name, "euserdoc");
-  std::map<std::string, std::string> closer = {{"ul", "eul"}, {"ol", "eol"}, {"dl", "edl"}, {"hp2", "ehp2"}, {"link", "elink"}};
+  std::map<std::string, std::string> closer = {
+      {"ul", "eul"}, {"ol", "eol"}, {"dl", "edl"}, {"hp2", "ehp2"}, {"link", "elink"}};
   std::vector<Tag> open;
   auto in_list = [&]() -> std::string {
-    for (const auto &o : open)
+    for (const auto& o : open)
       if (o.name == "ul" || o.name == "ol" || o.name == "dl") return o.name;
     return "";
   };
-  for (const auto &t : lib.tags) {
+  for (const auto& t : lib.tags) {
     std::string list = in_list();
     if (t.name == "ul" || t.name == "ol" || t.name == "dl" || t.name == "p") {
       EXPECT_EQ(list, "") << "line " << t.line << ": :" << t.name << ". inside a list (lists do not nest)";
@@ -98,7 +101,8 @@ TEST(HelpLibrary, IsWellFormed) {
       EXPECT_EQ(closer[open.back().name], t.name) << "line " << t.line << " closes line " << open.back().line;
       open.pop_back();
     } else if (t.name == "h1" || t.name == "h2") {
-      EXPECT_TRUE(open.empty()) << "line " << t.line << ": panel starts inside an open :" << open.back().name << ".";
+      EXPECT_TRUE(open.empty()) << "line " << t.line << ": panel starts inside an open :" << open.back().name
+                                << ".";
     }
   }
   EXPECT_TRUE(open.empty()) << "unclosed :" << (open.empty() ? "" : open.back().name) << ".";
@@ -107,14 +111,14 @@ TEST(HelpLibrary, IsWellFormed) {
 TEST(HelpLibrary, HoldsEveryPanelTheProgramOpensAndEveryLinkTarget) {
   Library lib = read_library();
   std::set<int> panels;
-  for (const auto &t : lib.tags) {
+  for (const auto& t : lib.tags) {
     if (t.name == "h1" || t.name == "h2") {
       EXPECT_TRUE(panels.insert(res_of(t.attrs)).second) << "duplicate panel, line " << t.line;
     }
   }
   for (int id : {1, 2100, 2920, 2930, 2940, 2950, 2960, 2980, 2981, 2982, 2983})
     EXPECT_TRUE(panels.count(id)) << "panel " << id << " is missing";
-  for (const auto &t : lib.tags) {
+  for (const auto& t : lib.tags) {
     if (t.name != "link") continue;
     EXPECT_NE(t.attrs.find("reftype=hd"), std::string::npos) << "line " << t.line;
     EXPECT_TRUE(panels.count(res_of(t.attrs))) << "line " << t.line << " links to a missing panel";
@@ -125,7 +129,7 @@ TEST(HelpLibrary, ContentsLinkToEveryOtherPanel) {
   Library lib = read_library();
   std::set<int> panels, linked;
   int current = -1;
-  for (const auto &t : lib.tags) {
+  for (const auto& t : lib.tags) {
     if (t.name == "h1" || t.name == "h2") panels.insert(current = res_of(t.attrs));
     if (t.name == "link" && current == 1) linked.insert(res_of(t.attrs));
   }

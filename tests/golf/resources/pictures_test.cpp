@@ -17,14 +17,15 @@ struct Picture {
   int id, width, height, bits;
 };
 
-const Picture kPictures[] = {{9050, 630, 420, 1}, {9051, 630, 470, 24}, {9052, 630, 470, 24}, {9053, 630, 470, 24}};
+const Picture kPictures[] = {
+    {9050, 630, 420, 1}, {9051, 630, 470, 24}, {9052, 630, 470, 24}, {9053, 630, 470, 24}};
 
 Bytes picture(int id) {
   return assets::read_bytes(assets::source("golf/resources/pictures/" + std::to_string(id) + ".bmp"));
 }
 
 TEST(Pictures, AreUncompressedBitmapsOfTheirSizeAndDepth) {
-  for (const auto &p : kPictures) {
+  for (const auto& p : kPictures) {
     SCOPED_TRACE(p.id);
     Bytes b = picture(p.id);
     ASSERT_GT(b.size(), 54u);
@@ -54,7 +55,7 @@ TEST(Pictures, MonochromePaletteIsWhiteForClearAndBlackForSetBits) {
 }
 
 // Brightness (0..255) of pixel (x, y), y counted from the bottom row, in a 24-bit picture.
-double brightness(const Bytes &b, int width, int x, int y) {
+double brightness(const Bytes& b, int width, int x, int y) {
   std::size_t at = 54 + static_cast<std::size_t>(y) * (((width * 24 + 31) / 32) * 4) + 3 * x;
   return 0.114 * b[at] + 0.587 * b[at + 1] + 0.299 * b[at + 2];
 }
@@ -62,7 +63,7 @@ double brightness(const Bytes &b, int width, int x, int y) {
 // The selection line is drawn in black five pixels from the lower-left corner; the strip it
 // covers (330 x 24 pixels) must be light and even so that the text reads.
 TEST(Pictures, SelectionLineStripIsCalmAndLight) {
-  for (const auto &p : kPictures) {
+  for (const auto& p : kPictures) {
     SCOPED_TRACE(p.id);
     Bytes b = picture(p.id);
     ASSERT_EQ(b.size(), 54 + 4 * (p.bits == 1 ? 2 : 0) + ((p.width * p.bits + 31) / 32) * 4 * p.height);
@@ -88,9 +89,10 @@ TEST(Pictures, SelectionLineStripIsCalmAndLight) {
 TEST(Pictures, SvgSourcesMatchTheirGenerator) {
   assets::ScratchDir out;
   ASSERT_EQ(assets::run_python("golf/resources/pictures/make-svgs.py", assets::quoted(out.path())), 0);
-  for (const auto &p : kPictures) {
+  for (const auto& p : kPictures) {
     std::string name = std::to_string(p.id) + ".svg";
-    EXPECT_EQ(assets::read_text(out.path() / name), assets::read_text(assets::source("golf/resources/pictures/" + name)))
+    EXPECT_EQ(assets::read_text(out.path() / name),
+              assets::read_text(assets::source("golf/resources/pictures/" + name)))
         << name << ": run golf/resources/pictures/make-pictures.sh and commit the results";
   }
 }
@@ -101,7 +103,9 @@ TEST(ProgramIcon, PngsHaveTheirSizes) {
     ASSERT_GT(b.size(), 24u) << size;
     EXPECT_EQ(std::string(b.begin() + 1, b.begin() + 4), "PNG");
     EXPECT_EQ(std::string(b.begin() + 12, b.begin() + 16), "IHDR");
-    auto be = [&](std::size_t at) { return (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3]; };
+    auto be = [&](std::size_t at) {
+      return (b[at] << 24) | (b[at + 1] << 16) | (b[at + 2] << 8) | b[at + 3];
+    };
     EXPECT_EQ(static_cast<std::uint32_t>(be(16)), size);
     EXPECT_EQ(static_cast<std::uint32_t>(be(20)), size);
   }

@@ -13,17 +13,19 @@ namespace {
 using assets::le;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes sound(const std::string &name) { return assets::read_bytes(assets::source("golf/resources/sounds/" + name)); }
+Bytes sound(const std::string& name) {
+  return assets::read_bytes(assets::source("golf/resources/sounds/" + name));
+}
 
 // The offset of a chunk's data in a RIFF file and its length; 0 and 0 when it is absent.
-std::pair<std::size_t, std::size_t> chunk(const Bytes &b, const char *id) {
+std::pair<std::size_t, std::size_t> chunk(const Bytes& b, const char* id) {
   for (std::size_t at = 12; at + 8 <= b.size(); at += 8 + ((le(b, at + 4, 4) + 1) & ~1u))
     if (std::equal(id, id + 4, b.begin() + at)) return {at + 8, le(b, at + 4, 4)};
   return {0, 0};
 }
 
 TEST(Sounds, AreShortMonoPcmThatStartsAndEndsInSilence) {
-  for (const char *name : {"golf.wav", "golf2.wav"}) {
+  for (const char* name : {"golf.wav", "golf2.wav"}) {
     SCOPED_TRACE(name);
     Bytes b = sound(name);
     ASSERT_GT(b.size(), 44u);
@@ -45,7 +47,9 @@ TEST(Sounds, AreShortMonoPcmThatStartsAndEndsInSilence) {
     EXPECT_LE(seconds, 1.5);
     int peak = 0;
     std::size_t count = data_len / 2;
-    auto sample = [&](std::size_t i) { return static_cast<int>(static_cast<std::int16_t>(le(b, data + 2 * i, 2))); };
+    auto sample = [&](std::size_t i) {
+      return static_cast<int>(static_cast<std::int16_t>(le(b, data + 2 * i, 2)));
+    };
     for (std::size_t i = 0; i < count; ++i) peak = std::max(peak, std::abs(sample(i)));
     EXPECT_GE(peak, 8000) << "audible";
     EXPECT_LE(peak, 30000) << "headroom, no clipping";
@@ -59,7 +63,7 @@ TEST(Sounds, AreShortMonoPcmThatStartsAndEndsInSilence) {
 TEST(Sounds, MatchTheScriptThatMakesThem) {
   assets::ScratchDir out;
   ASSERT_EQ(assets::run_python("golf/resources/sounds/make-sounds.py", assets::quoted(out.path())), 0);
-  for (const char *name : {"golf.wav", "golf2.wav"})
+  for (const char* name : {"golf.wav", "golf2.wav"})
     EXPECT_EQ(assets::read_bytes(out.path() / name), sound(name))
         << name << ": run golf/resources/sounds/make-sounds.py and commit the results";
 }

@@ -19,7 +19,7 @@ TEST(RemoveSpaces, TakesOutEveryBlankAndNothingElse) {
       {"  Van  der  Berg  ", "VanderBerg"},
       {"   ", ""},
       {"\tTab\tand Line\n", "\tTab\tandLine\n"},  // other white space stays
-      {"M\x81ller Jr", "M\x81llerJr"},             // code-page bytes are not blanks
+      {"M\x81ller Jr", "M\x81llerJr"},            // code-page bytes are not blanks
   };
   for (const Case& c : cases) {
     char text[128];

@@ -32,16 +32,40 @@ struct Kind {
 };
 
 std::string golfer(const char* name) { return golfer_record(name); }
-std::string course(const char* name) { return course_record(name, "72", "113", "6500", "443545344453445434"); }
+std::string course(const char* name) {
+  return course_record(name, "72", "113", "6500", "443545344453445434");
+}
 
-const Kind kGolfers = {"golfers", DLG_GOLFER_CHOOSE, IDL_GOLFER_CHOOSE, DLG_GOLFER_DELETE, IDL_GOLFER_DELETE,
-                       GolferChooseDlgProc, GolferDeleteDlgProc, "GOLFER.DAT", "GOLFER.BAK",
-                       {"Tom Watson", "Arnold Palmer", "Jack Nicklaus", "Tom Watsons"}, golfer,
-                       choosengolfer, sizeof choosengolfer, NO_GOLFER_TEXT, true};
-const Kind kCourses = {"courses", DLG_COURSE_CHOOSE, IDL_COURSE_CHOOSE, DLG_COURSE_DELETE, IDL_COURSE_DELETE,
-                       CourseChooseDlgProc, CourseDeleteDlgProc, "COURSE.DAT", "COURSE.BAK",
-                       {"Pebble Beach", "Augusta", "Muirfield", "Pebble Beachx"}, course,
-                       choosencourse, sizeof choosencourse, NO_COURSE_TEXT, false};
+const Kind kGolfers = {"golfers",
+                       DLG_GOLFER_CHOOSE,
+                       IDL_GOLFER_CHOOSE,
+                       DLG_GOLFER_DELETE,
+                       IDL_GOLFER_DELETE,
+                       GolferChooseDlgProc,
+                       GolferDeleteDlgProc,
+                       "GOLFER.DAT",
+                       "GOLFER.BAK",
+                       {"Tom Watson", "Arnold Palmer", "Jack Nicklaus", "Tom Watsons"},
+                       golfer,
+                       choosengolfer,
+                       sizeof choosengolfer,
+                       NO_GOLFER_TEXT,
+                       true};
+const Kind kCourses = {"courses",
+                       DLG_COURSE_CHOOSE,
+                       IDL_COURSE_CHOOSE,
+                       DLG_COURSE_DELETE,
+                       IDL_COURSE_DELETE,
+                       CourseChooseDlgProc,
+                       CourseDeleteDlgProc,
+                       "COURSE.DAT",
+                       "COURSE.BAK",
+                       {"Pebble Beach", "Augusta", "Muirfield", "Pebble Beachx"},
+                       course,
+                       choosencourse,
+                       sizeof choosencourse,
+                       NO_COURSE_TEXT,
+                       false};
 
 class RosterListTest : public GolfDialogTest, public ::testing::WithParamInterface<const Kind*> {
  protected:
@@ -64,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Both, RosterListTest, ::testing::Values(&kGolfers, &kCo
 
 TEST_P(RosterListTest, ListsEveryRecordSortedAndOnlyOnce) {
   put_file(k.file, roster());
-  for (auto [dlg, list, proc] : {std::tuple{k.dlgChoose, k.listChoose, k.choose},
-                                 std::tuple{k.dlgDelete, k.listDelete, k.erase}}) {
+  for (auto [dlg, list, proc] :
+       {std::tuple{k.dlgChoose, k.listChoose, k.choose}, std::tuple{k.dlgDelete, k.listDelete, k.erase}}) {
     dlgloaded = FALSE;  // as the command handler does
     std::vector<std::string> sorted = {k.names[0], k.names[0], k.names[1], k.names[2], k.names[3]};
     std::sort(sorted.begin(), sorted.end());
@@ -102,7 +126,8 @@ TEST_P(RosterListTest, DoubleClickChoosesAndClosesSingleClickDoesNot) {
       {"double click", Script().dclick_line(k.listChoose, 0), 1, k.names[1]},
       {"single click, then Enter", Script().click_line(k.listChoose, 0).key(Qt::Key_Return), 1, k.names[1]},
       {"single click, then Cancel", Script().click_line(k.listChoose, 0).click(DID_CANCEL), 1, "Old Choice"},
-      {"single click, then Escape", Script().click_line(k.listChoose, 0).key(Qt::Key_Escape), 1, "Old Choice"},
+      {"single click, then Escape", Script().click_line(k.listChoose, 0).key(Qt::Key_Escape), 1,
+       "Old Choice"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

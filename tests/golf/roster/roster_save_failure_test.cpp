@@ -30,9 +30,12 @@ struct Faulted {
   held_file holder{};
   bool holding = false;
   void apply(const Fault& f) {
-    if (f.file == nullptr) DosTestFailWrites(f.budget, ERROR_DISK_FULL);
-    else if (f.held) holder = hold_deny_write(f.file), holding = true;
-    else set_read_only(f.file, true);
+    if (f.file == nullptr)
+      DosTestFailWrites(f.budget, ERROR_DISK_FULL);
+    else if (f.held)
+      holder = hold_deny_write(f.file), holding = true;
+    else
+      set_read_only(f.file, true);
   }
   void undo(const Fault& f) {
     DosTestResetFaults();

@@ -84,7 +84,8 @@ TEST_F(RoundAddTest, TheCardIsStoredAsTypedWhenItsScoresAddUp) {
     Script s;
     s.type(c.keys).key(Qt::Key_Return);
     run_dialog(DLG_ROUND_ADD, RoundAddDlgProc, s);
-    std::string added = c.scores ? round_record("Jack Nicklaus", "Pebble Beach", today().c_str(), c.scores, c.putts) : "";
+    std::string added =
+        c.scores ? round_record("Jack Nicklaus", "Pebble Beach", today().c_str(), c.scores, c.putts) : "";
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), earlier + added);
   }
 }
@@ -123,8 +124,10 @@ TEST_F(RoundAddTest, CancelWritesNothing) {
     SCOPED_TRACE(c.what);
     Script s;
     s.type("4251");
-    if (c.key) s.key(c.key);
-    else s.click(DID_CANCEL);
+    if (c.key)
+      s.key(c.key);
+    else
+      s.click(DID_CANCEL);
     run_dialog(DLG_ROUND_ADD, RoundAddDlgProc, s);
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), missing);
   }
@@ -135,8 +138,8 @@ TEST_F(RoundAddTest, NamesLongerThanTheRoundFieldsAreCut) {
   std::strcpy(choosengolfer, std::string(34, 'G').c_str());
   std::strcpy(choosencourse, std::string(39, 'C').c_str());
   run_dialog(DLG_ROUND_ADD, RoundAddDlgProc, Script().type("4").key(Qt::Key_Return));
-  EXPECT_EQ(file_bytes("ROUNDS.DA2"), round_record(std::string(34, 'G').c_str(),
-                                                   std::string(29, 'C').c_str(), today().c_str(), "4", ""));
+  EXPECT_EQ(file_bytes("ROUNDS.DA2"), round_record(std::string(34, 'G').c_str(), std::string(29, 'C').c_str(),
+                                                   today().c_str(), "4", ""));
 }
 
 TEST_F(RoundAddTest, AFailedSaveIsToldAndWritesNothing) {
@@ -160,7 +163,8 @@ TEST_F(RoundAddTest, AFailedSaveIsToldAndWritesNothing) {
     if (c.fault == 1) set_read_only("ROUNDS.DA2", true);
     if (c.fault == 2) holder = hold_deny_write("ROUNDS.DA2");
     std::string text, title;
-    run_dialog(DLG_ROUND_ADD, RoundAddDlgProc, Script().type("45").key(Qt::Key_Return).answer_box(&text, &title));
+    run_dialog(DLG_ROUND_ADD, RoundAddDlgProc,
+               Script().type("45").key(Qt::Key_Return).answer_box(&text, &title));
     DosTestResetFaults();
     if (c.fault == 1) set_read_only("ROUNDS.DA2", false);
     if (c.fault == 2) release_held(holder);

@@ -43,20 +43,16 @@ const char* sel_name(Sel s) {
 
 TEST_F(ShellTest, EachRowTestsTheSelectionAndOpensItsWindow) {
   const RowCase cases[] = {
-      {301, NONE, {800}},  {303, NONE, {303}},  {321, BOTH, {321}},  {306, BOTH, {}},
-      {3000, NONE, {3000}}, {402, NONE, {402}}, {403, BOTH, {403}},  {3063, BOTH, {}},
-      {501, NONE, {4500}}, {501, GOLFER, {4500}}, {501, COURSE, {4500}}, {501, BOTH, {4000}},
-      {502, NONE, {NF}},   {502, BOTH, {NF}},
-      {503, NONE, {4500}}, {503, GOLFER, {4500}}, {503, COURSE, {4500}}, {503, BOTH, {NF}},
-      {603, NONE, {NF}},
-      {604, GOLFER, {4500}}, {604, COURSE, {4500}}, {604, BOTH, {NF}},
-      {601, NONE, {605}},  {601, COURSE, {605}}, {601, GOLFER, {NF}},
-      {602, NONE, {608}},  {602, GOLFER, {608}}, {602, COURSE, {NF}},
-      {609, NONE, {4500}}, {609, GOLFER, {4500}}, {609, BOTH, {NF}},
-      {8202, NONE, {605}}, {8202, COURSE, {605}}, {8202, GOLFER, {NF}},
-      {8201, COURSE, {605}}, {8201, GOLFER, {NF}},
-      {8203, COURSE, {605}}, {8203, BOTH, {NF}},
-      {3013, BOTH, {}},    {10, BOTH, {8000}},
+      {301, NONE, {800}},    {303, NONE, {303}},    {321, BOTH, {321}},    {306, BOTH, {}},
+      {3000, NONE, {3000}},  {402, NONE, {402}},    {403, BOTH, {403}},    {3063, BOTH, {}},
+      {501, NONE, {4500}},   {501, GOLFER, {4500}}, {501, COURSE, {4500}}, {501, BOTH, {4000}},
+      {502, NONE, {NF}},     {502, BOTH, {NF}},     {503, NONE, {4500}},   {503, GOLFER, {4500}},
+      {503, COURSE, {4500}}, {503, BOTH, {NF}},     {603, NONE, {NF}},     {604, GOLFER, {4500}},
+      {604, COURSE, {4500}}, {604, BOTH, {NF}},     {601, NONE, {605}},    {601, COURSE, {605}},
+      {601, GOLFER, {NF}},   {602, NONE, {608}},    {602, GOLFER, {608}},  {602, COURSE, {NF}},
+      {609, NONE, {4500}},   {609, GOLFER, {4500}}, {609, BOTH, {NF}},     {8202, NONE, {605}},
+      {8202, COURSE, {605}}, {8202, GOLFER, {NF}},  {8201, COURSE, {605}}, {8201, GOLFER, {NF}},
+      {8203, COURSE, {605}}, {8203, BOTH, {NF}},    {3013, BOTH, {}},      {10, BOTH, {8000}},
   };
   for (const RowCase& c : cases) {
     select(c.sel);
@@ -86,9 +82,9 @@ TEST_F(ShellTest, AboutBoxHasCreditDedicationIconsAndOk) {
   std::vector<Opened> opened = command(IDM_ABOUT, DID_OK);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].id, DLG_ABOUT);
-  EXPECT_EQ(opened[0].texts, (std::vector<std::string>{"Tevora v8.3 by the Tevora developers",
-                                                       "For all who keep an honest card", "#99",
-                                                       "#99", "OK"}));
+  EXPECT_EQ(opened[0].texts,
+            (std::vector<std::string>{"Tevora v8.3 by the Tevora developers",
+                                      "For all who keep an honest card", "#99", "#99", "OK"}));
 }
 
 TEST_F(ShellTest, ErrorBoxesCloseOnAnyCommandWithResultOne) {
@@ -105,9 +101,8 @@ TEST_F(ShellTest, ErrorBoxesCloseOnAnyCommandWithResultOne) {
   for (const auto& b : boxes) {
     for (USHORT answer : {(USHORT)DID_OK, (USHORT)DID_CANCEL, (USHORT)77}) {
       ULONG result = 0;
-      std::vector<Opened> opened = watch([&] {
-        result = WinDlgBox(HWND_DESKTOP, hwndFrame, b.proc, NULLHANDLE, b.id, nullptr);
-      }, answer);
+      std::vector<Opened> opened = watch(
+          [&] { result = WinDlgBox(HWND_DESKTOP, hwndFrame, b.proc, NULLHANDLE, b.id, nullptr); }, answer);
       ASSERT_EQ(opened.size(), 1u) << "box " << b.id;
       EXPECT_EQ(opened[0].id, b.id);
       EXPECT_EQ(opened[0].texts, (std::vector<std::string>{b.text, "OK"})) << "box " << b.id;
@@ -159,10 +154,10 @@ TEST_F(ShellTest, ListCommandsClearTheListFlagFirst) {
     Sel sel;
     ULONG flag;
   } const cases[] = {
-      {IDM_ROUNDS_LIST, NONE, FALSE},      {IDM_ROUNDS_DELETE, NONE, FALSE},
-      {IDM_PRINT_ROUND, GOLFER, FALSE},    {IDM_HANDICAP_ANALYZE, NONE, FALSE},
-      {IDM_HANDICAP_AVERAGE, NONE, TRUE},  {IDM_PRINT_ALL, NONE, TRUE},
-      {IDM_GOLFER_CLEAR, NONE, TRUE},      {IDM_ROUNDS_ADD, NONE, TRUE},
+      {IDM_ROUNDS_LIST, NONE, FALSE},     {IDM_ROUNDS_DELETE, NONE, FALSE},
+      {IDM_PRINT_ROUND, GOLFER, FALSE},   {IDM_HANDICAP_ANALYZE, NONE, FALSE},
+      {IDM_HANDICAP_AVERAGE, NONE, TRUE}, {IDM_PRINT_ALL, NONE, TRUE},
+      {IDM_GOLFER_CLEAR, NONE, TRUE},     {IDM_ROUNDS_ADD, NONE, TRUE},
   };
   for (const auto& c : cases) {
     select(c.sel);
@@ -179,8 +174,10 @@ TEST_F(ShellTest, QuitAndCloseEndTheMessageLoop) {
     QMSG q;
     bool quit = false;
     while (WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) {
-      if (q.msg == WM_QUIT) quit = q.hwnd == hwndClient;
-      else WinDispatchMsg(hab, &q);
+      if (q.msg == WM_QUIT)
+        quit = q.hwnd == hwndClient;
+      else
+        WinDispatchMsg(hab, &q);
     }
     EXPECT_TRUE(quit) << (msg == WM_CLOSE ? "WM_CLOSE" : "Quit") << " posts no WM_QUIT to the client";
   }

@@ -98,8 +98,8 @@ class HelpRoutinesTest : public ::testing::Test {
     bind_help_resources(0);
     WinRegisterClass(hab, "HelpRoutinesClient", TestClientProc, CS_SIZEREDRAW, 0);
     ULONG fcf = FCF_TITLEBAR | FCF_SYSMENU | FCF_MINBUTTON | FCF_DLGBORDER;
-    hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "HelpRoutinesClient", "Tevora", 0, NULLHANDLE,
-                                   98, &hwndClient);
+    hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "HelpRoutinesClient", "Tevora", 0, NULLHANDLE, 98,
+                                   &hwndClient);
     ASSERT_NE(hwndFrame, NULLHANDLE);
     fHelpEnabled = FALSE;
     hwndHelpInstance = NULLHANDLE;
@@ -156,9 +156,9 @@ TEST_F(HelpRoutinesTest, InitHelpFailures) {
   struct Case {
     const char* what;
     bool library;
-    ULONG typeLeftOut;     // resources missing from the program
-    bool destroyFrame;     // the frame is gone: association fails (and its box has no owner)
-    const char* box;       // nullptr: no box shown
+    ULONG typeLeftOut;  // resources missing from the program
+    bool destroyFrame;  // the frame is gone: association fails (and its box has no owner)
+    const char* box;    // nullptr: no box shown
     bool ownerIsClient;
     ULONG beeps;
     bool instanceMade;
@@ -169,8 +169,10 @@ TEST_F(HelpRoutinesTest, InitHelpFailures) {
       {"strings and messages missing", true, kNoResources, false, nullptr, false, 1, false},
   };
   for (const Case& c : cases) {
-    if (c.library) put_library();
-    else std::filesystem::remove(dir + "/golf.hlp");
+    if (c.library)
+      put_library();
+    else
+      std::filesystem::remove(dir + "/golf.hlp");
     bind_help_resources(c.typeLeftOut);
     HWND frame = hwndFrame;
     if (c.destroyFrame) WinDestroyWindow(hwndFrame);
@@ -191,8 +193,8 @@ TEST_F(HelpRoutinesTest, InitHelpFailures) {
     hwndHelpInstance = NULLHANDLE;
     if (c.destroyFrame) {
       ULONG fcf = FCF_TITLEBAR;
-      hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "HelpRoutinesClient", "Tevora", 0, NULLHANDLE,
-                                     98, &hwndClient);
+      hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "HelpRoutinesClient", "Tevora", 0, NULLHANDLE, 98,
+                                     &hwndClient);
     }
   }
 }

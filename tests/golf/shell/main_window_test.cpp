@@ -72,8 +72,13 @@ TEST_F(ShellTest, ActionBarHoldsMenu98InOrder) {
       {300, "~Golfer", {{301, "~Add"}, {303, "~Choose"}, {321, "~Delete"}, {306, "C~lear"}}},
       {400, "~Course", {{3000, "~Add"}, {402, "~Choose"}, {403, "~Delete"}, {3063, "C~lear"}}},
       {500, "~Rounds", {{501, "~Add"}, {502, "~List"}, {503, "~Delete"}}},
-      {600, "~Print", {{603, "~All Data"}, {604, "Choosen Golfer ~& Course"}, {601, "Choosen ~Golfer"},
-                       {602, "Choosen ~Course"}, {609, "Choosen ~Round"}}},
+      {600,
+       "~Print",
+       {{603, "~All Data"},
+        {604, "Choosen Golfer ~& Course"},
+        {601, "Choosen ~Golfer"},
+        {602, "Choosen ~Course"},
+        {609, "Choosen ~Round"}}},
       {8200, "~Handicap", {{8202, "~Average"}, {8201, "~Graph Progress"}, {8203, "A~nalyze"}}},
       {3013, "C~lear", {}},
       {1000, "~Quit", {}},
@@ -151,7 +156,10 @@ TEST_F(ShellTest, MonochromePictureUsesTwoColours) {
     if (y + dy < 0) continue;
     for (int x = 0; x < client.width(); x += 3) {
       int bit = mono.pixel(x, y + dy) == mono.pixel(0, 0) ? 0 : 1;
-      if (!seen[bit]) { colour[bit] = client.pixel(x, y); seen[bit] = true; }
+      if (!seen[bit]) {
+        colour[bit] = client.pixel(x, y);
+        seen[bit] = true;
+      }
       ASSERT_EQ(client.pixel(x, y), colour[bit]) << "at " << x << "," << y;
     }
   }

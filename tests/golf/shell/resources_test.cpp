@@ -55,7 +55,7 @@ TEST_F(Resources, PicturesAndIconDecodeAtTheirSizes) {
     ULONG type, id;
     int cx, cy, depth;
   } const cases[] = {
-      {RT_BITMAP, 9050, 630, 420, 1}, {RT_BITMAP, 9051, 630, 470, 32}, {RT_BITMAP, 9052, 630, 470, 32},
+      {RT_BITMAP, 9050, 630, 420, 1},  {RT_BITMAP, 9051, 630, 470, 32}, {RT_BITMAP, 9052, 630, 470, 32},
       {RT_BITMAP, 9053, 630, 470, 32}, {RT_POINTER, 99, 32, 32, 32},
   };
   for (const auto& c : cases) {

@@ -106,9 +106,9 @@ std::vector<Opened> ShellTest::watch(const std::function<void()>& action, USHORT
 }
 
 std::vector<Opened> ShellTest::command(USHORT cmd, USHORT answer) {
-  return watch([cmd] {
-    WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(cmd), MPFROM2SHORT(CMDSRC_MENU, FALSE));
-  }, answer);
+  return watch(
+      [cmd] { WinSendMsg(hwndClient, WM_COMMAND, MPFROMSHORT(cmd), MPFROM2SHORT(CMDSRC_MENU, FALSE)); },
+      answer);
 }
 
 void ShellTest::drain() {
@@ -132,9 +132,7 @@ void ShellTest::restart_main_window() {
   drain();
 }
 
-void put_file(const char* name, const std::string& bytes) {
-  std::ofstream(name, std::ios::binary) << bytes;
-}
+void put_file(const char* name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 std::string file_bytes(const char* name) {
   std::ifstream in(name, std::ios::binary);

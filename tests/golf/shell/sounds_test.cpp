@@ -48,8 +48,8 @@ class SoundPlay : public ::testing::Test {
     dir_ = tmpl;
     old_ = std::filesystem::current_path().string();
     std::filesystem::current_path(dir_);
-    std::ofstream(dir_ + "/cmd") << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > "
-                                 << dir_ << "/args.txt\n";
+    std::ofstream(dir_ + "/cmd") << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > " << dir_
+                                 << "/args.txt\n";
     std::filesystem::permissions(dir_ + "/cmd", std::filesystem::perms::owner_all);
     setenv("TEVORA_CMD", (dir_ + "/cmd").c_str(), 1);
   }

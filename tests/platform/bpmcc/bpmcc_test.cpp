@@ -63,8 +63,7 @@ TEST_F(BpmccTest, RegistrationMakesBothClassesAndMayBeRepeated) {
   HWND dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, TestDlgProc, NULLHANDLE, DLG_BUTTONS, nullptr);
   ASSERT_NE(dlg, NULLHANDLE);
   const ULONG ids[] = {DID_OK, DID_CANCEL, ID_SHADE_LINE, ID_SHADE_PANEL};
-  for (ULONG id : ids)
-    EXPECT_NE(WinWindowFromID(dlg, id), NULLHANDLE) << id;
+  for (ULONG id : ids) EXPECT_NE(WinWindowFromID(dlg, id), NULLHANDLE) << id;
   WinDestroyWindow(dlg);
 }
 
@@ -75,16 +74,20 @@ TEST_F(BpmccTest, CaptionsForOkAndCancelUnlessTheProgramGivesOne) {
     const char* caption;
     bool glyph;
   } cases[] = {
-      {"Sample", DID_OK, "OK", true},       {"Sample", DID_CANCEL, "Cancel", true},
-      {"", DID_OK, "OK", true},             {nullptr, DID_CANCEL, "Cancel", true},
-      {"Abort", DID_CANCEL, "Abort", true}, {"~Save", DID_OK, "~Save", true},
-      {"Sample", 7, "Sample", false},       {"sample", DID_OK, "sample", true},
+      {"Sample", DID_OK, "OK", true},
+      {"Sample", DID_CANCEL, "Cancel", true},
+      {"", DID_OK, "OK", true},
+      {nullptr, DID_CANCEL, "Cancel", true},
+      {"Abort", DID_CANCEL, "Abort", true},
+      {"~Save", DID_OK, "~Save", true},
+      {"Sample", 7, "Sample", false},
+      {"sample", DID_OK, "sample", true},
   };
-  HWND parent = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Parent", 0, 0, 0, 300, 200, NULLHANDLE,
-                                HWND_TOP, 1, nullptr, nullptr);
+  HWND parent = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Parent", 0, 0, 0, 300, 200, NULLHANDLE, HWND_TOP, 1,
+                                nullptr, nullptr);
   for (const auto& c : cases) {
-    HWND b = WinCreateWindow(parent, WC_BORBTN, c.text, kButton, 10, 10, 86, 50, parent, HWND_TOP,
-                             c.id, nullptr, nullptr);
+    HWND b = WinCreateWindow(parent, WC_BORBTN, c.text, kButton, 10, 10, 86, 50, parent, HWND_TOP, c.id,
+                             nullptr, nullptr);
     ASSERT_NE(b, NULLHANDLE) << c.caption;
     char buf[32];
     WinQueryWindowText(b, sizeof buf, buf);
@@ -107,8 +110,8 @@ TEST_F(BpmccTest, ButtonEndsTheDialogWithItsIdThroughDefaultProcessing) {
   } cases[] = {
       {"click OK", [](HWND h) { button_widget(WinWindowFromID(h, DID_OK))->click(); }, DID_OK,
        MAKEULONG(CMDSRC_PUSHBUTTON, TRUE)},
-      {"click Cancel", [](HWND h) { button_widget(WinWindowFromID(h, DID_CANCEL))->click(); },
-       DID_CANCEL, MAKEULONG(CMDSRC_PUSHBUTTON, TRUE)},
+      {"click Cancel", [](HWND h) { button_widget(WinWindowFromID(h, DID_CANCEL))->click(); }, DID_CANCEL,
+       MAKEULONG(CMDSRC_PUSHBUTTON, TRUE)},
       {"Enter presses the default button",
        [](HWND) {
          QWidget* f = QApplication::focusWidget();
@@ -121,8 +124,7 @@ TEST_F(BpmccTest, ButtonEndsTheDialogWithItsIdThroughDefaultProcessing) {
   for (const auto& c : cases) {
     g_act = c.act;
     g_commands.clear();
-    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, TestDlgProc, NULLHANDLE, DLG_BUTTONS, nullptr),
-              c.result)
+    EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, TestDlgProc, NULLHANDLE, DLG_BUTTONS, nullptr), c.result)
         << c.name;
     ASSERT_EQ(g_commands.size(), 1u) << c.name;
     EXPECT_EQ(g_commands[0], c.source) << c.name;
@@ -154,10 +156,10 @@ TEST_F(BpmccTest, ShadeIsAnEtchedLineOrASunkenPanelWithoutFocus) {
 }
 
 TEST_F(BpmccTest, VerticalShadeIsAVerticalLine) {
-  HWND parent = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Parent", 0, 0, 0, 300, 200, NULLHANDLE,
-                                HWND_TOP, 1, nullptr, nullptr);
-  HWND v = WinCreateWindow(parent, WC_BORSHADE, "", WS_VISIBLE, 10, 10, 4, 120, parent, HWND_TOP, 5,
-                           nullptr, nullptr);
+  HWND parent = WinCreateWindow(HWND_DESKTOP, WC_FRAME, "Parent", 0, 0, 0, 300, 200, NULLHANDLE, HWND_TOP, 1,
+                                nullptr, nullptr);
+  HWND v = WinCreateWindow(parent, WC_BORSHADE, "", WS_VISIBLE, 10, 10, 4, 120, parent, HWND_TOP, 5, nullptr,
+                           nullptr);
   auto* f = qobject_cast<QFrame*>(pmwin_widget(v));
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->frameShape(), QFrame::VLine);

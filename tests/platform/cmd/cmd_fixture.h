@@ -85,8 +85,8 @@ class CmdFixture : public ::testing::Test {
       fclose(f);
     }
     char localFail[128] = "";
-    APIRET rc = DosExecPgm(failName ? failName : localFail, failName ? cbFail : sizeof localFail,
-                           EXEC_SYNC, block.data(), nullptr, res, pName);
+    APIRET rc = DosExecPgm(failName ? failName : localFail, failName ? cbFail : sizeof localFail, EXEC_SYNC,
+                           block.data(), nullptr, res, pName);
     if (err) {
       dup2(saved, 2);
       close(saved);

@@ -14,8 +14,9 @@ class CmdTest : public CmdFixture {
   }
   // A stand-in lp: records its arguments and its standard input.
   void add_lp(int exitCode = 0) {
-    write_script(bin + "/lp", "for a in \"$@\"; do printf '<%s>' \"$a\"; done > \"" + dir + "/lp.args\"\n/bin/cat > \"" + dir +
-                                  "/lp.stdin\"\nexit " + std::to_string(exitCode));
+    write_script(bin + "/lp", "for a in \"$@\"; do printf '<%s>' \"$a\"; done > \"" + dir +
+                                  "/lp.args\"\n/bin/cat > \"" + dir + "/lp.stdin\"\nexit " +
+                                  std::to_string(exitCode));
   }
   // Runs CMD.EXE with the text; returns the exit code (TC_EXIT expected) and the standard error.
   ULONG run_cmd(const std::string& text, std::string* err) {

@@ -122,10 +122,8 @@ TEST_F(ExecTest, ProgramThatCannotStartGivesTheErrorAndItsName) {
   write_file(dir + "/garbage", "not a program");
   std::filesystem::permissions(dir + "/garbage", std::filesystem::perms::owner_all);
   const FailCase cases[] = {
-      {"NOPE.EXE", ERROR_FILE_NOT_FOUND},
-      {"nodir\\NOPE.EXE", ERROR_PATH_NOT_FOUND},
-      {"notexec", ERROR_ACCESS_DENIED},
-      {"adir", ERROR_ACCESS_DENIED},
+      {"NOPE.EXE", ERROR_FILE_NOT_FOUND}, {"nodir\\NOPE.EXE", ERROR_PATH_NOT_FOUND},
+      {"notexec", ERROR_ACCESS_DENIED},   {"adir", ERROR_ACCESS_DENIED},
       {"garbage", ERROR_BAD_FORMAT},
   };
   for (const FailCase& c : cases) {

@@ -16,11 +16,11 @@ TEST_F(DirOpsTest, Delete) {
     APIRET rc;
   } cases[] = {
       {"A.DAT", NO_ERROR},
-      {"A.DAT", ERROR_FILE_NOT_FOUND},      // already gone
-      {"LOWER.DAT", NO_ERROR},              // whatever the letter case
+      {"A.DAT", ERROR_FILE_NOT_FOUND},  // already gone
+      {"LOWER.DAT", NO_ERROR},          // whatever the letter case
       {"NOPE\\X.DAT", ERROR_PATH_NOT_FOUND},
-      {"SUB", ERROR_ACCESS_DENIED},         // a directory
-      {"RO.DAT", ERROR_ACCESS_DENIED},      // a read-only file
+      {"SUB", ERROR_ACCESS_DENIED},     // a directory
+      {"RO.DAT", ERROR_ACCESS_DENIED},  // a read-only file
       {"E:\\X.DAT", ERROR_INVALID_DRIVE},
       {nullptr, ERROR_INVALID_PARAMETER},
   };
@@ -41,10 +41,10 @@ TEST_F(DirOpsTest, MoveNeverReplacesATarget) {
       {"A.DAT", "b.dat", ERROR_ACCESS_DENIED},  // ... whatever its letter case
       {"NOPE.DAT", "C.DAT", ERROR_FILE_NOT_FOUND},
       {"A.DAT", "NODIR\\C.DAT", ERROR_PATH_NOT_FOUND},
-      {"A.DAT", "D:\\C.DAT", NO_ERROR},         // to another drive on the same host file system
+      {"A.DAT", "D:\\C.DAT", NO_ERROR},  // to another drive on the same host file system
       {"D:\\C.DAT", "A.DAT", NO_ERROR},
       {"a.dat", "Mixed.Dat", NO_ERROR},
-      {"MIXED.DAT", "MIXED.DAT", NO_ERROR},     // only the letter case changes
+      {"MIXED.DAT", "MIXED.DAT", NO_ERROR},  // only the letter case changes
   };
   for (auto& c : cases) EXPECT_EQ(DosMove(c.from, c.to), c.rc) << c.from << " -> " << c.to;
   EXPECT_EQ(file_bytes(host("B.DAT")), "b");

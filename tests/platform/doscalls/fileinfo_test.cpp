@@ -45,12 +45,9 @@ TEST_F(FileInfoTest, PathInfoOfFilesAndDirectories) {
     APIRET rc;
     ULONG size, attr;
   } cases[] = {
-      {"a.dat", NO_ERROR, 1234, FILE_NORMAL},
-      {".HIDDEN", NO_ERROR, 1, FILE_HIDDEN},
-      {"RO.DAT", NO_ERROR, 1, FILE_READONLY},
-      {"SUB", NO_ERROR, 0, FILE_DIRECTORY},
-      {"NOPE.DAT", ERROR_FILE_NOT_FOUND, 0, 0},
-      {"NOPE\\X.DAT", ERROR_PATH_NOT_FOUND, 0, 0},
+      {"a.dat", NO_ERROR, 1234, FILE_NORMAL},   {".HIDDEN", NO_ERROR, 1, FILE_HIDDEN},
+      {"RO.DAT", NO_ERROR, 1, FILE_READONLY},   {"SUB", NO_ERROR, 0, FILE_DIRECTORY},
+      {"NOPE.DAT", ERROR_FILE_NOT_FOUND, 0, 0}, {"NOPE\\X.DAT", ERROR_PATH_NOT_FOUND, 0, 0},
   };
   for (auto& c : cases) {
     FILESTATUS3 fs;
@@ -85,7 +82,10 @@ TEST_F(FileInfoTest, SetDatesRoundTrip) {
   put_file(host("A.DAT"), "a");
   struct {
     int y, mo, d, h, mi, s;
-  } cases[] = {{1980, 1, 1, 0, 0, 0}, {1999, 12, 31, 23, 59, 58}, {2024, 2, 29, 12, 30, 10}, {2107, 12, 31, 23, 59, 58}};
+  } cases[] = {{1980, 1, 1, 0, 0, 0},
+               {1999, 12, 31, 23, 59, 58},
+               {2024, 2, 29, 12, 30, 10},
+               {2107, 12, 31, 23, 59, 58}};
   for (auto& c : cases) {
     HFILE hf = open_rw("A.DAT");
     FILESTATUS3 fs;

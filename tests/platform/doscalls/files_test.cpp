@@ -76,15 +76,18 @@ TEST_F(FilesTest, InitialSizeAppliesToCreatedAndReplacedFilesOnly) {
   HFILE hf;
   ULONG action;
   ULONG replace = OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW;
-  ASSERT_EQ(DosOpen("NEW.DAT", &hf, &action, 100, FILE_NORMAL, replace, RW_DENYNONE, nullptr), (APIRET)NO_ERROR);
+  ASSERT_EQ(DosOpen("NEW.DAT", &hf, &action, 100, FILE_NORMAL, replace, RW_DENYNONE, nullptr),
+            (APIRET)NO_ERROR);
   DosClose(hf);
   EXPECT_EQ(file_bytes(host("NEW.DAT")), std::string(100, '\0'));
-  ASSERT_EQ(DosOpen("OLD.DAT", &hf, &action, 4, FILE_NORMAL, replace, RW_DENYNONE, nullptr), (APIRET)NO_ERROR);
+  ASSERT_EQ(DosOpen("OLD.DAT", &hf, &action, 4, FILE_NORMAL, replace, RW_DENYNONE, nullptr),
+            (APIRET)NO_ERROR);
   DosClose(hf);
   EXPECT_EQ(file_bytes(host("OLD.DAT")), std::string(4, '\0'));
   put_file(host("KEEP.DAT"), "keep");
-  ASSERT_EQ(DosOpen("KEEP.DAT", &hf, &action, 100, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS, RW_DENYNONE, nullptr),
-            (APIRET)NO_ERROR);
+  ASSERT_EQ(
+      DosOpen("KEEP.DAT", &hf, &action, 100, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS, RW_DENYNONE, nullptr),
+      (APIRET)NO_ERROR);
   DosClose(hf);
   EXPECT_EQ(file_bytes(host("KEEP.DAT")), "keep");
 }
@@ -93,7 +96,8 @@ TEST_F(FilesTest, ReadOnlyFiles) {
   HFILE hf;
   ULONG action;
   ULONG create = OPEN_ACTION_CREATE_IF_NEW | OPEN_ACTION_FAIL_IF_EXISTS;
-  ASSERT_EQ(DosOpen("RO.DAT", &hf, &action, 0, FILE_READONLY, create, RW_DENYNONE, nullptr), (APIRET)NO_ERROR);
+  ASSERT_EQ(DosOpen("RO.DAT", &hf, &action, 0, FILE_READONLY, create, RW_DENYNONE, nullptr),
+            (APIRET)NO_ERROR);
   EXPECT_EQ(write_text(hf, "made"), 4u);  // the creating handle may still write
   DosClose(hf);
   struct stat st;
@@ -142,11 +146,16 @@ TEST_F(FilesTest, BadArgumentsGiveErrorsAndChangeNothing) {
     const char* what;
     APIRET got, expect;
   } cases[] = {
-      {"open null handle", DosOpen("A.DAT", nullptr, &action, 0, 0, 1, RW_DENYNONE, nullptr), ERROR_INVALID_PARAMETER},
-      {"open null action", DosOpen("A.DAT", &hf, nullptr, 0, 0, 1, RW_DENYNONE, nullptr), ERROR_INVALID_PARAMETER},
-      {"open null name", DosOpen(nullptr, &hf, &action, 0, 0, 1, RW_DENYNONE, nullptr), ERROR_INVALID_PARAMETER},
-      {"open bad access", DosOpen("A.DAT", &hf, &action, 0, 0, 1, 3 | OPEN_SHARE_DENYNONE, nullptr), ERROR_INVALID_PARAMETER},
-      {"open no share mode", DosOpen("A.DAT", &hf, &action, 0, 0, 1, OPEN_ACCESS_READONLY, nullptr), ERROR_INVALID_PARAMETER},
+      {"open null handle", DosOpen("A.DAT", nullptr, &action, 0, 0, 1, RW_DENYNONE, nullptr),
+       ERROR_INVALID_PARAMETER},
+      {"open null action", DosOpen("A.DAT", &hf, nullptr, 0, 0, 1, RW_DENYNONE, nullptr),
+       ERROR_INVALID_PARAMETER},
+      {"open null name", DosOpen(nullptr, &hf, &action, 0, 0, 1, RW_DENYNONE, nullptr),
+       ERROR_INVALID_PARAMETER},
+      {"open bad access", DosOpen("A.DAT", &hf, &action, 0, 0, 1, 3 | OPEN_SHARE_DENYNONE, nullptr),
+       ERROR_INVALID_PARAMETER},
+      {"open no share mode", DosOpen("A.DAT", &hf, &action, 0, 0, 1, OPEN_ACCESS_READONLY, nullptr),
+       ERROR_INVALID_PARAMETER},
       {"open directory", DosOpen(".", &hf, &action, 0, 0, 1, RO_DENYNONE, nullptr), ERROR_ACCESS_DENIED},
       {"read bad handle", DosRead(999, buf, 1, &n), ERROR_INVALID_HANDLE},
       {"write bad handle", DosWrite(999, "x", 1, &n), ERROR_INVALID_HANDLE},
@@ -277,14 +286,16 @@ TEST_F(FilesTest, CallsAreCountedAndAKillStopsTheProcessBeforeTheCall) {
   DosQueryCurrentDisk(&disk, &map);
   DosError(FERR_DISABLEHARDERR);
   EXPECT_EQ(DosTestCallCount(), 2u);
-  int status = in_child([](void*) {
-    DosTestKillAtCall(2);
-    APIRET rc;
-    HFILE hf = open_file("KILL.DAT", OPEN_ACTION_CREATE_IF_NEW, WO_DENYWRITE, &rc);  // call 1
-    ULONG n;
-    DosWrite(hf, "x", 1, &n);  // call 2: killed before it writes
-    return 0;
-  }, nullptr);
+  int status = in_child(
+      [](void*) {
+        DosTestKillAtCall(2);
+        APIRET rc;
+        HFILE hf = open_file("KILL.DAT", OPEN_ACTION_CREATE_IF_NEW, WO_DENYWRITE, &rc);  // call 1
+        ULONG n;
+        DosWrite(hf, "x", 1, &n);  // call 2: killed before it writes
+        return 0;
+      },
+      nullptr);
   EXPECT_EQ(status, -1);
   EXPECT_TRUE(file_there(host("KILL.DAT")));
   EXPECT_EQ(file_bytes(host("KILL.DAT")), "");

@@ -9,8 +9,8 @@ class FindTest : public DosTest {
  protected:
   void SetUp() override {
     DosTest::SetUp();
-    for (const char* name : {"GOLFER.DAT", "course.dat", "Rounds.Da2", "ROUNDS.BAK", "README", "golf.exe",
-                             "a.b.c", ".hidden"})
+    for (const char* name :
+         {"GOLFER.DAT", "course.dat", "Rounds.Da2", "ROUNDS.BAK", "README", "golf.exe", "a.b.c", ".hidden"})
       put_file(host("data/") + name, "x");
     make_dir(host("data/SUBDIR"));
   }
@@ -70,7 +70,8 @@ TEST_F(FindTest, SeveralRecordsPackedInOneBuffer) {
   alignas(4) char buf[4096];
   HDIR h = HDIR_CREATE;
   ULONG count = 100;
-  ASSERT_EQ(DosFindFirst("data\\*", &h, FILE_NORMAL, buf, sizeof buf, &count, FIL_STANDARD), (APIRET)NO_ERROR);
+  ASSERT_EQ(DosFindFirst("data\\*", &h, FILE_NORMAL, buf, sizeof buf, &count, FIL_STANDARD),
+            (APIRET)NO_ERROR);
   EXPECT_EQ(count, 7u);
   std::string names;
   size_t at = 0;
@@ -108,7 +109,8 @@ TEST_F(FindTest, Handles) {
   FILEFINDBUF3 buf;
   ULONG count = 1;
   HDIR sys = HDIR_SYSTEM;
-  ASSERT_EQ(DosFindFirst("data\\*.DAT", &sys, FILE_NORMAL, &buf, sizeof buf, &count, FIL_STANDARD), (APIRET)NO_ERROR);
+  ASSERT_EQ(DosFindFirst("data\\*.DAT", &sys, FILE_NORMAL, &buf, sizeof buf, &count, FIL_STANDARD),
+            (APIRET)NO_ERROR);
   EXPECT_EQ(sys, (HDIR)HDIR_SYSTEM);
   EXPECT_STREQ(buf.achName, "course.dat");
   HDIR h1 = HDIR_CREATE, h2 = HDIR_CREATE;
@@ -120,7 +122,8 @@ TEST_F(FindTest, Handles) {
   EXPECT_NE(h1, (HDIR)HDIR_SYSTEM);
   count = 1;
   sys = HDIR_SYSTEM;  // the system handle again starts a new search
-  ASSERT_EQ(DosFindFirst("data\\rounds.*", &sys, FILE_NORMAL, &buf, sizeof buf, &count, FIL_STANDARD), (APIRET)NO_ERROR);
+  ASSERT_EQ(DosFindFirst("data\\rounds.*", &sys, FILE_NORMAL, &buf, sizeof buf, &count, FIL_STANDARD),
+            (APIRET)NO_ERROR);
   EXPECT_STREQ(buf.achName, "ROUNDS.BAK");
   count = 1;
   EXPECT_EQ(DosFindNext(HDIR_SYSTEM, &buf, sizeof buf, &count), (APIRET)NO_ERROR);
@@ -143,12 +146,18 @@ TEST_F(FindTest, BadArguments) {
     APIRET got, expect;
   } cases[] = {
       {"level", DosFindFirst("data\\*", &h, 0, &buf, sizeof buf, &count, 2), ERROR_INVALID_LEVEL},
-      {"null handle", DosFindFirst("data\\*", nullptr, 0, &buf, sizeof buf, &count, FIL_STANDARD), ERROR_INVALID_PARAMETER},
-      {"null buffer", DosFindFirst("data\\*", &h, 0, nullptr, sizeof buf, &count, FIL_STANDARD), ERROR_INVALID_PARAMETER},
-      {"null count", DosFindFirst("data\\*", &h, 0, &buf, sizeof buf, nullptr, FIL_STANDARD), ERROR_INVALID_PARAMETER},
-      {"zero count", DosFindFirst("data\\*", &h, 0, &buf, sizeof buf, &zero, FIL_STANDARD), ERROR_INVALID_PARAMETER},
-      {"unknown handle", DosFindFirst("data\\*", &unknown, 0, &buf, sizeof buf, &count, FIL_STANDARD), ERROR_INVALID_HANDLE},
-      {"null spec", DosFindFirst(nullptr, &h, 0, &buf, sizeof buf, &count, FIL_STANDARD), ERROR_INVALID_PARAMETER},
+      {"null handle", DosFindFirst("data\\*", nullptr, 0, &buf, sizeof buf, &count, FIL_STANDARD),
+       ERROR_INVALID_PARAMETER},
+      {"null buffer", DosFindFirst("data\\*", &h, 0, nullptr, sizeof buf, &count, FIL_STANDARD),
+       ERROR_INVALID_PARAMETER},
+      {"null count", DosFindFirst("data\\*", &h, 0, &buf, sizeof buf, nullptr, FIL_STANDARD),
+       ERROR_INVALID_PARAMETER},
+      {"zero count", DosFindFirst("data\\*", &h, 0, &buf, sizeof buf, &zero, FIL_STANDARD),
+       ERROR_INVALID_PARAMETER},
+      {"unknown handle", DosFindFirst("data\\*", &unknown, 0, &buf, sizeof buf, &count, FIL_STANDARD),
+       ERROR_INVALID_HANDLE},
+      {"null spec", DosFindFirst(nullptr, &h, 0, &buf, sizeof buf, &count, FIL_STANDARD),
+       ERROR_INVALID_PARAMETER},
   };
   for (auto& c : cases) EXPECT_EQ(c.got, c.expect) << c.what;
   EXPECT_EQ(h, (HDIR)HDIR_CREATE);  // no handle was made

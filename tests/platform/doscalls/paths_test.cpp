@@ -34,20 +34,20 @@ TEST_F(PathsTest, ExistingFilesAreFoundByEveryKindOfPath) {
     std::string expect;
   } cases[] = {
       {"D:\\Golf\\GOLFER.DAT", "d-golfer"},
-      {"d:\\golf\\golfer.dat", "d-golfer"},        // letter case of every component
-      {"D:/GOLF/Golfer.Dat", "d-golfer"},          // forward slashes too
+      {"d:\\golf\\golfer.dat", "d-golfer"},  // letter case of every component
+      {"D:/GOLF/Golfer.Dat", "d-golfer"},    // forward slashes too
       {"D:\\GOLF\\..\\GOLF\\.\\GOLFER.DAT", "d-golfer"},
       {"D:\\..\\..\\GOLF\\GOLFER.DAT", "d-golfer"},  // ".." stops at the drive's root
-      {"C:\\golf\\X.DAT", "c-x"},                  // C: defaults under XDG_DATA_HOME
-      {"HERE.DAT", "here"},                        // relative to the current directory
+      {"C:\\golf\\X.DAT", "c-x"},                    // C: defaults under XDG_DATA_HOME
+      {"HERE.DAT", "here"},                          // relative to the current directory
       {"SUB\\DEEP.DAT", "deep"},
       {".\\sub\\..\\here.dat", "here"},
-      {host("here.dat"), "here"},                  // host path as it is
+      {host("here.dat"), "here"},  // host path as it is
       {host("SUB/DEEP.DAT"), "deep"},
-      {"Z:" + host("sub\\deep.dat"), "deep"},      // Z: is the host root
-      {"E:\\X.DAT", "<rc 15>"},                    // no mapping: invalid drive
+      {"Z:" + host("sub\\deep.dat"), "deep"},  // Z: is the host root
+      {"E:\\X.DAT", "<rc 15>"},                // no mapping: invalid drive
       {"D:\\NOPE\\X.DAT", "<rc 3>"},
-      {"D:\\GOLF\\NOPE.DAT", "<rc 110>"},          // missing file, fail-if-new
+      {"D:\\GOLF\\NOPE.DAT", "<rc 110>"},  // missing file, fail-if-new
       {"", "<rc 3>"},
   };
   for (auto& c : cases) EXPECT_EQ(read_through(c.path.c_str()), c.expect) << c.path;

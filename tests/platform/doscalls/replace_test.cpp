@@ -83,10 +83,12 @@ TEST_F(ReplaceTest, TargetIsWholeWhereverTheProcessIsKilled) {
   const std::string oldData = "OLDOLDOLDOLD", newData = "NEWNEWNEWNEWNEWNEWNEWNEWNEWNEW";
   for (unsigned long n = 1;; n++) {
     put_file(host("DATA.DAT"), oldData);
-    int status = in_child([](void* k) {
-      DosTestKillAtCall(*static_cast<unsigned long*>(k));
-      return rewrite(nullptr);
-    }, &n);
+    int status = in_child(
+        [](void* k) {
+          DosTestKillAtCall(*static_cast<unsigned long*>(k));
+          return rewrite(nullptr);
+        },
+        &n);
     std::string now = file_bytes(host("DATA.DAT"));
     EXPECT_TRUE(now == oldData || now == newData) << "killed at call " << n << ": " << now;
     if (status != -1) {  // ran to its end: every call has had its turn

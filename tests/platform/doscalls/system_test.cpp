@@ -42,8 +42,10 @@ TEST_F(SystemTest, TimezoneIsMinutesWestOfUtc) {
   tzset();
   DosGetDateTime(&dt);
   EXPECT_EQ(dt.timezone, -60);
-  if (old.empty()) unsetenv("TZ");
-  else setenv("TZ", old.c_str(), 1);
+  if (old.empty())
+    unsetenv("TZ");
+  else
+    setenv("TZ", old.c_str(), 1);
   tzset();
 }
 
@@ -60,8 +62,8 @@ TEST_F(SystemTest, FreeSpaceMatchesTheFileSystem) {
     EXPECT_GT(unit, 0u);
     EXPECT_LE(fa.cUnitAvail, fa.cUnit);
     if (drive == 4) {
-      EXPECT_LE(free, real);           // never more than there is
-      EXPECT_GT(free + unit, real);    // and less only by part of one unit
+      EXPECT_LE(free, real);         // never more than there is
+      EXPECT_GT(free + unit, real);  // and less only by part of one unit
       EXPECT_LE((unsigned long long)fa.cUnit * unit, total);
       EXPECT_GT((unsigned long long)fa.cUnit * unit + unit, total);
     }

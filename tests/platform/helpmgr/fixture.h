@@ -15,12 +15,12 @@
 #include <vector>
 
 // Ids of the test resources (resources.cpp).
-#define TBL_MAIN        100   // entries: WIN_MAIN (subtable 200, panel 10), DLG_NAMED (panel 40)
-#define TBL_FIRST       101   // one entry, window 1 (subtable 200, panel 10): the first-entry rule
-#define SUB_MAIN        200   // ID_ITEM -> 30, ID_ITEM_MISSING -> 99 (no such panel)
+#define TBL_MAIN        100  // entries: WIN_MAIN (subtable 200, panel 10), DLG_NAMED (panel 40)
+#define TBL_FIRST       101  // one entry, window 1 (subtable 200, panel 10): the first-entry rule
+#define SUB_MAIN        200  // ID_ITEM -> 30, ID_ITEM_MISSING -> 99 (no such panel)
 #define WIN_MAIN        77
-#define DLG_NAMED       500   // a dialog the table names
-#define DLG_UNNAMED     501   // a dialog it does not
+#define DLG_NAMED       500  // a dialog the table names
+#define DLG_UNNAMED     501  // a dialog it does not
 #define ID_ITEM         5
 #define ID_ITEM_MISSING 6
 #define ID_OTHER        9

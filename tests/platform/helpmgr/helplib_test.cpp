@@ -47,8 +47,8 @@ const ParseCase kParseCases[] = {
     {"entities", ":h1 res=5.A &amp. B\n:p.x &amp. y&colon. z &lt.\n", "5/1 A & B|P:x & y: z &lt.\n"},
     {"bold and links", ":h1 res=5.H\n:p.a :hp2.b:ehp2. :link reftype=hd res=7.c:elink..\n",
      "5/1 H|P:a *b* [c->7].\n"},
-    {"the blank joining lines stays out of a link",
-     ":h1 res=5.H\n:p.See\n:link reftype=hd res=7.c:elink.\n", "5/1 H|P:See [c->7]\n"},
+    {"the blank joining lines stays out of a link", ":h1 res=5.H\n:p.See\n:link reftype=hd res=7.c:elink.\n",
+     "5/1 H|P:See [c->7]\n"},
     {"bold link", ":h1 res=5.H\n:p.:hp2.:link reftype=hd res=7.c:elink.:ehp2.\n", "5/1 H|P:[*c*->7]\n"},
     {"three kinds of lists",
      ":h1 res=5.H\n:ul.\n:li.a\n:li.b\n:eul.\n:ol.\n:li.c\n:eol.\n:dl.\n:dt.t\n:dd.d\n:edl.\n",
@@ -60,7 +60,8 @@ const ParseCase kParseCases[] = {
     {":li. outside a list starts one", ":h1 res=5.H\n:li.a\n", "5/1 H|+B:a\n"},
     {"comments and control lines", ":h1 res=5.H\n.* note\n.br\n:p.x\n", "5/1 H|P:x\n"},
     {"text outside panels", "before\n:h1 res=5.H\n:p.x\n:euserdoc.\n:h1 res=6.After\n:p.y\n", "5/1 H|P:x\n"},
-    {"a colon that starts no tag", ":h1 res=5.H\n:p.ratio 3:1 and :x. too\n", "5/1 H|P:ratio 3:1 and :x. too\n"},
+    {"a colon that starts no tag", ":h1 res=5.H\n:p.ratio 3:1 and :x. too\n",
+     "5/1 H|P:ratio 3:1 and :x. too\n"},
     {"a tag without its period", ":h1 res=5.H\n:p.end:hp2\n", "5/1 H|P:end:hp2\n"},
     {"tags in any case", ":H1 RES=5.H\n:P.x :HP2.y:EHP2.\n", "5/1 H|P:x *y*\n"},
     {"quoted res", ":h1 res='12'.H\n", "12/1 H\n"},
@@ -69,7 +70,10 @@ const ParseCase kParseCases[] = {
      "0/1 No id\n0/1 Big\n0/1 Text\n0/1 Empty\n"},
     {"a link of another kind is text", ":h1 res=5.H\n:p.:link reftype=fn res=7.c:elink.\n", "5/1 H|P:c\n"},
     {"CR LF line ends", ":h1 res=5.H\r\n:p.one\r\ntwo\r\n", "5/1 H|P:one two\n"},
-    {"control characters are blanks", ":h1 res=5.H\n:p.a\tb\x01" "c\n", "5/1 H|P:a b c\n"},
+    {"control characters are blanks",
+     ":h1 res=5.H\n:p.a\tb\x01"
+     "c\n",
+     "5/1 H|P:a b c\n"},
     {"an unclosed bold ends with its panel", ":h1 res=5.A\n:p.:hp2.x\n:h1 res=6.B\n:p.y\n",
      "5/1 A|P:*x*\n6/1 B|P:y\n"},
     {"no panels", "just text\n:p.x\n", ""},
@@ -120,7 +124,11 @@ TEST_F(HelpLibraryFiles, LoadResults) {
       {"no such file", "missing.hlp", "", HMERR_OPEN_LIB_FILE},
       {"an empty file", "empty.hlp", "", HMERR_INVALID_LIB_FILE},
       {"no panel with an id", "noid.hlp", ":h1.A\n:p.x\n", HMERR_INVALID_LIB_FILE},
-      {"binary bytes", "bin.hlp", std::string("\x7f" "ELF\0\0\x01:::", 11), HMERR_INVALID_LIB_FILE},
+      {"binary bytes", "bin.hlp",
+       std::string("\x7f"
+                   "ELF\0\0\x01:::",
+                   11),
+       HMERR_INVALID_LIB_FILE},
   };
   for (const Case& c : cases) {
     if (std::string(c.name) != "missing.hlp") write_file(c.name, c.text);
@@ -149,11 +157,15 @@ TEST_F(HelpLibraryFiles, FoundWhateverTheCaseOfItsName) {
     const char* name;
     const char* want;
   } cases[] = {
-      {"GOLF.HLP", "./golf.hlp"}, {"golf.hlp", "./golf.hlp"}, {"Golf.Hlp", "./golf.hlp"},
-      {"sub\\OTHER.HLP", "sub/Other.Hlp"}, {"sub/other.hlp", "sub/Other.Hlp"},
+      {"GOLF.HLP", "./golf.hlp"},
+      {"golf.hlp", "./golf.hlp"},
+      {"Golf.Hlp", "./golf.hlp"},
+      {"sub\\OTHER.HLP", "sub/Other.Hlp"},
+      {"sub/other.hlp", "sub/Other.Hlp"},
       {"OTHER.HLP", ""},  // only in the directory the name gives
       {"dir.hlp", ""},    // a directory is no library
-      {"", ""},           {"sub/", ""},
+      {"", ""},
+      {"sub/", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(helplib_locate(c.name), c.want) << c.name;
   EXPECT_EQ(helplib_locate(nullptr), "");
@@ -177,9 +189,10 @@ TEST_F(HelpLibraryFiles, ExactNameFirstThenTheProgramsDirectoryFirst) {
 
 TEST(HelpRender, PanelAsHtml) {
   HelpLibrary lib;
-  helplib_parse(":h1 res=5.Head <&amp.>\n:p.a :hp2.b:ehp2. :link reftype=hd res=7.c:elink.\n"
-                ":ul.\n:li.one\n:eul.\n:ol.\n:li.two\n:eol.\n:dl.\n:dt.t\n:dd.<script>\n:edl.\n",
-                &lib);
+  helplib_parse(
+      ":h1 res=5.Head <&amp.>\n:p.a :hp2.b:ehp2. :link reftype=hd res=7.c:elink.\n"
+      ":ul.\n:li.one\n:eul.\n:ol.\n:li.two\n:eol.\n:dl.\n:dt.t\n:dd.<script>\n:edl.\n",
+      &lib);
   std::string html = helprender_panel(lib.panels.at(0));
   for (const char* want : {"<h1>Head &lt;&amp;&gt;</h1>", "<p>a <b>b</b> <a href=\"panel:7\">c</a></p>",
                            "<ul>\n<li>one</li>\n</ul>", "<ol>\n<li>two</li>\n</ol>",
@@ -193,8 +206,9 @@ TEST(HelpRender, SubPanelHeadingAndContents) {
   helplib_parse(":title.Lib\n:h1 res=5.A\n:h2 res=6.B\n:h1.No id\n:h1 res=7.C\n", &lib);
   EXPECT_NE(helprender_panel(lib.panels.at(1)).find("<h2>B</h2>"), std::string::npos);
   std::string html = helprender_contents(lib);
-  std::string want = "<h1>Lib</h1>\n<ul>\n<li><a href=\"panel:5\">A</a></li>\n<ul>\n"
-                     "<li><a href=\"panel:6\">B</a></li>\n</ul>\n<li><a href=\"panel:7\">C</a></li>\n</ul>";
+  std::string want =
+      "<h1>Lib</h1>\n<ul>\n<li><a href=\"panel:5\">A</a></li>\n<ul>\n"
+      "<li><a href=\"panel:6\">B</a></li>\n</ul>\n<li><a href=\"panel:7\">C</a></li>\n</ul>";
   EXPECT_NE(html.find(want), std::string::npos) << html;
   EXPECT_EQ(html.find("No id"), std::string::npos);
 }

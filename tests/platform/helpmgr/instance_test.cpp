@@ -27,7 +27,8 @@ TEST_F(InstanceTest, RecordSizesTheProgramsGive) {
   struct Case {
     ULONG cb;
     bool made;
-  } cases[] = {{HELPINIT_CB, true}, {sizeof(HELPINIT), true}, {0, false}, {HELPINIT_CB - 1, false}, {100, false}};
+  } cases[] = {
+      {HELPINIT_CB, true}, {sizeof(HELPINIT), true}, {0, false}, {HELPINIT_CB - 1, false}, {100, false}};
   for (const Case& c : cases) {
     HELPINIT hi = init("TEST.HLP", TBL_MAIN);
     hi.cb = c.cb;

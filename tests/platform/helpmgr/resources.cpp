@@ -17,15 +17,14 @@ const DLGITEM dlgNamed[] = {
 };
 
 const DLGITEM dlgUnnamed[] = {
-    {WC_FRAME, "Unnamed", DLG_UNNAMED, 20, 20, 160, 60, kFrame, FCF_TITLEBAR | FCF_DLGBORDER, nullptr, nullptr},
+    {WC_FRAME, "Unnamed", DLG_UNNAMED, 20, 20, 160, 60, kFrame, FCF_TITLEBAR | FCF_DLGBORDER, nullptr,
+     nullptr},
     {WC_BUTTON, "Item", ID_ITEM, 6, 30, 60, 14, kButton, 0, nullptr, nullptr},
 };
 
 const RESOURCE testResources[] = {
-    {RT_HELPTABLE, TBL_MAIN, tblMain, 2},
-    {RT_HELPTABLE, TBL_FIRST, tblFirst, 1},
-    {RT_HELPSUBTABLE, SUB_MAIN, subMain, 2},
-    {RT_DIALOG, DLG_NAMED, dlgNamed, 3},
+    {RT_HELPTABLE, TBL_MAIN, tblMain, 2},    {RT_HELPTABLE, TBL_FIRST, tblFirst, 1},
+    {RT_HELPSUBTABLE, SUB_MAIN, subMain, 2}, {RT_DIALOG, DLG_NAMED, dlgNamed, 3},
     {RT_DIALOG, DLG_UNNAMED, dlgUnnamed, 2},
 };
 

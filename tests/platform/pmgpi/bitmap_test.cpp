@@ -58,14 +58,29 @@ TEST_F(BitmapTest, MonochromePictureInTheGivenColoursFromItsLowerLeftCorner) {
   } cases[] = {
       {"at the origin", {0, 0}, {0, 0, 0, 0}, CLR_RED, CLR_YELLOW, kRed, kYellow},
       {"moved up and right", {30, 20}, {0, 0, 0, 0}, CLR_RED, CLR_YELLOW, kRed, kYellow},
-      {"system colours, as the main window draws it", {5, 5}, {0, 0, 0, 0}, CLR_NEUTRAL,
-       CLR_BACKGROUND, text_rgb(), window_rgb()},
+      {"system colours, as the main window draws it",
+       {5, 5},
+       {0, 0, 0, 0},
+       CLR_NEUTRAL,
+       CLR_BACKGROUND,
+       text_rgb(),
+       window_rgb()},
       {"default colours", {5, 5}, {0, 0, 0, 0}, CLR_DEFAULT, CLR_DEFAULT, text_rgb(), window_rgb()},
       {"clipped at the lower-left edges", {-2, -1}, {0, 0, 0, 0}, CLR_RED, CLR_YELLOW, kRed, kYellow},
-      {"clipped at the upper-right edges", {kCx - 3, kCy - 2}, {0, 0, 0, 0}, CLR_RED, CLR_YELLOW, kRed,
+      {"clipped at the upper-right edges",
+       {kCx - 3, kCy - 2},
+       {0, 0, 0, 0},
+       CLR_RED,
+       CLR_YELLOW,
+       kRed,
        kYellow},
-      {"a part: its lower-left corner goes to the point", {40, 40}, {4, 1, 8, 4}, CLR_RED, CLR_YELLOW,
-       kRed, kYellow},
+      {"a part: its lower-left corner goes to the point",
+       {40, 40},
+       {4, 1, 8, 4},
+       CLR_RED,
+       CLR_YELLOW,
+       kRed,
+       kYellow},
   };
   HBITMAP hbm = GpiLoadBitmap(hps, NULLHANDLE, ID_MONO, 0, 0);
   ASSERT_NE(hbm, NULLHANDLE);
@@ -106,10 +121,10 @@ TEST_F(BitmapTest, StretchedMonochromePictureStaysTwoColoured) {
   backing().fill(Qt::transparent);
   POINTL at = {0, 0};
   WinDrawBitmap(hps, hbm, nullptr, &at, CLR_RED, CLR_YELLOW, DBM_NORMAL);
-  EXPECT_EQ(px(15, 0), kRed);      // the full bottom row, twice as long
-  EXPECT_EQ(px(15, 1), kRed);      // and twice as high
+  EXPECT_EQ(px(15, 0), kRed);  // the full bottom row, twice as long
+  EXPECT_EQ(px(15, 1), kRed);  // and twice as high
   EXPECT_EQ(px(15, 2), kYellow);
-  EXPECT_EQ(px(0, 7), kRed);       // the top-left dot
+  EXPECT_EQ(px(0, 7), kRed);  // the top-left dot
   EXPECT_EQ(px(16, 0), kUntouched);
   GpiDeleteBitmap(hbm);
 }

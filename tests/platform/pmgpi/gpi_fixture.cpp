@@ -54,8 +54,8 @@ std::vector<BYTE> mono_bmp(const std::vector<std::string>& rows) {
   int h = (int)rows.size(), w = (int)rows[0].size();
   size_t stride = (size_t)((w + 31) / 32 * 4);
   std::vector<BYTE> b = bmp_headers(w, h, 1, 2, stride * h);
-  put32(b, 54, 0x00FF00);  // index 0: green (B, G, R, 0 in the file)
-  put32(b, 58, 0x0000FF);  // index 1: blue
+  put32(b, 54, 0x00FF00);        // index 0: green (B, G, R, 0 in the file)
+  put32(b, 58, 0x0000FF);        // index 1: blue
   for (int r = 0; r < h; ++r) {  // BMP rows go from the bottom up
     size_t row = 62 + stride * (size_t)(h - 1 - r);
     for (int x = 0; x < w; ++x)
@@ -83,8 +83,8 @@ void GpiTest::SetUp() {
   hmq = WinCreateMsgQueue(hab, 100);
   g_onPaint = nullptr;
   WinRegisterClass(hab, "GpiTest", TestPaintProc, 0, 0);
-  hwnd = WinCreateWindow(HWND_DESKTOP, "GpiTest", "Gpi", 0, 10, 10, kCx, kCy, NULLHANDLE,
-                         HWND_TOP, 1, nullptr, nullptr);
+  hwnd = WinCreateWindow(HWND_DESKTOP, "GpiTest", "Gpi", 0, 10, 10, kCx, kCy, NULLHANDLE, HWND_TOP, 1,
+                         nullptr, nullptr);
   ASSERT_NE(hwnd, NULLHANDLE);
   WinGetLastError(hab);
 }

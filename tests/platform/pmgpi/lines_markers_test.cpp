@@ -34,32 +34,75 @@ void marker(HPS hps, LONG x, LONG y) {
 TEST_F(LinesTest, DrawnWhereAndHowTheyWereAsked) {
   const Case cases[] = {
       {"horizontal red line, both ends included",
-       [](HPS h) { GpiSetColor(h, CLR_RED); move(h, 10, 10); line(h, 30, 10); },
-       {{10, 10, kRed}, {20, 10, kRed}, {30, 10, kRed}, {9, 10, kUntouched}, {31, 10, kUntouched},
-        {20, 11, kUntouched}, {20, 9, kUntouched}}},
+       [](HPS h) {
+         GpiSetColor(h, CLR_RED);
+         move(h, 10, 10);
+         line(h, 30, 10);
+       },
+       {{10, 10, kRed},
+        {20, 10, kRed},
+        {30, 10, kRed},
+        {9, 10, kUntouched},
+        {31, 10, kUntouched},
+        {20, 11, kUntouched},
+        {20, 9, kUntouched}}},
       {"vertical line counts y from the bottom",
-       [](HPS h) { GpiSetColor(h, CLR_BLUE); move(h, 5, 0); line(h, 5, 20); },
+       [](HPS h) {
+         GpiSetColor(h, CLR_BLUE);
+         move(h, 5, 0);
+         line(h, 5, 20);
+       },
        {{5, 0, kBlue}, {5, 20, kBlue}, {5, 21, kUntouched}, {6, 10, kUntouched}}},
       {"lines go on from the current position",
-       [](HPS h) { GpiSetColor(h, CLR_RED); move(h, 40, 40); line(h, 50, 40); line(h, 50, 60); },
+       [](HPS h) {
+         GpiSetColor(h, CLR_RED);
+         move(h, 40, 40);
+         line(h, 50, 40);
+         line(h, 50, 60);
+       },
        {{45, 40, kRed}, {50, 50, kRed}, {50, 60, kRed}, {40, 50, kUntouched}}},
       {"default colour is the neutral colour",
-       [](HPS h) { move(h, 60, 5); line(h, 70, 5); },
+       [](HPS h) {
+         move(h, 60, 5);
+         line(h, 70, 5);
+       },
        {{65, 5, text_rgb()}}},
       {"small circle: hollow, seven pixels across, centred on the point",
-       [](HPS h) { GpiSetColor(h, CLR_RED); GpiSetMarker(h, MARKSYM_SMALLCIRCLE); marker(h, 50, 40); },
-       {{47, 40, kRed}, {53, 40, kRed}, {50, 43, kRed}, {50, 37, kRed}, {50, 40, kUntouched},
-        {46, 40, kUntouched}, {54, 40, kUntouched}, {50, 44, kUntouched}, {50, 36, kUntouched}}},
+       [](HPS h) {
+         GpiSetColor(h, CLR_RED);
+         GpiSetMarker(h, MARKSYM_SMALLCIRCLE);
+         marker(h, 50, 40);
+       },
+       {{47, 40, kRed},
+        {53, 40, kRed},
+        {50, 43, kRed},
+        {50, 37, kRed},
+        {50, 40, kUntouched},
+        {46, 40, kUntouched},
+        {54, 40, kUntouched},
+        {50, 44, kUntouched},
+        {50, 36, kUntouched}}},
       {"default marker is a cross",
-       [](HPS h) { GpiSetColor(h, CLR_RED); marker(h, 20, 60); },
+       [](HPS h) {
+         GpiSetColor(h, CLR_RED);
+         marker(h, 20, 60);
+       },
        {{20, 60, kRed}, {17, 57, kRed}, {23, 63, kRed}, {17, 63, kRed}, {20, 63, kUntouched}}},
       {"a marker moves the current position to its point",
-       [](HPS h) { GpiSetColor(h, CLR_RED); GpiSetMarker(h, MARKSYM_SMALLCIRCLE); marker(h, 80, 20);
-                   line(h, 100, 20); },
+       [](HPS h) {
+         GpiSetColor(h, CLR_RED);
+         GpiSetMarker(h, MARKSYM_SMALLCIRCLE);
+         marker(h, 80, 20);
+         line(h, 100, 20);
+       },
        {{90, 20, kRed}, {100, 20, kRed}, {80, 20, kRed}}},
       {"points outside the window are clipped",
-       [](HPS h) { GpiSetColor(h, CLR_RED); move(h, -50, 30); line(h, kCx + 50, 30);
-                   marker(h, kCx + 1, 70); },
+       [](HPS h) {
+         GpiSetColor(h, CLR_RED);
+         move(h, -50, 30);
+         line(h, kCx + 50, 30);
+         marker(h, kCx + 1, 70);
+       },
        {{0, 30, kRed}, {kCx - 1, 30, kRed}, {kCx - 2, 73, kRed}, {kCx - 2, 67, kRed}}},
   };
   for (const Case& c : cases) {

@@ -130,8 +130,7 @@ TEST_F(PsTest, BadHandlesAndArgumentsChangeNothing) {
        PMERR_INVALID_HPS},
       {"GpiLine of a released space", [&] { return GpiLine(gone, &p); }, PMERR_INVALID_HPS},
       {"unknown colour", [=] { return (LONG)GpiSetColor(hps, 16); }, PMERR_INVALID_COLOR_ATTR},
-      {"unknown background colour", [=] { return (LONG)GpiSetBackColor(hps, -4); },
-       PMERR_INVALID_COLOR_ATTR},
+      {"unknown background colour", [=] { return (LONG)GpiSetBackColor(hps, -4); }, PMERR_INVALID_COLOR_ATTR},
       {"unknown mix", [=] { return (LONG)GpiSetBackMix(hps, 7); }, PMERR_INVALID_BACKGROUND_MIX_ATTR},
       {"unknown marker", [=] { return (LONG)GpiSetMarker(hps, 42); }, PMERR_INVALID_MARKER_SYMBOL_ATTR},
       {"GpiMove without a point", [=] { return (LONG)GpiMove(hps, nullptr); }, PMERR_PARAMETER_OUT_OF_RANGE},
@@ -160,8 +159,8 @@ TEST_F(PsTest, BadHandlesAndArgumentsChangeNothing) {
 }
 
 TEST_F(PsTest, WindowWithoutPaintedSurfaceDrawsNothing) {
-  HWND btn = WinCreateWindow(hwnd, WC_BUTTON, "OK", WS_VISIBLE, 0, 0, 40, 20, hwnd, HWND_TOP, 1,
-                             nullptr, nullptr);
+  HWND btn =
+      WinCreateWindow(hwnd, WC_BUTTON, "OK", WS_VISIBLE, 0, 0, 40, 20, hwnd, HWND_TOP, 1, nullptr, nullptr);
   HPS hps = WinGetPS(btn);
   ASSERT_NE(hps, NULLHANDLE);
   POINTL p = {2, 2};

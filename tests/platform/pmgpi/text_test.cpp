@@ -49,7 +49,7 @@ TEST_F(TextTest, CharactersStandOnTheBaselinePoint) {
     Ink k = ink_of(backing());
     ASSERT_GT(k.count, 0) << c.text;
     EXPECT_LE(k.bottom, c.y + 1) << c.text;  // standing on the row (anti-aliased edges aside)
-    EXPECT_GE(k.bottom, c.y) << c.text;       // and nothing below it: no descenders here
+    EXPECT_GE(k.bottom, c.y) << c.text;      // and nothing below it: no descenders here
     EXPECT_GE(k.left, c.x) << c.text;
     EXPECT_LE(k.left, c.x + 3) << c.text;
     EXPECT_LT(k.top, c.y + 20) << c.text;

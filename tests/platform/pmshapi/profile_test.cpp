@@ -269,12 +269,8 @@ TEST_F(ProfileTest, OpenFailsWithoutChangingAnything) {
   write_file(dir + "/OS2.INI", binary);
   std::filesystem::create_directories(dir + "/adir");
   const BadOpenCase cases[] = {
-      {"no name", nullptr},
-      {"empty name", ""},
-      {"missing directory", "NODIR\\X.INI"},
-      {"binary profile", "OS2.INI"},
-      {"a directory", "adir"},
-      {"unmapped drive", "Q:\\X.INI"},
+      {"no name", nullptr},          {"empty name", ""},      {"missing directory", "NODIR\\X.INI"},
+      {"binary profile", "OS2.INI"}, {"a directory", "adir"}, {"unmapped drive", "Q:\\X.INI"},
   };
   for (const BadOpenCase& c : cases) {
     SCOPED_TRACE(c.label);

@@ -22,6 +22,4 @@ TEST(TaskSizePos, SuggestsTheMiddleOfTheScreen) {
   EXPECT_EQ(swp.hwnd, NULLHANDLE);
 }
 
-TEST(TaskSizePos, NoRecordIsAnError) {
-  EXPECT_NE(WinQueryTaskSizePos(0, 0, nullptr), 0u);
-}
+TEST(TaskSizePos, NoRecordIsAnError) { EXPECT_NE(WinQueryTaskSizePos(0, 0, nullptr), 0u); }

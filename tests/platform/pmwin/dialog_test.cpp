@@ -8,7 +8,9 @@ namespace {
 
 class DialogTest : public PmTest {};
 
-ULONG run(ULONG id) { return WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, NULLHANDLE, id, nullptr); }
+ULONG run(ULONG id) {
+  return WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, NULLHANDLE, id, nullptr);
+}
 
 // Presses a key on the widget that has the focus in the active dialog.
 void key(Qt::Key k) {
@@ -34,8 +36,8 @@ TEST_F(DialogTest, TemplateBecomesControlsAtPixelPositions) {
   made.push_back(dlg);
   SWP swp;
   WinQueryWindowPos(dlg, &swp);
-  EXPECT_EQ(swp.x, 144);  // 72 units
-  EXPECT_EQ(swp.y, 190);  // 76 units
+  EXPECT_EQ(swp.x, 144);   // 72 units
+  EXPECT_EQ(swp.y, 190);   // 76 units
   EXPECT_EQ(swp.cx, 802);  // 401 units: the graph's 100 + 7 * 94 + its circle fit
   EXPECT_EQ(swp.cy, 412);  // 165 units: the label "120" at 360 fits
   WinQueryWindowPos(WinWindowFromID(dlg, DID_OK), &swp);
@@ -54,18 +56,19 @@ TEST_F(DialogTest, TemplateBecomesControlsAtPixelPositions) {
 
 TEST_F(DialogTest, FirstTabStopGetsTheFocusAndTabMovesOn) {
   onMessage = [](HWND h, ULONG msg, MPARAM, MPARAM) {
-    if (msg == WM_INITDLG) later([h] {
-      EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(h, ID_NAME));
-      key(Qt::Key_Tab);
+    if (msg == WM_INITDLG)
       later([h] {
-        EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(h, ID_HOLE1));
-        key(Qt::Key_Backtab);
+        EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(h, ID_NAME));
+        key(Qt::Key_Tab);
         later([h] {
-          EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(h, ID_NAME));
-          WinDismissDlg(h, 5);
+          EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(h, ID_HOLE1));
+          key(Qt::Key_Backtab);
+          later([h] {
+            EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), WinWindowFromID(h, ID_NAME));
+            WinDismissDlg(h, 5);
+          });
         });
       });
-    });
     return false;
   };
   EXPECT_EQ(run(DLG_FIELDS), 5u);
@@ -82,22 +85,26 @@ TEST_F(DialogTest, DefaultProcessingEndsTheDialog) {
   } cases[] = {
       {"click OK", [](HWND h) { QTest::mouseClick(item_widget(h, DID_OK), Qt::LeftButton); }, DID_OK, DID_OK,
        MAKEULONG(CMDSRC_PUSHBUTTON, TRUE)},
-      {"click Cancel", [](HWND h) { QTest::mouseClick(item_widget(h, DID_CANCEL), Qt::LeftButton); }, DID_CANCEL,
-       DID_CANCEL, MAKEULONG(CMDSRC_PUSHBUTTON, TRUE)},
+      {"click Cancel", [](HWND h) { QTest::mouseClick(item_widget(h, DID_CANCEL), Qt::LeftButton); },
+       DID_CANCEL, DID_CANCEL, MAKEULONG(CMDSRC_PUSHBUTTON, TRUE)},
       {"Enter presses the default button", [](HWND) { key(Qt::Key_Return); }, DID_OK, DID_OK,
        MAKEULONG(CMDSRC_PUSHBUTTON, FALSE)},
       {"Escape cancels", [](HWND) { key(Qt::Key_Escape); }, DID_CANCEL, DID_CANCEL,
        MAKEULONG(CMDSRC_ACCELERATOR, FALSE)},
       {"closing the window", [](HWND h) { widget(h)->close(); }, DID_CANCEL, DID_CANCEL,
        MAKEULONG(CMDSRC_OTHER, FALSE)},
-      {"Space on the focused Cancel button", [](HWND h) {
+      {"Space on the focused Cancel button",
+       [](HWND h) {
          WinSetFocus(HWND_DESKTOP, WinWindowFromID(h, DID_CANCEL));
          QTest::keyClick(item_widget(h, DID_CANCEL), Qt::Key_Space);
-       }, DID_CANCEL, DID_CANCEL, MAKEULONG(CMDSRC_PUSHBUTTON, FALSE)},
-      {"Enter on the focused Cancel button", [](HWND h) {
+       },
+       DID_CANCEL, DID_CANCEL, MAKEULONG(CMDSRC_PUSHBUTTON, FALSE)},
+      {"Enter on the focused Cancel button",
+       [](HWND h) {
          WinSetFocus(HWND_DESKTOP, WinWindowFromID(h, DID_CANCEL));
          QTest::keyClick(item_widget(h, DID_CANCEL), Qt::Key_Return);
-       }, DID_CANCEL, DID_CANCEL, MAKEULONG(CMDSRC_PUSHBUTTON, FALSE)},
+       },
+       DID_CANCEL, DID_CANCEL, MAKEULONG(CMDSRC_PUSHBUTTON, FALSE)},
   };
   for (auto& c : cases) {
     onMessage = [&c](HWND h, ULONG msg, MPARAM, MPARAM) {
@@ -132,7 +139,8 @@ TEST_F(DialogTest, DialogOpenedFromADialogWorks) {
     return false;
   };
   EXPECT_EQ(run(DLG_FIELDS), (ULONG)DID_OK);
-  std::vector<std::string> want = {"inner opens", "Golfer Choose command 2", "inner returned 2", "Fields command 1"};
+  std::vector<std::string> want = {"inner opens", "Golfer Choose command 2", "inner returned 2",
+                                   "Fields command 1"};
   EXPECT_EQ(order, want);
 }
 
@@ -189,7 +197,8 @@ TEST_F(DialogTest, ItemShorthandsSetAndQuery) {
   EXPECT_EQ(WinQueryDlgItemText(dlg, 9999, sizeof buf, buf), 0u);
   EXPECT_STREQ(buf, "");
   EXPECT_FALSE(WinSetDlgItemText(dlg, 9999, "x"));
-  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, NULLHANDLE, 4711, nullptr), (ULONG)DID_ERROR);
+  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, NULLHANDLE, 4711, nullptr),
+            (ULONG)DID_ERROR);
 }
 
 }  // namespace

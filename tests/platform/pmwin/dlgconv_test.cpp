@@ -12,8 +12,8 @@ TEST_F(DlgConvTest, PlacesCentredAndMovesThePointerToTheScreenCentre) {
   struct Case {
     LONG cx, cy, x, y;
   } cases[] = {
-      {300, 201, 362, 283},    // 1024 x 768 screen: (1024-300)/2, (768-201)/2 truncated
-      {1100, 800, -38, -16},   // larger than the screen: negative position
+      {300, 201, 362, 283},   // 1024 x 768 screen: (1024-300)/2, (768-201)/2 truncated
+      {1100, 800, -38, -16},  // larger than the screen: negative position
   };
   for (const Case& c : cases) {
     HWND client;
@@ -47,15 +47,15 @@ TEST_F(DlgConvTest, FillsOncePerOpening) {
 TEST_F(DlgConvTest, CloseMinimisesFirstThenEndsWithResultOne) {
   static SWP seen;
   onMessage = [](HWND h, ULONG msg, MPARAM, MPARAM) {
-    if (msg == WM_INITDLG) later([h] {
-      DlgConvMinimise(h);
-      WinQueryWindowPos(h, &seen);  // still alive, already gone from view
-      DlgConvClose(h);
-    });
+    if (msg == WM_INITDLG)
+      later([h] {
+        DlgConvMinimise(h);
+        WinQueryWindowPos(h, &seen);  // still alive, already gone from view
+        DlgConvClose(h);
+      });
     return false;
   };
-  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, NULLHANDLE, DLG_FIELDS, nullptr),
-            1u);
+  EXPECT_EQ(WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, RecordingDlgProc, NULLHANDLE, DLG_FIELDS, nullptr), 1u);
   EXPECT_TRUE(seen.fl & SWP_MINIMIZE);
 }
 

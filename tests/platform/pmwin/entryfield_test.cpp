@@ -80,7 +80,9 @@ TEST_F(EntryFieldTest, TypedTextIsKeptInTheCodePage) {
   type(QString::fromUtf8("Müller€"));  // no euro sign in code page 437: refused
   EXPECT_EQ(text(ID_NAME), "M\x81ller");
   EXPECT_EQ(edit(ID_NAME)->text(), QString::fromUtf8("Müller"));
-  WinSetDlgItemText(dlg, ID_NAME, "\x9A" "ber");
+  WinSetDlgItemText(dlg, ID_NAME,
+                    "\x9A"
+                    "ber");
   EXPECT_EQ(edit(ID_NAME)->text(), QString::fromUtf8("Über"));
 }
 

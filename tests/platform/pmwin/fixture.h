@@ -28,8 +28,8 @@ class PmTest : public ::testing::Test {
   }
   // A standard frame with a client of class TestClient, hidden; both handles.
   HWND frame_with_client(ULONG fcf, HWND* client) {
-    HWND f = WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "TestClient", "Tevora", 0, NULLHANDLE,
-                                MENU_MAIN, client);
+    HWND f =
+        WinCreateStdWindow(HWND_DESKTOP, 0, &fcf, "TestClient", "Tevora", 0, NULLHANDLE, MENU_MAIN, client);
     made.push_back(f);
     return f;
   }

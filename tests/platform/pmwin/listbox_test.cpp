@@ -114,7 +114,7 @@ TEST_F(ListBoxTest, DoubleClickAndEnterSendEnter) {
   insert(LIT_SORTASCENDING, "Lakeside");
   rec.start({WM_CONTROL, WM_COMMAND});
   QRect r1 = view()->visualItemRect(view()->item(1));
-  QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, r1.center());  // a double click: click,
+  QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, r1.center());   // a double click: click,
   QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, r1.center());  // then the second press
   pump();
   std::vector<Rec> want = {{dlg, WM_CONTROL, MAKEULONG(ID_LIST, LN_SELECT), (ULONG)list},

@@ -13,8 +13,8 @@ class MenuTest : public PmTest {
  protected:
   void SetUp() override {
     PmTest::SetUp();
-    frame = frame_with_client(FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_DLGBORDER | FCF_TASKLIST,
-                              &client);
+    frame = frame_with_client(
+        FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_DLGBORDER | FCF_TASKLIST, &client);
   }
   // Adds the separator and "~About Tevora" the way the score keeper's WM_CREATE does.
   HWND add_about() {

@@ -17,20 +17,25 @@ TEST_F(MsgBoxTest, AnswersByButtonKeyAndDefault) {
   } cases[] = {
       {MB_OK | MB_ERROR, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, MBID_OK},
       {MB_OK, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, MBID_OK},
-      {MB_YESNO | MB_ICONEXCLAMATION, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, MBID_YES},
+      {MB_YESNO | MB_ICONEXCLAMATION, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); },
+       MBID_YES},
       {MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2 | MB_SYSTEMMODAL,
        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); }, MBID_NO},
       {MB_YESNO, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, MBID_NO},
       {MB_OKCANCEL, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }, MBID_CANCEL},
-      {MB_YESNO | MB_MOVEABLE, [] {
+      {MB_YESNO | MB_MOVEABLE,
+       [] {
          HWND box = WinQueryActiveWindow(HWND_DESKTOP);
          QTest::mouseClick(item_widget(box, MBID_YES), Qt::LeftButton);
-       }, MBID_YES},
+       },
+       MBID_YES},
   };
   for (auto& c : cases) {
     later(c.act);
     EXPECT_EQ(WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "Application installation is not yet complete.",
-                            "Install Error", 0, c.style), c.want) << std::hex << c.style;
+                            "Install Error", 0, c.style),
+              c.want)
+        << std::hex << c.style;
   }
 }
 

@@ -12,8 +12,8 @@ Recorder rec;
 std::function<bool(HWND, ULONG, MPARAM, MPARAM)> onMessage;
 
 std::ostream& operator<<(std::ostream& os, const Rec& r) {
-  return os << "{hwnd " << std::hex << r.hwnd << ", msg 0x" << r.msg << ", mp1 0x" << r.mp1
-            << ", mp2 0x" << r.mp2 << std::dec << "}";
+  return os << "{hwnd " << std::hex << r.hwnd << ", msg 0x" << r.msg << ", mp1 0x" << r.mp1 << ", mp2 0x"
+            << r.mp2 << std::dec << "}";
 }
 
 std::vector<Rec> Recorder::only(ULONG msg) const {

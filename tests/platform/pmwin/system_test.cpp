@@ -51,9 +51,13 @@ TEST_F(SystemTest, StringsAndMessagesByIdWithinTheirBuffers) {
     LONG wantLen;
     const char* want;
   } cases[] = {
-      {false, 105, 20, 6, "Tevora"},      {false, 104, 20, 8, "GOLF.HLP"}, {false, 104, 5, 4, "GOLF"},
-      {false, 999, 20, 0, ""},            {true, 9513, 50, 22, "Failed to load string."},
-      {true, 9514, 8, 7, "Failed "},      {true, 104, 20, 0, ""},
+      {false, 105, 20, 6, "Tevora"},
+      {false, 104, 20, 8, "GOLF.HLP"},
+      {false, 104, 5, 4, "GOLF"},
+      {false, 999, 20, 0, ""},
+      {true, 9513, 50, 22, "Failed to load string."},
+      {true, 9514, 8, 7, "Failed "},
+      {true, 104, 20, 0, ""},
   };
   for (auto& c : cases) {
     char buf[64] = "junk";

@@ -10,8 +10,8 @@ class WindowTest : public PmTest {};
 
 TEST_F(WindowTest, StdWindowHasItsFrameControlsAndClient) {
   HWND client = 0;
-  HWND frame = frame_with_client(FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_DLGBORDER |
-                                     FCF_TASKLIST, &client);
+  HWND frame = frame_with_client(
+      FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_DLGBORDER | FCF_TASKLIST, &client);
   ASSERT_NE(frame, NULLHANDLE);
   ASSERT_NE(client, NULLHANDLE);
   EXPECT_EQ(WinWindowFromID(frame, FID_CLIENT), client);
@@ -89,8 +89,10 @@ TEST_F(WindowTest, SetValuesAndQueryThemBack) {
 TEST_F(WindowTest, TreeAndIdsAreFoundAgain) {
   HWND client = 0;
   HWND frame = frame_with_client(FCF_TITLEBAR | FCF_SYSMENU, &client);
-  HWND a = WinCreateWindow(client, WC_STATIC, "a", WS_VISIBLE, 0, 0, 10, 10, client, HWND_TOP, 11, nullptr, nullptr);
-  HWND b = WinCreateWindow(client, WC_STATIC, "b", WS_VISIBLE, 0, 0, 10, 10, client, HWND_TOP, 12, nullptr, nullptr);
+  HWND a = WinCreateWindow(client, WC_STATIC, "a", WS_VISIBLE, 0, 0, 10, 10, client, HWND_TOP, 11, nullptr,
+                           nullptr);
+  HWND b = WinCreateWindow(client, WC_STATIC, "b", WS_VISIBLE, 0, 0, 10, 10, client, HWND_TOP, 12, nullptr,
+                           nullptr);
   EXPECT_EQ(WinQueryWindow(client, QW_TOP), a);
   EXPECT_EQ(WinQueryWindow(a, QW_NEXT), b);
   EXPECT_EQ(WinQueryWindow(b, QW_NEXT), NULLHANDLE);
@@ -156,7 +158,8 @@ TEST_F(WindowTest, BadHandleGivesTheErrorAndChangesNothing) {
 TEST_F(WindowTest, MessagesOfSizingShowingAndDestroying) {
   HWND client = 0;
   HWND frame = frame_with_client(FCF_TITLEBAR, &client);
-  HWND kid = WinCreateWindow(client, "TestClient", "", WS_VISIBLE, 0, 0, 5, 5, client, HWND_TOP, 5, nullptr, nullptr);
+  HWND kid = WinCreateWindow(client, "TestClient", "", WS_VISIBLE, 0, 0, 5, 5, client, HWND_TOP, 5, nullptr,
+                             nullptr);
   rec.start({WM_SIZE, WM_SHOW, WM_DESTROY});
   WinSetWindowPos(frame, HWND_TOP, 0, 0, 300, 200, SWP_SIZE);
   WinShowWindow(client, FALSE);

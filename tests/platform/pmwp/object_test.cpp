@@ -31,9 +31,10 @@ class ObjectTest : public WpFixture {
                                  "PROGTYPE=PM;NOAUTOCLOSE=NO;EXENAME=C:\\GOLF\\GOLF.EXE;STARTUPDIR=C:\\GOLF;"
                                  "ICONFILE=C:\\GOLF\\GOLF.ICO;ASSOCFILTER=*.CRS,*.RND",
                                  "<Tevora>", CO_REPLACEIFEXISTS);
-    handles[2] = WinCreateObject("WPProgram", "Install",
-                                 "PROGTYPE=PM;NOAUTOCLOSE=NO;EXENAME=C:\\GOLF\\VANTREL.EXE;STARTUPDIR=C:\\GOLF",
-                                 "<Tevora>", CO_REPLACEIFEXISTS);
+    handles[2] =
+        WinCreateObject("WPProgram", "Install",
+                        "PROGTYPE=PM;NOAUTOCLOSE=NO;EXENAME=C:\\GOLF\\VANTREL.EXE;STARTUPDIR=C:\\GOLF",
+                        "<Tevora>", CO_REPLACEIFEXISTS);
   }
 
   std::vector<wp_object> registry() {
@@ -82,7 +83,10 @@ TEST_F(ObjectTest, AssociatedPatternsAreFoundByTheMimeDatabase) {
   std::string package = read_file(data + "/mime/packages/tevora-golf.xml");
   EXPECT_NE(package.find("<glob pattern=\"*.CRS\"/>"), std::string::npos) << package;
   EXPECT_NE(package.find("<glob pattern=\"*.RND\"/>"), std::string::npos) << package;
-  struct { const char* name; const char* type; } cases[] = {
+  struct {
+    const char* name;
+    const char* type;
+  } cases[] = {
       {"round.RND", "application/x-tevora-golf"},
       {"round.rnd", "application/x-tevora-golf"},  // the patterns match in any letter case
       {"COURSE.CRS", "application/x-tevora-golf"},
@@ -99,7 +103,8 @@ TEST_F(ObjectTest, ADesktopLaunchStartsTheProgramWithTheFile) {
   HOBJECT h[3];
   install(h);
   int status = 0;
-  std::string out = run("gio launch '" + desktop + "/Tevora/Tevora Golf.desktop' '" + dir + "/a.rnd'", &status);
+  std::string out =
+      run("gio launch '" + desktop + "/Tevora/Tevora Golf.desktop' '" + dir + "/a.rnd'", &status);
   ASSERT_EQ(status, 0) << out;
   // gio does not wait for the program; give it ample time to write its record.
   for (int i = 0; i < 200 && !std::filesystem::exists(dir + "/launched"); i++)
@@ -121,7 +126,8 @@ TEST_F(ObjectTest, ReplacingTheFolderDropsItsOldProgramsButKeepsTheUsersFiles) {
 TEST_F(ObjectTest, AFileTypeNoLongerNamedLosesItsPackage) {
   HOBJECT h[3];
   install(h);
-  HOBJECT again = WinCreateObject("WPFolder", "Tevora", "OBJECTID=<Tevora>", "<WP_DESKTOP>", CO_REPLACEIFEXISTS);
+  HOBJECT again =
+      WinCreateObject("WPFolder", "Tevora", "OBJECTID=<Tevora>", "<WP_DESKTOP>", CO_REPLACEIFEXISTS);
   EXPECT_EQ(again, h[0]);
   EXPECT_EQ(list(desktop + "/Tevora"), (std::set<std::string>{}));
   EXPECT_EQ(list(data + "/mime/packages"), (std::set<std::string>{}));
@@ -143,14 +149,15 @@ TEST_F(ObjectTest, FailIfExistsLeavesTheObjectAlone) {
 TEST_F(ObjectTest, AFileThatIsNotOursIsNeverOverwritten) {
   std::filesystem::create_directories(desktop);
   write_file(desktop + "/Golf.desktop", "the user's own");
-  HOBJECT h = WinCreateObject("WPProgram", "Golf", "EXENAME=C:\\GOLF\\GOLF.EXE", "<WP_DESKTOP>",
-                              CO_REPLACEIFEXISTS);
+  HOBJECT h =
+      WinCreateObject("WPProgram", "Golf", "EXENAME=C:\\GOLF\\GOLF.EXE", "<WP_DESKTOP>", CO_REPLACEIFEXISTS);
   EXPECT_NE(h, NULLHANDLE);
   EXPECT_EQ(read_file(desktop + "/Golf.desktop"), "the user's own");
   EXPECT_EQ(validate(desktop + "/Golf (2).desktop"), "");
   // Created again, the object of ours is replaced, not duplicated.
-  EXPECT_EQ(WinCreateObject("WPProgram", "Golf", "EXENAME=C:\\GOLF\\GOLF.EXE", "<WP_DESKTOP>",
-                            CO_REPLACEIFEXISTS), h);
+  EXPECT_EQ(
+      WinCreateObject("WPProgram", "Golf", "EXENAME=C:\\GOLF\\GOLF.EXE", "<WP_DESKTOP>", CO_REPLACEIFEXISTS),
+      h);
   EXPECT_EQ(list(desktop), (std::set<std::string>{"Golf.desktop", "Golf (2).desktop"}));
 }
 
@@ -161,7 +168,8 @@ TEST_F(ObjectTest, PathsWithSpecialCharactersStayOneArgument) {
   std::filesystem::create_directories(drive + "/" + odd);
   std::filesystem::copy_file(golf + "/GOLF.EXE", drive + "/" + odd + "/GOLF.EXE");
   std::string setup = "EXENAME=C:\\" + odd + "\\GOLF.EXE;STARTUPDIR=C:\\" + odd + ";ASSOCFILTER=*.RND";
-  ASSERT_NE(WinCreateObject("WPProgram", "Odd", setup.c_str(), "<WP_DESKTOP>", CO_REPLACEIFEXISTS), NULLHANDLE);
+  ASSERT_NE(WinCreateObject("WPProgram", "Odd", setup.c_str(), "<WP_DESKTOP>", CO_REPLACEIFEXISTS),
+            NULLHANDLE);
   std::string entry = desktop + "/Odd.desktop";
   EXPECT_EQ(validate(entry), "");
   int status = 0;
@@ -225,7 +233,8 @@ TEST_F(ObjectTest, UnusableArgumentsAreRefusedAndChangeNothing) {
 
 TEST_F(ObjectTest, ProgramObjectIsNoFolderForOthers) {
   ASSERT_NE(WinCreateObject("WPProgram", "P", "EXENAME=C:\\GOLF\\GOLF.EXE;OBJECTID=<P>", "<WP_DESKTOP>",
-                            CO_REPLACEIFEXISTS), NULLHANDLE);
+                            CO_REPLACEIFEXISTS),
+            NULLHANDLE);
   EXPECT_EQ(WinCreateObject("WPFolder", "X", "", "<P>", CO_REPLACEIFEXISTS), NULLHANDLE);
 }
 
@@ -240,8 +249,8 @@ TEST_F(ObjectTest, TheDesktopIsFoundByTheFreedesktopRules) {
   std::string home = dir + "/home";
   const DesktopCase cases[] = {
       {"environment", "/ENV", nullptr, "/env-desk"},
-      {"user-dirs.dirs", nullptr, "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n",
-       "/Schreibtisch"},
+      {"user-dirs.dirs", nullptr,
+       "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "/Schreibtisch"},
       {"absolute in user-dirs.dirs", nullptr, "XDG_DESKTOP_DIR=\"/ABS\"\n", "/abs-desk"},
       {"default", nullptr, nullptr, "/Desktop"},
   };
@@ -249,8 +258,10 @@ TEST_F(ObjectTest, TheDesktopIsFoundByTheFreedesktopRules) {
     SCOPED_TRACE(c.label);
     std::string expected = home + c.expected;
     std::string env = home + "/env-desk", abs = home + "/abs-desk";
-    if (c.env) setenv("XDG_DESKTOP_DIR", env.c_str(), 1);
-    else unsetenv("XDG_DESKTOP_DIR");
+    if (c.env)
+      setenv("XDG_DESKTOP_DIR", env.c_str(), 1);
+    else
+      unsetenv("XDG_DESKTOP_DIR");
     std::filesystem::remove_all(home + "/.config");
     if (c.userDirs) {
       std::filesystem::create_directories(home + "/.config");

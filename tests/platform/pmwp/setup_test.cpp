@@ -10,7 +10,8 @@ struct SetupCase {
 
 TEST(WpSetup, KeyValuePairsAreSplitAtSemicolons) {
   const SetupCase cases[] = {
-      {"OPEN=ICON;ICONVIEW=NONGRID;OBJECTID=<Tevora>", true,
+      {"OPEN=ICON;ICONVIEW=NONGRID;OBJECTID=<Tevora>",
+       true,
        {{"OPEN", "ICON"}, {"ICONVIEW", "NONGRID"}, {"OBJECTID", "<Tevora>"}}},
       {"exename=C:\\A=B.EXE;", true, {{"EXENAME", "C:\\A=B.EXE"}}},
       {"ASSOCFILTER=*.CRS,*.RND", true, {{"ASSOCFILTER", "*.CRS,*.RND"}}},
@@ -88,6 +89,6 @@ TEST(WpFiles, Utf8IsCheckedStrictly) {
   EXPECT_TRUE(wp_is_utf8("M\xc3\xbcller \xe2\x82\xac \xf0\x9f\x8f\x8c"));
   EXPECT_FALSE(wp_is_utf8("M\xfcller"));
   EXPECT_FALSE(wp_is_utf8("\xc3"));
-  EXPECT_FALSE(wp_is_utf8("\xc0\xaf"));          // overlong
-  EXPECT_FALSE(wp_is_utf8("\xed\xa0\x80"));      // surrogate
+  EXPECT_FALSE(wp_is_utf8("\xc0\xaf"));      // overlong
+  EXPECT_FALSE(wp_is_utf8("\xed\xa0\x80"));  // surrogate
 }
