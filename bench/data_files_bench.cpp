@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "golf/data/datafiles.h"
+#include "support/records.h"
 
 namespace {
 
@@ -34,16 +35,16 @@ void enter_bench_dir() {
   dir = tmpl;
   std::atexit([] { std::filesystem::remove_all(dir); });
   FILE* f = std::fopen("ROUNDS.DA2", "wb");
+  char scores[19] = "                  ", putts[19] = "                  ";
   for (int i = 0; i < kRounds; i++) {
-    roundstype round;
-    std::memset(&round, 0, sizeof round);
-    std::snprintf(round.name, sizeof round.name, "Golfer %d", i % 40);
-    std::snprintf(round.coursename, sizeof round.coursename, "Course %d", i % 25);
-    std::snprintf(round.dateentered, sizeof round.dateentered, "%02d/%02d/%02d", i % 100, 1 + i % 12,
-                  1 + i % 28);
-    round.scoreholeone[0] = (char)('3' + i % 5);
-    round.putts_holeone[0] = (char)('1' + i % 3);
-    std::fwrite(&round, sizeof round, 1, f);
+    char name[35], course[30], date[16];
+    std::snprintf(name, sizeof name, "Golfer %d", i % 40);
+    std::snprintf(course, sizeof course, "Course %d", i % 25);
+    std::snprintf(date, sizeof date, "%02d/%02d/%02d", i % 100, 1 + i % 12, 1 + i % 28);
+    scores[0] = (char)('3' + i % 5);
+    putts[0] = (char)('1' + i % 3);
+    std::string round = round_record(name, course, date, scores, putts);
+    std::fwrite(round.data(), round.size(), 1, f);
   }
   std::fclose(f);
 }

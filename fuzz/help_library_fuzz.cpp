@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "helpmgr/helplib.h"
-#include "helpmgr/render.h"
+#include "helpmgr/helpmgr_helplib.h"
+#include "helpmgr/helpmgr_render.h"
 
 namespace {
 

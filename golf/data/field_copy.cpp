@@ -28,24 +28,8 @@ void copy_course_fields(void* target, const void* source) {
   COPY_FIELD(to, from, courserating);
   COPY_FIELD(to, from, courseslope);
   COPY_FIELD(to, from, courselength);
-  COPY_FIELD(to, from, parholeone);
-  COPY_FIELD(to, from, parholetwo);
-  COPY_FIELD(to, from, parholethree);
-  COPY_FIELD(to, from, parholefour);
-  COPY_FIELD(to, from, parholefive);
-  COPY_FIELD(to, from, parholesix);
-  COPY_FIELD(to, from, parholeseven);
-  COPY_FIELD(to, from, parholeeight);
-  COPY_FIELD(to, from, parholenine);
-  COPY_FIELD(to, from, parholeten);
-  COPY_FIELD(to, from, parholeeleven);
-  COPY_FIELD(to, from, parholetwelve);
-  COPY_FIELD(to, from, parholethirteen);
-  COPY_FIELD(to, from, parholefourteen);
-  COPY_FIELD(to, from, parholefifteen);
-  COPY_FIELD(to, from, parholesixteen);
-  COPY_FIELD(to, from, parholeseventeen);
-  COPY_FIELD(to, from, parholeeighteen);
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    copy_field(course_par(to, hole), course_par(from, hole), PAR_FIELD_SIZE);
 }
 
 void copy_round_record(void* target, const void* source) { std::memcpy(target, source, sizeof(roundstype)); }

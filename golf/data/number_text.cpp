@@ -3,8 +3,9 @@
 
 #include <cstring>
 
-// TRUE for the blanks that a number text may start with (the C white-space characters).
-static BOOL is_blank(UCHAR c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+// TRUE for the blanks that a number text may start with: the blank character alone. Tabs, line
+// feeds and other white space are not skipped, so "\t72" reads as 0.
+static BOOL is_blank(UCHAR c) { return c == ' '; }
 
 // Reads a number from the `length` bytes at `text` (which need no terminator) by the rule of
 // number_text.h. The digits are gathered in unsigned 32-bit arithmetic, which wraps with no

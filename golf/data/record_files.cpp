@@ -1,5 +1,6 @@
 // The append procedure, the read-all loop and the rewrite procedure (see record_files.h).
 #include "golf/data/record_files.h"
+#include "doscalls_ext.h"
 
 #include <cstring>
 
@@ -154,7 +155,7 @@ APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_kee
   rc = write_kept_records(hf_old, opened, record, &state);
   if (opened) DosClose(hf_old);
   // The one step that changes the data file: X names the old or the new file at every instant.
-  if (rc == NO_ERROR) rc = DosReplaceFile(REWRITE_SCRATCH_FILE, file, backup);
+  if (rc == NO_ERROR) rc = TvxReplaceFile(REWRITE_SCRATCH_FILE, file, backup);
   if (rc != NO_ERROR) {
     if (state.made_new) DosDelete(REWRITE_SCRATCH_FILE);
     return rc;

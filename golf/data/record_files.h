@@ -8,7 +8,7 @@
 // program is killed. Failures come back as OS/2 error numbers for the caller to show.
 #pragma once
 
-#include "doscalls/doscalls.h"
+#include "doscalls.h"
 
 // Scratch file of every rewrite, in the current directory.
 #define REWRITE_SCRATCH_FILE "NEW.DAT"
@@ -42,7 +42,7 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // the read-all loop over the file (so a missing file presents one all-zero record; when the file
 // did not exist the old backup is deleted, since there was no previous file to keep). The kept
 // records are written to NEW.DAT (a leftover one is emptied first), flushed, and put in place of
-// `file` with DosReplaceFile, which keeps the old file as `backup` in the same step.
+// `file` with TvxReplaceFile, which keeps the old file as `backup` in the same step.
 // Returns NO_ERROR when done. On any failure (unreadable file, failed or short write, full disk,
 // failed flush, `file` held deny-write by another process) NEW.DAT is deleted, `file` and
 // `backup` are untouched, and the error is returned. `size` must be 1..MAX_RECORD_SIZE, else

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "doscalls/doscalls.h"
+#include "doscalls.h"
 
 // Open modes of the data files: readers allow everything, a writer denies other writers.
 #define DATA_READ_ACTION  (OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW)

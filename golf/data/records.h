@@ -199,6 +199,52 @@ ROUND_COMMON_FIELDS_AT(oldroundstype);
 static_assert(sizeof(roundstype) <= MAX_RECORD_SIZE && sizeof(coursetype) <= MAX_RECORD_SIZE &&
               sizeof(golfertype) <= MAX_RECORD_SIZE && sizeof(oldroundstype) <= MAX_RECORD_SIZE);
 
+// ---- the per-hole fields ------------------------------------------------------------------------
+// The 18 par, score and putt fields of a record are reached by hole (0 for the first hole to 17
+// for the eighteenth) through these accessors, never by offset arithmetic. Each returns the start
+// of the field (PAR_FIELD_SIZE or HOLE_FIELD_SIZE bytes, not necessarily zero-terminated).
+#define HOLE_COUNT      18
+#define PAR_FIELD_SIZE  2  // sizeof coursetype::parholeone
+#define HOLE_FIELD_SIZE 3  // sizeof roundstype::scoreholeone and ::putts_holeone
+
+typedef CHAR (coursetype::*course_par_field)[PAR_FIELD_SIZE];
+typedef CHAR (roundstype::*round_hole_field)[HOLE_FIELD_SIZE];
+typedef CHAR (oldroundstype::*oldround_hole_field)[HOLE_FIELD_SIZE];
+
+inline constexpr course_par_field course_par_fields[HOLE_COUNT] = {
+    &coursetype::parholeone,      &coursetype::parholetwo,       &coursetype::parholethree,
+    &coursetype::parholefour,     &coursetype::parholefive,      &coursetype::parholesix,
+    &coursetype::parholeseven,    &coursetype::parholeeight,     &coursetype::parholenine,
+    &coursetype::parholeten,      &coursetype::parholeeleven,    &coursetype::parholetwelve,
+    &coursetype::parholethirteen, &coursetype::parholefourteen,  &coursetype::parholefifteen,
+    &coursetype::parholesixteen,  &coursetype::parholeseventeen, &coursetype::parholeeighteen};
+
+#define HOLE_FIELDS_OF(type, prefix)                                                                        \
+  {                                                                                                         \
+    &type::prefix##one, &type::prefix##two, &type::prefix##three, &type::prefix##four, &type::prefix##five, \
+        &type::prefix##six, &type::prefix##seven, &type::prefix##eight, &type::prefix##nine,                \
+        &type::prefix##ten, &type::prefix##eleven, &type::prefix##twelve, &type::prefix##thirteen,          \
+        &type::prefix##fourteen, &type::prefix##fifteen, &type::prefix##sixteen, &type::prefix##seventeen,  \
+        &type::prefix##eighteen                                                                             \
+  }
+
+inline constexpr round_hole_field round_score_fields[HOLE_COUNT] = HOLE_FIELDS_OF(roundstype, scorehole);
+inline constexpr round_hole_field round_putts_fields[HOLE_COUNT] = HOLE_FIELDS_OF(roundstype, putts_hole);
+inline constexpr oldround_hole_field oldround_score_fields[HOLE_COUNT] =
+    HOLE_FIELDS_OF(oldroundstype, scorehole);
+#undef HOLE_FIELDS_OF
+
+inline CHAR* course_par(coursetype* c, int hole) { return c->*course_par_fields[hole]; }
+inline const CHAR* course_par(const coursetype* c, int hole) { return c->*course_par_fields[hole]; }
+inline CHAR* round_score(roundstype* r, int hole) { return r->*round_score_fields[hole]; }
+inline const CHAR* round_score(const roundstype* r, int hole) { return r->*round_score_fields[hole]; }
+inline CHAR* round_putts(roundstype* r, int hole) { return r->*round_putts_fields[hole]; }
+inline const CHAR* round_putts(const roundstype* r, int hole) { return r->*round_putts_fields[hole]; }
+inline CHAR* oldround_score(oldroundstype* r, int hole) { return r->*oldround_score_fields[hole]; }
+inline const CHAR* oldround_score(const oldroundstype* r, int hole) {
+  return r->*oldround_score_fields[hole];
+}
+
 // ---- the working records ------------------------------------------------------------------------
 // Read and write buffers of the dialogs and reports. No value lives in them from one command to
 // the next: every user clears the buffer before it reads or builds a record.

@@ -1,6 +1,7 @@
 // Conversion of ROUNDS.DAT into ROUNDS.DA2 at start-up (see round_conversion.h for the protocol
 // and why no kill loses or duplicates a round).
 #include "golf/data/round_conversion.h"
+#include "doscalls_ext.h"
 
 #include <cstring>
 
@@ -24,7 +25,7 @@ static APIRET finish_interrupted_conversion(void) {
     // conversion. Give the marker its name back and convert again from the present ROUNDS.DA2.
     if (DosMove(CONVERT_MARKER_FILE, OLD_ROUNDS_FILE) == NO_ERROR) return DosDelete(CONVERT_SCRATCH_FILE);
     // A new ROUNDS.DAT has been put beside it: finish with the complete ROUNDS.CNV instead.
-    APIRET rc = DosReplaceFile(CONVERT_SCRATCH_FILE, ROUNDS_FILE, nullptr);
+    APIRET rc = TvxReplaceFile(CONVERT_SCRATCH_FILE, ROUNDS_FILE, nullptr);
     if (rc != NO_ERROR) return rc;
   }
   if (marker) return DosDelete(CONVERT_MARKER_FILE);
@@ -56,24 +57,8 @@ static void convert_round(void) {
   CONVERT_FIELD(name);
   CONVERT_FIELD(coursename);
   CONVERT_FIELD(dateentered);
-  CONVERT_FIELD(scoreholeone);
-  CONVERT_FIELD(scoreholetwo);
-  CONVERT_FIELD(scoreholethree);
-  CONVERT_FIELD(scoreholefour);
-  CONVERT_FIELD(scoreholefive);
-  CONVERT_FIELD(scoreholesix);
-  CONVERT_FIELD(scoreholeseven);
-  CONVERT_FIELD(scoreholeeight);
-  CONVERT_FIELD(scoreholenine);
-  CONVERT_FIELD(scoreholeten);
-  CONVERT_FIELD(scoreholeeleven);
-  CONVERT_FIELD(scoreholetwelve);
-  CONVERT_FIELD(scoreholethirteen);
-  CONVERT_FIELD(scoreholefourteen);
-  CONVERT_FIELD(scoreholefifteen);
-  CONVERT_FIELD(scoreholesixteen);
-  CONVERT_FIELD(scoreholeseventeen);
-  CONVERT_FIELD(scoreholeeighteen);
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    copy_field(round_score(&roundinfo, hole), oldround_score(&oldroundinfo, hole), HOLE_FIELD_SIZE);
   CONVERT_FIELD(scoretotal);
 }
 
@@ -117,7 +102,7 @@ static APIRET install_converted_file(void) {
     DosDelete(CONVERT_SCRATCH_FILE);
     return rc;
   }
-  rc = DosReplaceFile(CONVERT_SCRATCH_FILE, ROUNDS_FILE, nullptr);
+  rc = TvxReplaceFile(CONVERT_SCRATCH_FILE, ROUNDS_FILE, nullptr);
   if (rc != NO_ERROR) {
     // Undo. If even that fails, marker and ROUNDS.CNV stay and the next start puts them right.
     if (DosMove(CONVERT_MARKER_FILE, OLD_ROUNDS_FILE) == NO_ERROR) DosDelete(CONVERT_SCRATCH_FILE);

@@ -4,7 +4,7 @@
 // The conversion never loses or duplicates a round, whatever fails and wherever the program is
 // killed. It builds the whole new ROUNDS.DA2 (its present bytes, then the converted rounds) in
 // ROUNDS.CNV and flushes it; renames ROUNDS.DAT to the marker ROUNDS.CVD ("ROUNDS.CNV is
-// complete"); puts ROUNDS.CNV in place of ROUNDS.DA2 in one step (DosReplaceFile, without backup:
+// complete"); puts ROUNDS.CNV in place of ROUNDS.DA2 in one step (TvxReplaceFile, without backup:
 // ROUNDS.BAK stays the backup of the last rewrite); and deletes the marker. Every step is atomic
 // (a rename, a replacement, a deletion), so the files found after a kill tell where it stopped,
 // and the next start first puts that right:
@@ -18,7 +18,7 @@
 // So at no instant is a round in none of the places that count, or counted twice.
 #pragma once
 
-#include "doscalls/doscalls.h"
+#include "doscalls.h"
 
 #define OLD_ROUNDS_FILE      "ROUNDS.DAT"
 #define ROUNDS_FILE          "ROUNDS.DA2"

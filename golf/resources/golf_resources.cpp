@@ -7,6 +7,7 @@
 // declares the part and puts it in the table. Ids must be unique per resource type across all
 // parts (the shell tests check that).
 #include "golf/resources/golf_resources.h"
+#include "pmwin_ext.h"
 
 #include <cstring>
 
@@ -48,5 +49,5 @@ BOOL golf_bind_resources(VOID) {
     std::memcpy(&golf_resource_table[golf_resource_count], part.pres, *part.pcres * sizeof(RESOURCE));
     golf_resource_count += *part.pcres;
   }
-  return WinSetResourceTable(NULLHANDLE, golf_resource_table, golf_resource_count);
+  return TvxSetResourceTable(NULLHANDLE, golf_resource_table, golf_resource_count);
 }

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "os2.h"
+#include "pmwin_ext.h"
 
 // Room in the joined table. golf_bind_resources refuses to bind a table that would not fit.
 #define GOLF_RESOURCE_MAX 256
 
 // Joins the subsystems' resources into the static table, in the order of the join list, and binds
-// it with WinSetResourceTable to the program itself (NULLHANDLE). Returns FALSE, binding nothing,
+// it with TvxSetResourceTable to the program itself (NULLHANDLE). Returns FALSE, binding nothing,
 // when the parts hold more than GOLF_RESOURCE_MAX resources. Safe to call more than once.
 BOOL golf_bind_resources(VOID);
 

@@ -1,6 +1,7 @@
 // Resources of the score keeper's online help (help_resources.h). The panels they name are in
 // the help library GOLF.HLP.
 #include "golf/resources/help_resources.h"
+#include "pmwin_ext.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "os2.h"
+#include "pmwin_ext.h"
 
 #define IDS_HELP_LIBRARY    104   // string "GOLF.HLP"
 #define IDS_HELP_TITLE      105   // string "Tevora"

@@ -2,6 +2,7 @@
 // Sizes and positions are dialog units from the dialog's lower-left corner; the controls stand in
 // tab order, each entry field after the label that names it.
 #include "golf/resources/roster_resources.h"
+#include "pmwin_ext.h"
 
 namespace {
 

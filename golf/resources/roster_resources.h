@@ -4,6 +4,7 @@
 #pragma once
 
 #include "os2.h"
+#include "pmwin_ext.h"
 
 // ---- Golfer Addition ----------------------------------------------------------------------------
 #define DLG_GOLFER_ADD          800

@@ -2,6 +2,7 @@
 // from the dialog's lower-left corner. The 36 hole fields stand hole by hole, score then putts, so
 // that with their automatic tab a whole card is typed as 36 keystrokes ending in the date field.
 #include "golf/resources/rounds_resources.h"
+#include "pmwin_ext.h"
 
 namespace {
 

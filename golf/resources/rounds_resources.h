@@ -4,6 +4,7 @@
 #pragma once
 
 #include "os2.h"
+#include "pmwin_ext.h"
 
 // ---- Round Addition -----------------------------------------------------------------------------
 #define DLG_ROUND_ADD         4000

@@ -6,6 +6,7 @@
 // seen), placed at the centre of the screen by its dialog procedure, with one OK button of the
 // BorBtn class (id 1, the default button).
 #include "os2.h"
+#include "pmwin_ext.h"
 #include "golf/resources/shell_ids.h"
 
 namespace {

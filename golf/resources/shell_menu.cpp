@@ -1,6 +1,7 @@
 // The action-bar menu of the main window (menu resource 98): every item in its order, with "~"
 // before the mnemonic letter. All items are plain text items without attributes.
 #include "os2.h"
+#include "pmwin_ext.h"
 #include "golf/resources/shell_ids.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // program by the tevora_embed CMake helper (golf/CMakeLists.txt) from resources/pictures and
 // resources/icons.
 #include "os2.h"
+#include "pmwin_ext.h"
 #include "golf/resources/shell_ids.h"
 
 extern const RESBLOB res_9050_bmp;  // 630 x 420, 1 bit per pixel

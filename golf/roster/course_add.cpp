@@ -4,11 +4,12 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "pmwin_ext.h"
 #include "golf/resources/roster_resources.h"
 #include "golf/roster/course_dialogs.h"
 #include "golf/roster/roster_lists.h"
 #include "golf/roster/save_failure.h"
-#include "golf/shell/globals.h"
+#include "golf/state/state.h"
 
 #define COURSE_HOLES 18
 
@@ -45,15 +46,15 @@ static VOID read_course(HWND hwnd) {
   for (const course_field& field : course_fields)
     WinQueryWindowText(WinWindowFromID(hwnd, field.id), (LONG)field.size, record + field.offset);
   for (ULONG hole = 0; hole < COURSE_HOLES; hole++)
-    WinQueryWindowText(WinWindowFromID(hwnd, IDE_COURSE_PAR1 + hole), sizeof courseinfo.parholeone,
-                       record + offsetof(coursetype, parholeone) + hole * sizeof courseinfo.parholeone);
+    WinQueryWindowText(WinWindowFromID(hwnd, IDE_COURSE_PAR1 + hole), PAR_FIELD_SIZE,
+                       course_par(&courseinfo, (int)hole));
 }
 
 // OK: the dialog disappears, the course is read and, with a name of at least two characters,
 // appended to COURSE.DAT. It becomes the chosen course once it is saved; a failed save is told to
 // the user and leaves the chosen course as it was.
 static VOID add_course(HWND hwnd) {
-  DlgConvMinimise(hwnd);
+  TvxDlgMinimise(hwnd);
   read_course(hwnd);
   if (std::strlen(courseinfo.coursename) < 2) return;
   APIRET rc = append_record(COURSE_FILE, &courseinfo, sizeof courseinfo);
@@ -67,7 +68,7 @@ static VOID add_course(HWND hwnd) {
 MRESULT EXPENTRY CourseAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
-      DlgConvPlace(hwnd);
+      TvxDlgPlace(hwnd);
       set_course_limits(hwnd);
       return 0;
     case WM_CONTROL: return 0;
@@ -75,10 +76,10 @@ MRESULT EXPENTRY CourseAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
       switch (SHORT1FROMMP(mp1)) {
         case DID_OK:
           add_course(hwnd);
-          DlgConvWaitPointer();
-          DlgConvArrowPointer();
+          TvxDlgWaitPointer();
+          TvxDlgArrowPointer();
           return WinDefDlgProc(hwnd, msg, mp1, mp2);
-        case DID_CANCEL: DlgConvClose(hwnd); return 0;
+        case DID_CANCEL: TvxDlgClose(hwnd); return 0;
       }
       break;
   }

@@ -1,8 +1,9 @@
 // Course Choose (dialog 402): the courses of COURSE.DAT in a sorted list; a double click chooses.
 #include "golf/resources/roster_resources.h"
+#include "pmwin_ext.h"
 #include "golf/roster/course_dialogs.h"
 #include "golf/roster/roster_lists.h"
-#include "golf/shell/globals.h"
+#include "golf/state/state.h"
 
 static VOID fill_course_choose(HWND hwnd) { fill_course_list(hwnd, IDL_COURSE_CHOOSE); }
 
@@ -11,19 +12,19 @@ static VOID fill_course_choose(HWND hwnd) { fill_course_list(hwnd, IDL_COURSE_CH
 static VOID choose_course(HWND hwnd) {
   query_selected_line(hwnd, IDL_COURSE_CHOOSE);
   set_choosen(choosencourse, sizeof choosencourse, dummy, NO_COURSE_TEXT);
-  DlgConvClose(hwnd);
+  TvxDlgClose(hwnd);
 }
 
 MRESULT EXPENTRY CourseChooseDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG: DlgConvPlace(hwnd); break;
-    case WM_ACTIVATE: DlgConvFillOnce(hwnd, &dlgloaded, fill_course_choose); break;
+    case WM_INITDLG: TvxDlgPlace(hwnd); break;
+    case WM_ACTIVATE: TvxDlgFillOnce(hwnd, &dlgloaded, fill_course_choose); break;
     case WM_CONTROL:
       if (SHORT1FROMMP(mp1) == IDL_COURSE_CHOOSE && SHORT2FROMMP(mp1) == LN_ENTER) choose_course(hwnd);
       break;
     case WM_COMMAND:
       if (SHORT1FROMMP(mp1) == DID_CANCEL) {
-        DlgConvClose(hwnd);
+        TvxDlgClose(hwnd);
         return 0;
       }
       break;

@@ -2,12 +2,13 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "pmwin_ext.h"
 #include "golf/resources/roster_resources.h"
 #include "golf/roster/golfer_dialogs.h"
 #include "golf/roster/remove_spaces.h"
 #include "golf/roster/roster_lists.h"
 #include "golf/roster/save_failure.h"
-#include "golf/shell/globals.h"
+#include "golf/state/state.h"
 
 // Builds the golfer of the two fields in `golferinfo` and appends him to GOLFER.DAT. An empty
 // first or last name (also one of blanks only) adds nobody. The golfer becomes the chosen golfer
@@ -38,17 +39,17 @@ MRESULT EXPENTRY GolferAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
                         MPVOID);
       WinSendDlgItemMsg(hwnd, IDE_GOLFER_LAST_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(GOLFER_LAST_NAME_LIMIT),
                         MPVOID);
-      DlgConvPlace(hwnd);
+      TvxDlgPlace(hwnd);
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case DID_OK:
           add_golfer(hwnd);
-          DlgConvWaitPointer();
-          DlgConvArrowPointer();
-          DlgConvMinimise(hwnd);
+          TvxDlgWaitPointer();
+          TvxDlgArrowPointer();
+          TvxDlgMinimise(hwnd);
           return WinDefDlgProc(hwnd, msg, mp1, mp2);
-        case DID_CANCEL: DlgConvClose(hwnd); return 0;
+        case DID_CANCEL: TvxDlgClose(hwnd); return 0;
       }
       break;
   }

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
-#include "golf/shell/globals.h"
+#include "golf/state/state.h"
 
 // Where the read-all steps below put their lines.
 typedef struct _list_target {

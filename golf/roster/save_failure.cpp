@@ -1,5 +1,6 @@
 // Telling the user that a save failed (see save_failure.h).
 #include "golf/roster/save_failure.h"
+#include "pmwin_ext.h"
 
 #include <cstdio>
 
@@ -24,6 +25,6 @@ VOID save_failure_text(PSZ text, PCSZ what, PCSZ file, APIRET rc) {
 VOID show_save_failure(HWND hwndOwner, PCSZ what, PCSZ file, APIRET rc) {
   static CHAR text[SAVE_FAILURE_TEXT_SIZE];
   save_failure_text(text, what, file, rc);
-  DlgConvArrowPointer();  // the box waits for the user, not the program
+  TvxDlgArrowPointer();  // the box waits for the user, not the program
   WinMessageBox(HWND_DESKTOP, hwndOwner, text, NULL, 0, MB_OK | MB_ERROR | MB_MOVEABLE);
 }

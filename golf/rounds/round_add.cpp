@@ -1,26 +1,38 @@
 // Round Addition (dialog 4000): one played round of the chosen golfer on the chosen course,
 // appended to ROUNDS.DA2 as typed. The hole texts are not checked: readers take their numbers.
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "pmwin_ext.h"
 #include "golf/resources/rounds_resources.h"
 #include "golf/roster/save_failure.h"
 #include "golf/rounds/round_add.h"
-#include "golf/shell/globals.h"
+#include "golf/state/state.h"
 
 #define ROUND_HOLES 18
 
+// The default date of a new round (see round_add.h).
+VOID format_round_date(PSZ date, const DATETIME* dt) {
+  CHAR part[12];
+  std::snprintf(part, sizeof part, "%.4d", (int)dt->year);
+  date[0] = part[2];  // the year's third and fourth digits
+  date[1] = part[3];
+  date[2] = '/';
+  std::snprintf(part, sizeof part, "%.2d", (int)dt->month);
+  std::memcpy(date + 3, part, 2);  // the month's two digits
+  date[5] = '/';
+  std::snprintf(part, sizeof part, "%.2d", (int)dt->day);
+  std::memcpy(date + 6, part, 2);  // the day's two digits
+  date[8] = '\0';
+}
+
 static DATETIME datetime;  // today, read when the dialog opens
 
-// The score or putt field of `hole` (0 to 17) in `roundinfo`: 3-byte fields back to back.
-static CHAR* score_field(ULONG hole) {
-  return (CHAR*)&roundinfo + offsetof(roundstype, scoreholeone) + 3 * hole;
-}
-
-static CHAR* putts_field(ULONG hole) {
-  return (CHAR*)&roundinfo + offsetof(roundstype, putts_holeone) + 3 * hole;
-}
+// The score or putt field of `hole` (0 to 17) in `roundinfo`.
+static CHAR* score_field(ULONG hole) { return round_score(&roundinfo, (int)hole); }
+static CHAR* putts_field(ULONG hole) { return round_putts(&roundinfo, (int)hole); }
 
 // WM_INITDLG after the placement: `roundinfo` cleared with today's date in it, one character for
 // each hole field (in tab order) and eight for the date, which is shown in its field.
@@ -59,7 +71,7 @@ static VOID read_round(HWND hwnd) {
 // OK: the dialog disappears, the round is read and, when its scores add up to more than 0 (in 16
 // bits), appended to ROUNDS.DA2. A failed save is told to the user.
 static VOID save_round(HWND hwnd) {
-  DlgConvMinimise(hwnd);
+  TvxDlgMinimise(hwnd);
   read_round(hwnd);
   USHORT roundtotal = 0;
   for (ULONG hole = 0; hole < ROUND_HOLES; hole++)
@@ -72,7 +84,7 @@ static VOID save_round(HWND hwnd) {
 MRESULT EXPENTRY RoundAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
     case WM_INITDLG:
-      DlgConvPlace(hwnd);
+      TvxDlgPlace(hwnd);
       start_round(hwnd);
       return 0;
     case WM_CONTROL:  // the entry fields' notifications
@@ -80,7 +92,7 @@ MRESULT EXPENTRY RoundAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case DID_OK: save_round(hwnd); break;
-        case DID_CANCEL: DlgConvClose(hwnd); break;
+        case DID_CANCEL: TvxDlgClose(hwnd); break;
       }
       break;
   }

@@ -1,6 +1,7 @@
 // The main window's picture and selection line: the background picture chosen by the command
 // line, loaded when the window is created, and the painting of picture and text.
 #include "golf/shell/globals.h"
+#include "pmwin_ext.h"
 #include "golf/shell/shell.h"
 #include "golf/resources/shell_ids.h"
 
@@ -22,7 +23,7 @@ VOID load_background(HWND hwnd) {
 VOID paint_main_window(HWND hwnd) {
   RECTL rcl;
   POINTL ptl;
-  DlgConvWaitPointer();
+  TvxDlgWaitPointer();
   HPS hps = WinBeginPaint(hwnd, NULLHANDLE, &rcl);
   GpiSetBackColor(hps, CLR_BACKGROUND);
   GpiSetBackMix(hps, BM_LEAVEALONE);  // the text leaves the picture behind it showing
@@ -38,5 +39,5 @@ VOID paint_main_window(HWND hwnd) {
   ptl.y = 5;
   GpiCharStringAt(hps, &ptl, (LONG)std::strlen(screenline), screenline);
   WinEndPaint(hps);
-  DlgConvArrowPointer();
+  TvxDlgArrowPointer();
 }

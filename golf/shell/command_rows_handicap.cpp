@@ -5,6 +5,7 @@
 // The statistics computation and its three dialogs are not built yet: show_statistics stands in
 // for them with the not-finished box.
 #include "golf/shell/commands.h"
+#include "pmwin_ext.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/help.h"
 #include "golf/shell/shell.h"
@@ -30,8 +31,8 @@ BOOL golfer_chosen_or_box(VOID) {
 
 VOID row_handicap_average(HWND hwnd) {
   if (golfer_chosen_or_box()) {
-    DlgConvWaitPointer();
-    DlgConvArrowPointer();
+    TvxDlgWaitPointer();
+    TvxDlgArrowPointer();
     show_statistics();  // DLG_HANDICAP, ShowHandicapDlgProc
   }
   invalidate(hwnd);
@@ -39,8 +40,8 @@ VOID row_handicap_average(HWND hwnd) {
 
 VOID row_handicap_graph(HWND hwnd) {
   if (golfer_chosen_or_box()) {
-    DlgConvWaitPointer();
-    DlgConvArrowPointer();
+    TvxDlgWaitPointer();
+    TvxDlgArrowPointer();
     show_statistics();  // DLG_HANDICAP_GRAPH, ShowHandicapGraphDlgProc
   }
   invalidate(hwnd);

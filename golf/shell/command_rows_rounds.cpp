@@ -5,6 +5,7 @@
 // The round lists, round deletion and selection, and the printed reports are not built yet:
 // not_finished_box() stands in for each of them, with what it will start named beside it.
 #include "golf/shell/commands.h"
+#include "pmwin_ext.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/shell.h"
 #include "golf/resources/rounds_resources.h"
@@ -30,8 +31,8 @@ VOID row_rounds_add(HWND hwnd) {
 
 VOID row_rounds_list(HWND hwnd) {
   dlgloaded = FALSE;
-  DlgConvWaitPointer();
-  DlgConvArrowPointer();
+  TvxDlgWaitPointer();
+  TvxDlgArrowPointer();
   // start_dialog(dialog_by_width(DLG_ROUND_LIST_640, DLG_ROUND_LIST_800, DLG_ROUND_LIST_1024),
   // procedure by the selection: neither chosen RoundListAllDlgProc, golfer only
   // RoundListGolferDlgProc, course only RoundListCourseDlgProc, both RoundListBothDlgProc)

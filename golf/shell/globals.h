@@ -1,22 +1,9 @@
-// The score keeper's shared state: the selection (chosen golfer and course and the line that shows
-// them), the list flag of the dialogs, the selection text of the choose and delete dialogs, the
-// screen width that chooses the round dialogs' templates, the command line, the background picture
-// and the handles of the main window. All static, alive for the whole run.
+// The shell's own globals: the command line, the background picture and the handles of the main
+// window. The selection state that the dialogs share is in golf/state/state.h, included here.
 #pragma once
 
 #include "os2.h"
-
-#define NO_GOLFER_TEXT "Golfer not choosen"
-#define NO_COURSE_TEXT "Course not choosen"
-
-extern CHAR choosengolfer[35];    // the chosen golfer's name, or NO_GOLFER_TEXT
-extern CHAR choosencourse[40];    // the chosen course's name, or NO_COURSE_TEXT
-extern CHAR screenline[80];       // choosengolfer " @ " choosencourse, painted in the main window
-extern CHAR selected_round[130];  // the round list line chosen for printing
-extern CHAR dummy[130];           // text of the list line last queried by a choose or delete dialog
-extern SHORT dummy_length;
-extern ULONG dlgloaded;  // cleared before a list dialog opens, set when it fills its list
-extern LONG xValue;      // screen width in pixels, taken when the main window is created
+#include "golf/state/state.h"
 
 extern SHORT argcount;   // command-line words, the program name included
 extern SHORT argument;   // number of the first argument (16 bits), 99 when there is none
@@ -25,10 +12,3 @@ extern HAB hab;          // anchor block
 extern HMQ hmq;          // message queue (room for 100 messages)
 extern HWND hwndFrame;   // the main frame window
 extern HWND hwndClient;  // its client window (class "Tevora", procedure WinProc)
-
-// Exact, whole-text tests of the selection state.
-BOOL golfer_is_chosen(VOID);
-BOOL course_is_chosen(VOID);
-
-// Rebuilds screenline from choosengolfer and choosencourse.
-VOID rebuild_screenline(VOID);

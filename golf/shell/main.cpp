@@ -3,6 +3,7 @@
 // Exit codes: 1 after a normal run ended by the user; 0 when the window cannot be made (no
 // window system, or the class or frame cannot be created).
 #include "golf/data/round_conversion.h"
+#include "pmwin_ext.h"
 #include "golf/resources/golf_resources.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/shell.h"
@@ -28,7 +29,7 @@ int main(int argc, char* argv[]) {
   }
   hmq = WinCreateMsgQueue(hab, MAIN_QUEUE_SIZE);
   if (sound_file_exists(SOUND_START_FILE)) play_sound();
-  DlgConvWaitPointer();
+  TvxDlgWaitPointer();
   if (!start_main_window()) return 0;
   while (WinGetMsg(hab, &qmsg, NULLHANDLE, 0, 0)) WinDispatchMsg(hab, &qmsg);
   end_main_window();

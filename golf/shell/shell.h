@@ -10,7 +10,7 @@
 #define MAIN_HEIGHT     470
 #define MAIN_QUEUE_SIZE 100
 
-// ---- start-up and shut-down (arguments.cpp, startup.cpp) ----------------------------------------
+// ---- start-up and shut-down (startup.cpp) ----------------------------------------------------
 // Takes the command line: argcount, and argument = the number at the start of the first argument
 // (read as every stored number is read) taken to 16 bits, or 99 without a first argument.
 VOID take_arguments(int argc, char* argv[]);
@@ -53,7 +53,7 @@ MRESULT EXPENTRY PrintGolfersErrorDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPAR
 MRESULT EXPENTRY PrintCoursesErrorDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT EXPENTRY PrintHandicapErrorDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-// ---- sounds (sounds.cpp) ------------------------------------------------------------------------
+// ---- sounds (startup.cpp) ------------------------------------------------------------------------
 #define SOUND_START_FILE "golf.wav"
 #define SOUND_END_FILE   "golf2.wav"
 #define SOUND_BLOCK_SIZE 85

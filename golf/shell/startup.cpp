@@ -1,10 +1,61 @@
-// The main window's life: creation, size and place on the screen at start-up, and its end at
-// shut-down. main (main.cpp) calls these around its message loop.
+// Start-up and shut-down: the command line (its only setting, the first argument, chooses the
+// background picture), the start and end sounds, and the main window's life (creation, size and
+// place on the screen at start-up, its end at shut-down). main (main.cpp) calls these around its
+// message loop.
+//
+// The command processor plays the sounds ("CMD.EXE /C play file=golf.wav"); the program waits for
+// it, so the start sound ends before the window shows and the end sound plays while the window is
+// minimised.
 #include "golf/shell/globals.h"
+#include "pmwin_ext.h"
 #include "golf/shell/help.h"
 #include "golf/shell/shell.h"
 #include "golf/resources/shell_ids.h"
+#include "golf/data/number_text.h"
 
+#include <cstring>
+
+// ---- the command line ---------------------------------------------------------------------------
+VOID take_arguments(int argc, char* argv[]) {
+  argcount = (SHORT)argc;
+  if (argcount >= 2)
+    argument = (SHORT)number_from_text(argv[1]);  // the low 16 bits: 65537 is 1
+  else
+    argument = 99;
+}
+
+// ---- the sounds ---------------------------------------------------------------------------------
+namespace {
+
+// Starts the command processor with the argument text pszArgs and waits for it to end.
+VOID play_with_cmd(PCSZ pszArgs) {
+  CHAR achArgs[SOUND_BLOCK_SIZE];
+  CHAR achFailName[128];
+  RESULTCODES rescResults;
+  sound_argument_block(pszArgs, achArgs);
+  DosExecPgm(achFailName, sizeof achFailName, EXEC_SYNC, achArgs, nullptr, &rescResults, "CMD.EXE");
+}
+
+}  // namespace
+
+BOOL sound_file_exists(PCSZ pszFile) {
+  FILESTATUS3 fsts;
+  return DosQueryPathInfo(pszFile, FIL_STANDARD, &fsts, sizeof fsts) == NO_ERROR &&
+         !(fsts.attrFile & FILE_DIRECTORY);
+}
+
+VOID sound_argument_block(PCSZ pszArgs, CHAR achBlock[SOUND_BLOCK_SIZE]) {
+  std::memset(achBlock, 0, SOUND_BLOCK_SIZE);
+  std::strcpy(achBlock, "CMD.EXE");
+  // The program name, its zero, the argument text, then zeros: two at least end the block.
+  std::strncpy(achBlock + 8, pszArgs, SOUND_BLOCK_SIZE - 8 - 2);
+}
+
+VOID play_sound(VOID) { play_with_cmd("/C play file=" SOUND_START_FILE); }
+
+VOID play_sound2(VOID) { play_with_cmd("/C play file=" SOUND_END_FILE); }
+
+// ---- the main window ----------------------------------------------------------------------------
 namespace {
 
 // The size the frame keeps, at the place the shell suggests (a window system that places windows
@@ -31,7 +82,7 @@ VOID centre_main_window(VOID) {
   SHORT x = (SHORT)((cxScreen - (SHORT)swp.cx) / 2);
   SHORT y = (SHORT)((cyScreen - (SHORT)swp.cy) / 2);
   WinSetWindowPos(hwndFrame, HWND_TOP, x, y, 0, 0, SWP_MOVE | SWP_SHOW | SWP_ACTIVATE);
-  DlgConvArrowPointer();
+  TvxDlgArrowPointer();
   WinSetPointerPos(HWND_DESKTOP, cxScreen / 2, cyScreen / 2);
 }
 

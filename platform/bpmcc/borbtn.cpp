@@ -2,7 +2,7 @@
 // clicks, BS_DEFAULT and the keys) with the faces of the library: a glyph for OK and Cancel and
 // their captions where the template leaves the text to the library.
 #include "bpmcc/bpmcc_internal.h"
-#include "pmwin/controls.h"
+#include "pmwin/pmwin_controls.h"
 
 #include <cstring>
 

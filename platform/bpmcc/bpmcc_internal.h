@@ -2,8 +2,8 @@
 // (qt_faces.cpp) gives their widgets.
 #pragma once
 
-#include "bpmcc/bpmcc.h"
-#include "pmwin/pmwin.h"
+#include "bpmcc.h"
+#include "pmwin.h"
 
 MRESULT EXPENTRY borbtn_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT EXPENTRY borshade_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);

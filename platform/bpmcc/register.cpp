@@ -1,7 +1,7 @@
 // The registration entry of the control library: the program calls it once (when its main window
 // is created), before it loads a dialog that holds BorBtn or BorShade controls.
 #include "bpmcc/bpmcc_internal.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

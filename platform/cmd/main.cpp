@@ -3,7 +3,7 @@
 // It is what the layer starts when a program starts CMD.EXE. Like the original processor it takes
 // the switch and the command words in any letter case (/c, PLAY). Each command lives in its own
 // file; this one only picks the command.
-#include "cmd.h"
+#include "cmd/cmd_internal.h"
 
 #include <csignal>
 

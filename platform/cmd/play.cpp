@@ -1,6 +1,6 @@
 // The `play` command: `play file=NAME` plays a wave file with the first sound player found on
 // PATH (pw-play, paplay, aplay) and returns when the player has finished.
-#include "cmd.h"
+#include "cmd/cmd_internal.h"
 
 namespace {
 

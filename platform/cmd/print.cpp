@@ -3,7 +3,7 @@
 //
 // Print files are text padded with NUL bytes to fixed block sizes; the NUL bytes are dropped and
 // every other byte (line ends and form feeds included) reaches the spooler as it is.
-#include "cmd.h"
+#include "cmd/cmd_internal.h"
 
 #include <cerrno>
 #include <cstring>

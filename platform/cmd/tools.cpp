@@ -2,7 +2,7 @@
 // waiting for them, and naming the files that commands work on.
 //
 // Programs start with posix_spawn and their arguments one by one: no text ever reaches a shell.
-#include "cmd.h"
+#include "cmd/cmd_internal.h"
 
 #include "doscalls/doscalls_internal.h"
 

@@ -1,6 +1,6 @@
 // Code page conversion with iconv. The two conversion descriptors are opened once and kept; the
 // programs run on one thread, and each call resets the descriptor's shift state first.
-#include "doscalls/codepage.h"
+#include "doscalls/doscalls_codepage.h"
 
 #include <iconv.h>
 

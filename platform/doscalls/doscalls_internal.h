@@ -1,5 +1,5 @@
 // Shared internals of the base services: path mapping, error numbers, share locks, file status,
-// date conversion and the test hooks, as the call files use them. Not for the programs.
+// date conversion and the fault hooks, as the call files use them. Not for the programs.
 #pragma once
 
 #include "doscalls.h"
@@ -9,13 +9,30 @@
 #include <sys/stat.h>
 #include <time.h>
 
-// ---- test hooks (testhooks.cpp) -----------------------------------------------------------------
-// Every public call starts with dos_enter(): it counts the call and may kill the process there.
-void dos_enter();
+// ---- fault hooks (fault_hooks.cpp) -------------------------------------------------------------
+// Every public call starts with dos_enter(), and every write asks dos_write_allowance() how much it
+// may write and charges what it wrote with dos_write_charge(). Without hooks (in the programs)
+// they let everything through; the test-only library doscalls/faults installs hooks that count
+// calls, kill the process at a chosen call, or make writes fail part-way as on a full disk.
+struct DosFaultHooks {
+  void (*enter)();
+  unsigned long (*write_allowance)(unsigned long cb, APIRET* rcFault);
+  void (*write_charge)(unsigned long n);
+};
+extern const DosFaultHooks* dos_fault_hooks;  // NULL unless the test library installed its hooks
+
+inline void dos_enter() {
+  if (dos_fault_hooks) dos_fault_hooks->enter();
+}
 // How many of cb bytes a write may write now; sets *rcFault when the write must then fail.
-unsigned long dos_write_allowance(unsigned long cb, APIRET* rcFault);
+inline unsigned long dos_write_allowance(unsigned long cb, APIRET* rcFault) {
+  *rcFault = NO_ERROR;
+  return dos_fault_hooks ? dos_fault_hooks->write_allowance(cb, rcFault) : cb;
+}
 // Charges n written bytes to the write budget.
-void dos_write_charge(unsigned long n);
+inline void dos_write_charge(unsigned long n) {
+  if (dos_fault_hooks) dos_fault_hooks->write_charge(n);
+}
 
 // ---- error numbers (errors.cpp) -----------------------------------------------------------------
 // The platform's error number for a host errno value; ERROR_GEN_FAILURE for unknown ones.

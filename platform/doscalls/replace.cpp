@@ -1,4 +1,4 @@
-// DosReplaceFile: puts a complete new file in the place of a data file in one step, keeping the
+// TvxReplaceFile: puts a complete new file in the place of a data file in one step, keeping the
 // old contents under a backup name.
 //
 // Order of work, so that the target names the old or the new complete file at every instant:
@@ -6,6 +6,7 @@
 // flushed copy where the file system has no links); rename the new file over the target (one
 // atomic step); flush the directory so the rename itself survives a crash.
 #include "doscalls_internal.h"
+#include "doscalls_ext.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -79,7 +80,7 @@ APIRET replace_swap(const std::string& src, const std::string& target, const std
 
 }  // namespace
 
-APIRET DosReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup) {
+APIRET TvxReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup) {
   dos_enter();
   std::string src, target, backup;
   APIRET rc = dos_host_path(pszNew, &src, 0);

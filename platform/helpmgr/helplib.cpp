@@ -1,8 +1,8 @@
 // The help library reader: the tag subset of helplib.h turned into panels, blocks and runs.
 // The parser walks the text line by line with a small state (the panel, the list, the look of
 // the text) and never rejects input; it only ever appends to the library.
-#include "helpmgr/helplib.h"
-#include "helpmgr/helpmgr.h"
+#include "helpmgr/helpmgr_helplib.h"
+#include "helpmgr.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,9 +1,9 @@
 // Help instances: WinCreateHelpInstance, WinAssociateHelpInstance, WinDestroyHelpInstance, the
 // instance's object window with its HM_ messages, and what the help window shows (the current
 // panel and the way back).
-#include "helpmgr/instance.h"
-#include "helpmgr/render.h"
-#include "pmwin/window.h"
+#include "helpmgr/helpmgr_instance.h"
+#include "helpmgr/helpmgr_render.h"
+#include "pmwin/pmwin_window.h"
 
 #include <algorithm>
 #include <map>
@@ -40,7 +40,7 @@ ULONG load_instance(HELPINST* h, const HELPINIT* phinit) {
   ULONG rc = 0;
   if (phinit->phtHelpTable != nullptr) {
     h->idTable = table_resource_id(phinit->phtHelpTable);
-    if (h->idTable == 0 || WinFindResource(h->hmodTable, RT_HELPTABLE, h->idTable) == nullptr)
+    if (h->idTable == 0 || TvxFindResource(h->hmodTable, RT_HELPTABLE, h->idTable) == nullptr)
       rc = HMERR_HELPTABLE_UNDEFINE;
   }
   h->libError = helplib_load(helplib_locate(phinit->pszHelpLibraryName), &h->lib);

@@ -1,7 +1,7 @@
 // F1: which panel the help tables name for the window that has the focus (see helpmgr.h for the
 // rules), shown by the instance that serves the window.
-#include "helpmgr/instance.h"
-#include "pmwin/window.h"
+#include "helpmgr/helpmgr_instance.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ namespace {
 // the table's first entry when no entry names its id. nullptr when none.
 const HELPITEM* entry_for(const HELPINST* h, const WND* w, HWND hwndApp) {
   if (h->idTable == 0 || w == nullptr) return nullptr;
-  const RESOURCE* r = WinFindResource(h->hmodTable, RT_HELPTABLE, h->idTable);
+  const RESOURCE* r = TvxFindResource(h->hmodTable, RT_HELPTABLE, h->idTable);
   if (r == nullptr || r->data == nullptr || r->c == 0) return nullptr;
   const HELPITEM* items = (const HELPITEM*)r->data;
   for (ULONG i = 0; i < r->c; ++i)
@@ -20,7 +20,7 @@ const HELPITEM* entry_for(const HELPINST* h, const WND* w, HWND hwndApp) {
 // The panel that subtable idSub names for item idItem; 0 when none.
 USHORT subtable_panel(const HELPINST* h, USHORT idSub, USHORT idItem) {
   if (idSub == 0) return 0;
-  const RESOURCE* r = WinFindResource(h->hmodTable, RT_HELPSUBTABLE, idSub);
+  const RESOURCE* r = TvxFindResource(h->hmodTable, RT_HELPSUBTABLE, idSub);
   if (r == nullptr || r->data == nullptr) return 0;
   const HELPSUBITEM* items = (const HELPSUBITEM*)r->data;
   for (ULONG i = 0; i < r->c; ++i)

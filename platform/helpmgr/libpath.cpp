@@ -1,7 +1,7 @@
 // Where a help library is found: beside the running program, else in the current directory,
 // whatever the letter case of its name (libraries copied from the original system keep their
 // upper-case names; Linux packages often lower-case them).
-#include "helpmgr/helplib.h"
+#include "helpmgr/helpmgr_helplib.h"
 
 #include <dirent.h>
 #include <strings.h>

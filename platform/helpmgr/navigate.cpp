@@ -1,8 +1,8 @@
 // What the help window of an instance shows: the current panel (or the contents), the way back,
 // the links followed, and where the window stands on the screen.
-#include "helpmgr/instance.h"
-#include "helpmgr/render.h"
-#include "pmwin/window.h"
+#include "helpmgr/helpmgr_instance.h"
+#include "helpmgr/helpmgr_render.h"
+#include "pmwin/pmwin_window.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // is up the window becomes a window of that dialog's, so that the dialog's modality leaves it
 // usable (it then closes with the dialog).
 #include "helpmgr/helpmgr_qt.h"
-#include "helpmgr/instance.h"
-#include "helpmgr/render.h"
+#include "helpmgr/helpmgr_instance.h"
+#include "helpmgr/helpmgr_render.h"
 #include "pmwin/pmwin_qt.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // The help key: F1 pressed in a window of the layer goes to the help instance that serves the
 // window before the window sees it, as the help manager takes its key on the original system.
 // Keys of windows no instance serves go on unchanged.
-#include "helpmgr/instance.h"
+#include "helpmgr/helpmgr_instance.h"
 #include "pmwin/pmwin_qt.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Help panels as HTML (render.h). Every text is escaped, so nothing in a library can add markup
 // of its own; lists are opened and closed around runs of items of one list.
-#include "helpmgr/render.h"
+#include "helpmgr/helpmgr_render.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Pictures: GpiLoadBitmap takes a picture from the program's resources, WinDrawBitmap draws it
 // unscaled into a presentation space, GpiDeleteBitmap frees it. A monochrome picture keeps its
 // bits, so that each drawing chooses the colours of its set and clear bits.
-#include "pmgpi/gpi_internal.h"
-#include "pmwin/window.h"
+#include "pmgpi/pmgpi_internal.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

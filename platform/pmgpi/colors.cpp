@@ -4,8 +4,8 @@
 // CLR_BACKGROUND and CLR_NEUTRAL follow the system (the window colour and the text colour of the
 // desktop theme), so that a picture drawn in them and the text over it match the window around
 // them; the other indexes are the fixed colours of the sixteen-colour table.
-#include "pmgpi/gpi_internal.h"
-#include "pmwin/window.h"
+#include "pmgpi/pmgpi_internal.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

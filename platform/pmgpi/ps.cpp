@@ -1,8 +1,8 @@
 // Presentation spaces: WinGetPS and WinReleasePS for drawing at any time, WinBeginPaint and
 // WinEndPaint for painting. A presentation space is only a window and its attributes; where the
 // drawing goes (the current paint or the backing image) is decided at each drawing call.
-#include "pmgpi/gpi_internal.h"
-#include "pmwin/window.h"
+#include "pmgpi/pmgpi_internal.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // paint or its backing image), lines, markers, text and pictures drawn with a QPainter, the
 // decoding of picture resources, and the system colours of the theme. OS/2 points (origin lower
 // left, y up) become Qt pixels here and only here.
-#include "pmgpi/gpi_internal.h"
+#include "pmgpi/pmgpi_internal.h"
 #include "pmwin/pmwin_qt.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 // Lines are read the way common INI readers read them: blanks around names and values do not
 // count; '#' and ';' start comment lines; "[name]" starts an application; "key=value" (or
 // "key:value") is an entry, split at the first '=' or ':'.
-#include "prf_internal.h"
+#include "pmshapi/pmshapi_internal.h"
 
 namespace {
 

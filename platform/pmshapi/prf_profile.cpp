@@ -4,7 +4,7 @@
 // the lines it names and stores the file at once, so two handles on one file, or another program
 // that changed it meanwhile, lose nothing.
 #include "pmshapi.h"
-#include "prf_internal.h"
+#include "pmshapi/pmshapi_internal.h"
 
 #include "doscalls/doscalls_internal.h"
 

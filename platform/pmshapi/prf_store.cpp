@@ -1,6 +1,6 @@
 // The safe store of profile files: read whole, write through a temporary file that is flushed and
 // renamed over the old one, so that a crash at any instant leaves the old or the new profile.
-#include "prf_internal.h"
+#include "pmshapi/pmshapi_internal.h"
 
 #include <cerrno>
 #include <climits>

@@ -1,9 +1,9 @@
 // The text form of profile names and values: code-page bytes (doscalls/codepage.h) become UTF-8
 // in the file, and text that an INI line cannot carry becomes @Bytes(...) with the bytes
 // percent-encoded.
-#include "prf_internal.h"
+#include "pmshapi/pmshapi_internal.h"
 
-#include "doscalls/codepage.h"
+#include "doscalls/doscalls_codepage.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Buttons: the push button (BS_PUSHBUTTON, BS_DEFAULT marks the one that Enter presses) and the
 // automatic check box (BS_AUTOCHECKBOX). A push button posts WM_COMMAND with its id to its
 // owner; a check box turns its check over and sends WM_CONTROL BN_CLICKED.
-#include "pmwin/controls.h"
-#include "pmwin/toolkit.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_toolkit.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The window class table: the classes a program registers (WinRegisterClass) and the layer's
 // built-in ones (frame, title bar, menu and the standard controls).
-#include "pmwin/controls.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_window.h"
 
 #include <cstring>
 #include <memory>

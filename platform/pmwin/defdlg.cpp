@@ -8,8 +8,8 @@
 //                a group, Enter presses the focused push button or else the default one, Escape
 //                posts WM_COMMAND DID_CANCEL.
 //   the rest     the frame's own processing.
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

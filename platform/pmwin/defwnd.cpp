@@ -1,5 +1,5 @@
 // WinDefWindowProc: the default answer of every window to the messages its procedure leaves.
-#include "pmwin/window.h"
+#include "pmwin/pmwin_window.h"
 
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WND* w = wnd_check(hwnd);

@@ -2,11 +2,11 @@
 // frame and its controls, WinProcessDlg runs the modal loop until WinDismissDlg, WinDlgBox does
 // both. A dialog dismissed while it handles WM_INITDLG is never shown and its loop never runs.
 // Also the dialog-item shorthands (WinSendDlgItemMsg...).
-#include "pmwin/controls.h"
-#include "pmwin/dialog.h"
-#include "pmwin/dlgunits.h"
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_dialog.h"
+#include "pmwin/pmwin_dlgunits.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,7 +78,7 @@ HWND dlg_create(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
 HWND WinLoadDlg(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
                 PVOID pCreateParams) {
   pm_start();
-  const RESOURCE* res = WinFindResource(hmod, RT_DIALOG, idDlg);
+  const RESOURCE* res = TvxFindResource(hmod, RT_DIALOG, idDlg);
   if (res == nullptr) return NULLHANDLE;
   return dlg_create(hwndParent, hwndOwner, pfnDlgProc, hmod, (const DLGITEM*)res->data, res->c, pCreateParams,
                     false);
@@ -107,7 +107,7 @@ ULONG WinProcessDlg(HWND hwndDlg) {
 ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, ULONG idDlg,
                 PVOID pCreateParams) {
   pm_start();
-  const RESOURCE* res = WinFindResource(hmod, RT_DIALOG, idDlg);
+  const RESOURCE* res = TvxFindResource(hmod, RT_DIALOG, idDlg);
   if (res == nullptr) return DID_ERROR;
   HWND hwnd = dlg_create(hwndParent, hwndOwner, pfnDlgProc, hmod, (const DLGITEM*)res->data, res->c,
                          pCreateParams, true);

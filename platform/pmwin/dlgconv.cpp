@@ -2,9 +2,9 @@
 //
 // The arithmetic is the 16-bit signed arithmetic that dialog placement has always used, so a
 // dialog larger than the screen lands at a negative position exactly as before.
-#include "pmwin/dlgconv.h"
+#include "pmwin_ext.h"
 
-VOID DlgConvPlace(HWND hwndDlg) {
+VOID TvxDlgPlace(HWND hwndDlg) {
   SHORT iwidth = (SHORT)WinQuerySysValue(HWND_DESKTOP, SV_CXSCREEN);
   SHORT idepth = (SHORT)WinQuerySysValue(HWND_DESKTOP, SV_CYSCREEN);
   SWP swp = {};
@@ -15,28 +15,28 @@ VOID DlgConvPlace(HWND hwndDlg) {
   WinSetPointerPos(HWND_DESKTOP, iwidth / 2, idepth / 2);
 }
 
-VOID DlgConvWaitPointer(VOID) {
+VOID TvxDlgWaitPointer(VOID) {
   WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE));
 }
 
-VOID DlgConvArrowPointer(VOID) {
+VOID TvxDlgArrowPointer(VOID) {
   WinSetPointer(HWND_DESKTOP, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE));
 }
 
-VOID DlgConvFillOnce(HWND hwndDlg, PULONG pflLoaded, PFNDLGFILL pfnFill) {
-  DlgConvWaitPointer();
+VOID TvxDlgFillOnce(HWND hwndDlg, PULONG pflLoaded, PFNDLGFILL pfnFill) {
+  TvxDlgWaitPointer();
   if (pflLoaded != nullptr && !*pflLoaded) {
     *pflLoaded = TRUE;
     if (pfnFill != nullptr) pfnFill(hwndDlg);
   }
-  DlgConvArrowPointer();
+  TvxDlgArrowPointer();
 }
 
-VOID DlgConvMinimise(HWND hwndDlg) {
+VOID TvxDlgMinimise(HWND hwndDlg) {
   WinSetWindowPos(hwndDlg, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE | SWP_ACTIVATE | SWP_MOVE);
 }
 
-VOID DlgConvClose(HWND hwndDlg) {
-  DlgConvMinimise(hwndDlg);
+VOID TvxDlgClose(HWND hwndDlg) {
+  TvxDlgMinimise(hwndDlg);
   WinDismissDlg(hwndDlg, TRUE);
 }

@@ -3,8 +3,8 @@
 // widest dialogs of the programs (about 420 units) fit a screen 1024 pixels wide, and gives an
 // 8-unit entry field the 20 pixels that the toolkit's default font needs. The progress graph draws
 // in pixels up to (758, 372) inside a dialog of 401 x 165 units, which is 802 x 412 pixels.
-#include "pmwin/dlgunits.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_dlgunits.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 //
 // A text that the program sets is kept whole even when it is longer than the limit (the limit
 // only stops typing), so that nothing the program puts there is cut off.
-#include "pmwin/controls.h"
-#include "pmwin/toolkit.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_toolkit.h"
 
 #include <algorithm>
 

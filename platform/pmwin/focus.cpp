@@ -3,8 +3,8 @@
 // The model keeps the focus window; a change made by a program (WinSetFocus) and one made by the
 // user in the toolkit both end in wnd_focus_changed, which sends WM_FOCUSCHANGE and WM_SETFOCUS
 // once. WM_ACTIVATE follows the toolkit's activation of top-level windows, once per change.
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // rectangle; inside it the frame holds the action bar at the top (with the system-menu button at
 // its left end) and the client below it. Title bar and min button exist as windows of the model
 // (FID_TITLEBAR holds the title) without widgets of their own.
-#include "pmwin/controls.h"
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // (unsigned bytes, a shorter text before a longer one that begins with it); a new line goes after
 // the lines equal to it. Notifications reach the owner as WM_CONTROL: LN_SELECT when the selection
 // changes, LN_ENTER on a double click or Enter, LN_SETFOCUS and LN_KILLFOCUS.
-#include "pmwin/controls.h"
-#include "pmwin/toolkit.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_toolkit.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,8 +3,8 @@
 // are kept here; the toolkit shows them (a menu bar, pop-up menus, the system-menu button) and
 // tells menu_chosen what the user picked. A plain item posts WM_COMMAND to the frame, which hands
 // it to its client; an MIS_SYSCOMMAND item posts WM_SYSCOMMAND.
-#include "pmwin/controls.h"
-#include "pmwin/toolkit.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_toolkit.h"
 
 #include <algorithm>
 #include <cstring>
@@ -165,7 +165,7 @@ MRESULT EXPENTRY menu_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 HWND WinLoadMenu(HWND hwndFrame, HMODULE hmod, ULONG idMenu) {
-  const RESOURCE* res = WinFindResource(hmod, RT_MENU, idMenu);
+  const RESOURCE* res = TvxFindResource(hmod, RT_MENU, idMenu);
   if (res == nullptr || wnd_check(hwndFrame) == nullptr) return NULLHANDLE;
   WND* bar = new_menu(hwndFrame, hwndFrame, MS_ACTIONBAR | WS_VISIBLE, FID_MENU);
   if (bar == nullptr) return NULLHANDLE;

@@ -3,8 +3,8 @@
 // own events (input, painting) are served in between. Keyboard and mouse input reach the queue as
 // WM_CHAR and WM_MOUSEMOVE... posted by the toolkit side, so a loop sees them before they are
 // dispatched, as on the original.
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 #include <chrono>
 #include <deque>

@@ -2,10 +2,10 @@
 // an icon (MB_ICON...), the text (word-wrapped), and the buttons of the MB_ style with the MBID_
 // values as their ids. The MB_DEFBUTTON style chooses the default button. Escape answers Cancel,
 // or No in a box without Cancel, or OK in a box with OK alone.
-#include "pmwin/dialog.h"
-#include "pmwin/dlgunits.h"
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_dialog.h"
+#include "pmwin/pmwin_dlgunits.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 // Mouse pointers, system values and the alarm. The wait pointer is the toolkit's override
 // cursor over the whole program; the arrow takes it away again.
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 
@@ -67,4 +67,4 @@ BOOL WinAlarm(HWND, ULONG rgfType) {
   return TRUE;
 }
 
-ULONG pm_alarm_count(ULONG rgfType) { return rgfType <= WA_ERROR ? g_alarms[rgfType] : 0; }
+ULONG TvxAlarmCount(ULONG rgfType) { return rgfType <= WA_ERROR ? g_alarms[rgfType] : 0; }

@@ -3,8 +3,8 @@
 //
 // The model is authoritative: positions are kept in the parent's coordinates with the origin at
 // its lower-left corner and handed to the toolkit, which turns them upside down.
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // waits of the layer's loops, the keyboard (key presses become WM_CHAR in the queue and are handed
 // back to the widget when the control's procedure lets them through), pointers, the screen, fonts
 // and the code-page texts of widgets.
-#include "pmwin/qt_view.h"
-#include "doscalls/codepage.h"
+#include "pmwin/pmwin_view_qt.h"
+#include "doscalls/doscalls_codepage.h"
 
 #include <QApplication>
 #include <QCursor>

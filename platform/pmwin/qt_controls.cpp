@@ -2,9 +2,9 @@
 // QCheckBox, QLineEdit, QListWidget and a slider box (QSlider with its own tick marks and scale
 // texts). Each carries its text and an accessible name; a field or list takes the name of the
 // static text just before it in the dialog (its label).
-#include "pmwin/controls.h"
-#include "pmwin/qt_view.h"
-#include "doscalls/codepage.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_view_qt.h"
+#include "doscalls/doscalls_codepage.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,6 +1,7 @@
 // Pictures and icons from the resource tables, decoded by Qt (BMP, PNG, ICO...), and the standard
 // icons of the system pointers that message boxes show.
-#include "pmwin/qt_view.h"
+#include "pmwin/pmwin_view_qt.h"
+#include "pmwin_ext.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -17,7 +18,7 @@ std::vector<QPixmap> g_icons;
 }  // namespace
 
 QImage pmwin_load_image(HMODULE hmod, ULONG type, ULONG id) {
-  const RESOURCE* r = WinFindResource(hmod, type, id);
+  const RESOURCE* r = TvxFindResource(hmod, type, id);
   if (r == nullptr || r->data == nullptr) return QImage();
   const RESBLOB* b = (const RESBLOB*)r->data;
   return QImage::fromData(b->pb, (int)b->cb);

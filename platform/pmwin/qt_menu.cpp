@@ -1,8 +1,8 @@
 // The widgets of menus: a QMenuBar for the action bar, a QMenu for each pull-down, and for the
 // system menu a small button at the left end of the action bar whose menu is the system menu's
 // pull-down (also opened with Alt+Space). Each menu item is one QAction, in the model's order.
-#include "pmwin/controls.h"
-#include "pmwin/qt_view.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_view_qt.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // The widgets of windows: creation by kind, the plain painted window and the frame (PmWindow),
 // and the synchronisation of position, size, visibility, text and state from the model.
-#include "pmwin/qt_view.h"
+#include "pmwin/pmwin_view_qt.h"
 
 #include <QApplication>
 #include <QCloseEvent>

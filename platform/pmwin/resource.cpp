@@ -1,6 +1,6 @@
 // Resource tables: the dialogs, menus, strings, messages, pictures and icons that a program
-// declares as data and binds with WinSetResourceTable, looked up by type and numeric id.
-#include "pmwin/window.h"
+// declares as data and binds with TvxSetResourceTable, looked up by type and numeric id.
+#include "pmwin/pmwin_window.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,7 +48,7 @@ LONG copy_text(PCSZ text, LONG cchMax, PSZ buf) {
 
 }  // namespace
 
-BOOL WinSetResourceTable(HMODULE hmod, const RESOURCE* pres, ULONG cres) {
+BOOL TvxSetResourceTable(HMODULE hmod, const RESOURCE* pres, ULONG cres) {
   if (pres == nullptr && cres != 0) {
     pm_set_error(PMERR_PARAMETER_OUT_OF_RANGE);
     return FALSE;
@@ -57,7 +57,7 @@ BOOL WinSetResourceTable(HMODULE hmod, const RESOURCE* pres, ULONG cres) {
   return TRUE;
 }
 
-const RESOURCE* WinFindResource(HMODULE hmod, ULONG type, ULONG id) {
+const RESOURCE* TvxFindResource(HMODULE hmod, ULONG type, ULONG id) {
   auto it = tables().find(hmod);
   if (it != tables().end()) {
     for (ULONG i = 0; i < it->second.cres; ++i) {

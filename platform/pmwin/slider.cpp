@@ -3,8 +3,8 @@
 // (SLM_SETSCALETEXT) and the arm, whose position SLM_QUERYSLIDERINFO and SLM_SETSLIDERINFO give in
 // pixels from the home end (SMA_RANGEVALUE) or in increments (SMA_INCREMENTVALUE). The range in
 // pixels is the high half of the SMA_SLIDERARMPOSITION answer.
-#include "pmwin/controls.h"
-#include "pmwin/toolkit.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_toolkit.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // Static controls: text (SS_TEXT with the DT_ alignment flags), icon (SS_ICON, the icon resource
 // named "#id" in the template) and group box (SS_GROUPBOX, a frame with its title behind the
 // controls that follow it in the template).
-#include "pmwin/controls.h"
-#include "pmwin/toolkit.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_toolkit.h"
 
 WidgetKind static_kind(ULONG flStyle) {
   switch (flStyle & 0x7F & ~SS_AUTOSIZE) {

@@ -1,9 +1,9 @@
 // Window objects: the handle table, creation and destruction, the window tree, texts and window
 // words. A handle carries a slot number and a generation, so a handle of a destroyed window never
 // names a later window that reuses its slot.
-#include "pmwin/controls.h"
-#include "pmwin/toolkit.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_controls.h"
+#include "pmwin/pmwin_toolkit.h"
+#include "pmwin/pmwin_window.h"
 
 #include <algorithm>
 #include <cstring>

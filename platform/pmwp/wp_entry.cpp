@@ -6,7 +6,7 @@
 // path and can never become another command or argument. (GLib's launcher looks for the program
 // before it turns "%%" back into '%', so a program whose path holds '%' does not start from GLib
 // desktops; the entry is right all the same, and such paths are rare.)
-#include "wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
 // A value escaped as a Desktop Entry string.
 std::string wp_entry_escape(const std::string& s) {

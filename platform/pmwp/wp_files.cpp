@@ -1,8 +1,8 @@
 // Files and text of desktop objects: code-page titles as UTF-8 file names, and safe writing
 // (temporary file flushed and renamed over the old one).
-#include "wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
-#include "doscalls/codepage.h"
+#include "doscalls/doscalls_codepage.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
 // MIME packages of program objects with file types: one shared-mime-info package per type in
 // $XDG_DATA_HOME/mime/packages, and the database rebuilt with update-mime-database.
-#include "wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
 #include <cctype>
 #include <cerrno>

@@ -2,7 +2,7 @@
 //
 // The new object is composed and checked in full before anything on disk changes; then the
 // object it replaces goes, its files are written, and the registry remembers it.
-#include "wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
 #include "doscalls/doscalls_internal.h"
 

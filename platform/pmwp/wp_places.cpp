@@ -1,6 +1,6 @@
 // Where desktop objects live: the user's desktop directory and data directory, by the
 // freedesktop rules (XDG base directories and user-dirs.dirs).
-#include "wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
 #include <cerrno>
 #include <cstdlib>

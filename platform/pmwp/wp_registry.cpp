@@ -2,7 +2,7 @@
 // path and MIME type, one tab-separated line each, in $XDG_DATA_HOME/tevora/desktop-objects.
 // Paths and ids hold no control characters (they are refused before), so tabs and line ends
 // cannot appear in a field.
-#include "wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,6 +1,6 @@
 // Removing desktop objects that are replaced: their files, and for a folder the objects the
 // layer made in it. Files the user put into a folder are never touched.
-#include "wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
 #include <algorithm>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // Setup strings of desktop objects: "KEY=value;KEY=value", values possibly comma lists.
-#include "wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
 #include <cctype>
 

@@ -2,6 +2,7 @@
 // chosen, rounds recorded as 36 keystrokes and Enter, a golfer deleted with his rounds. The data
 // files it leaves are compared byte for byte with their record layouts.
 #include "e2e_support.h"
+#include "support/records.h"
 
 #include <ctime>
 
@@ -20,29 +21,6 @@ std::vector<std::string> typed(const std::string& text) {
   std::vector<std::string> names;
   for (char c : text) names.push_back(c == ' ' ? "space" : c == '/' ? "slash" : std::string(1, c));
   return names;
-}
-
-// A field of `size` bytes holding `text` and zero bytes.
-std::string field(const std::string& text, size_t size) {
-  return text + std::string(size - text.size(), '\0');
-}
-
-std::string golfer(const std::string& name) { return field(name, 35); }
-
-std::string course(const std::string& name, const std::string& rating, const std::string& slope,
-                   const std::string& length, const std::string& pars) {
-  std::string r = field(name, 40) + field(rating, 3) + field(slope, 4) + field(length, 5);
-  for (char par : pars) r += field(std::string(1, par), 2);
-  return r;
-}
-
-std::string round(const std::string& name, const std::string& courseName, const std::string& date,
-                  const std::string& scores, const std::string& putts) {
-  std::string r = field(name, 35) + field(courseName, 30) + field(date, 10);
-  for (char s : scores) r += field(std::string(1, s), 3);
-  r += field("", 4);
-  for (char p : putts) r += field(std::string(1, p), 3);
-  return r + field("", 4);
 }
 
 // Today as the score keeper writes it: YY/MM/DD.
@@ -92,13 +70,13 @@ TEST_F(GolfRosterRounds, AddChooseRecordAndDelete) {
   in_dialog(
       x, {"alt+g", "a"}, "Golfer Addition",
       typed("Tom") + std::vector<std::string>{"Tab"} + typed("Watson") + std::vector<std::string>{"Return"});
-  EXPECT_EQ(dir.read("GOLFER.DAT"), golfer("Jack Nicklaus") + golfer("Tom Watson"));
+  EXPECT_EQ(dir.read("GOLFER.DAT"), golfer_record("Jack Nicklaus") + golfer_record("Tom Watson"));
 
   const std::string pars = "443545344453445434";
   in_dialog(x, {"alt+c", "a"}, "Course Addition",
             typed("Pebble Beach") + std::vector<std::string>{"Tab"} + typed("721136500" + pars) +
                 std::vector<std::string>{"Return"});
-  EXPECT_EQ(dir.read("COURSE.DAT"), course("Pebble Beach", "72", "113", "6500", pars));
+  EXPECT_EQ(dir.read("COURSE.DAT"), course_record("Pebble Beach", "72", "113", "6500", pars.c_str()));
 
   // Tom Watson was added last, so he is chosen: his round first.
   const std::string tomScores = "545344535443545344", tomPutts = "212122121221212122";
@@ -110,15 +88,17 @@ TEST_F(GolfRosterRounds, AddChooseRecordAndDelete) {
   const std::string jackScores = "434343434343434343", jackPutts = "222222222222222222";
   in_dialog(x, {"alt+r", "a"}, "Round Addition",
             card(jackScores, jackPutts) + std::vector<std::string>{"Return"});
-  const std::string tomRound = round("Tom Watson", "Pebble Beach", today(), tomScores, tomPutts);
-  const std::string jackRound = round("Jack Nicklaus", "Pebble Beach", today(), jackScores, jackPutts);
+  const std::string tomRound =
+      round_record("Tom Watson", "Pebble Beach", today().c_str(), tomScores.c_str(), tomPutts.c_str());
+  const std::string jackRound =
+      round_record("Jack Nicklaus", "Pebble Beach", today().c_str(), jackScores.c_str(), jackPutts.c_str());
   EXPECT_EQ(dir.read("ROUNDS.DA2"), tomRound + jackRound);
 
   // Jack Nicklaus goes, with his round.
   in_dialog(x, {"alt+g", "d"}, "Golfer Delete", {"Down", "Up", "Tab", "Return"});
-  EXPECT_EQ(dir.read("GOLFER.DAT"), golfer("Tom Watson"));
+  EXPECT_EQ(dir.read("GOLFER.DAT"), golfer_record("Tom Watson"));
   EXPECT_EQ(dir.read("ROUNDS.DA2"), tomRound);
-  EXPECT_EQ(dir.read("GOLFER.BAK"), golfer("Jack Nicklaus") + golfer("Tom Watson"));
+  EXPECT_EQ(dir.read("GOLFER.BAK"), golfer_record("Jack Nicklaus") + golfer_record("Tom Watson"));
   EXPECT_EQ(dir.read("ROUNDS.BAK"), tomRound + jackRound);
 
   keys(x, {"alt+q"});

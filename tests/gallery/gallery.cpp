@@ -3,6 +3,7 @@
 // "--screenshot FILE [msgbox]" it opens both (and a message box over them), saves a picture of
 // the screen and ends.
 #include "gallery.h"
+#include "pmwin_ext.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -111,7 +112,7 @@ void take_screenshot() {
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--screenshot") == 0) screenshot = argv[2];
   withMessageBox = argc == 4 && std::strcmp(argv[3], "msgbox") == 0;
-  WinSetResourceTable(NULLHANDLE, gallery_resources, gallery_resource_count);
+  TvxSetResourceTable(NULLHANDLE, gallery_resources, gallery_resource_count);
   hab = WinInitialize(0);
   HMQ hmq = WinCreateMsgQueue(hab, 100);
   WinRegisterClass(hab, "Gallery", GalleryWndProc, CS_SIZEREDRAW, 0);

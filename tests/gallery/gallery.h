@@ -2,6 +2,7 @@
 #pragma once
 
 #include "os2.h"
+#include "pmwin_ext.h"
 
 enum {
   ID_MAIN = 1,

@@ -1,5 +1,6 @@
 // The gallery's resources: its action bar and its dialog with one control of every kind.
 #include "gallery.h"
+#include "pmwin_ext.h"
 
 extern const RESBLOB res_99_32_png;
 

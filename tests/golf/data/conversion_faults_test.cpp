@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "data_test_support.h"
-#include "doscalls/testhooks.h"
+#include "support/data_dir.h"
+#include "doscalls/faults/doscalls_faults.h"
 
 namespace {
 
@@ -52,9 +52,9 @@ class ConversionFaults : public DataDirTest {};
 TEST_F(ConversionFaults, AFailedWriteKeepsTheOldFileForTheNextStart) {
   for (const write_fault& f : conversion_faults) {
     set_up_start();
-    DosTestFailWrites(f.budget, f.rc);
+    TvxTestFailWrites(f.budget, f.rc);
     EXPECT_EQ(convert_oldroundinfo(), f.rc) << "budget " << f.budget;
-    DosTestResetFaults();
+    TvxTestResetFaults();
     EXPECT_EQ(file_bytes("ROUNDS.DAT"), old_rounds()) << "budget " << f.budget;
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), present_rounds()) << "budget " << f.budget;
     EXPECT_FALSE(file_there(CONVERT_SCRATCH_FILE));

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data_test_support.h"
+#include "support/data_dir.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "data_test_support.h"
+#include "support/data_dir.h"
 
 namespace {
 

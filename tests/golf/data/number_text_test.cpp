@@ -19,7 +19,11 @@ const number_case number_cases[] = {
     {"42", 42},
     {"007", 7},
     {"  42", 42},
-    {"\t 5", 5},
+    {" 5", 5},
+    {"\t5", 0},  // blanks only: tabs, line feeds and other white space are no blanks
+    {"\n72", 0},
+    {" \t5", 0},
+    {"\r\v\f9", 0},
     {"-3", -3},
     {"+8", 8},
     {"12ab", 12},

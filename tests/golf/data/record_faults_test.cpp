@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "data_test_support.h"
-#include "doscalls/testhooks.h"
+#include "support/data_dir.h"
+#include "doscalls/faults/doscalls_faults.h"
 
 namespace {
 
@@ -30,9 +30,9 @@ TEST_F(AppendFaults, AFailedWriteLeavesTheFileAsItWasAndIsReported) {
   for (const write_fault& f : append_faults) {
     put_file("GOLFER.DAT", before);
     std::string record = golfer_record("Cy Three");
-    DosTestFailWrites(f.budget, f.rc);
+    TvxTestFailWrites(f.budget, f.rc);
     EXPECT_EQ(append_record("GOLFER.DAT", record.data(), 35), f.rc) << "budget " << f.budget;
-    DosTestResetFaults();
+    TvxTestResetFaults();
     EXPECT_EQ(file_bytes("GOLFER.DAT"), before) << "budget " << f.budget;
   }
 }
@@ -40,9 +40,9 @@ TEST_F(AppendFaults, AFailedWriteLeavesTheFileAsItWasAndIsReported) {
 TEST_F(AppendFaults, AFailedFirstAppendLeavesNoFile) {
   for (const write_fault& f : append_faults) {
     std::string record = golfer_record("Cy Three");
-    DosTestFailWrites(f.budget, f.rc);
+    TvxTestFailWrites(f.budget, f.rc);
     EXPECT_EQ(append_record("GOLFER.DAT", record.data(), 35), f.rc) << "budget " << f.budget;
-    DosTestResetFaults();
+    TvxTestResetFaults();
     EXPECT_FALSE(file_there("GOLFER.DAT")) << "budget " << f.budget;
   }
 }
@@ -90,9 +90,9 @@ TEST_F(RewriteFaults, AFailedWriteChangesNothingAndIsReported) {
   for (const write_fault& f : rewrite_faults) {
     put_file("ROUNDS.DA2", five_rounds());
     put_file("ROUNDS.BAK", old_backup);
-    DosTestFailWrites(f.budget, f.rc);
+    TvxTestFailWrites(f.budget, f.rc);
     EXPECT_EQ(rewrite_rounds(), f.rc) << "budget " << f.budget;
-    DosTestResetFaults();
+    TvxTestResetFaults();
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), five_rounds()) << "budget " << f.budget;
     EXPECT_EQ(file_bytes("ROUNDS.BAK"), old_backup) << "budget " << f.budget;
     EXPECT_FALSE(file_there("NEW.DAT")) << "budget " << f.budget;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data_test_support.h"
+#include "support/data_dir.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "dialog_driver.h"
+#include "support/dialog_driver.h"
 #include "golf/resources/roster_resources.h"
 #include "golf/roster/course_dialogs.h"
 #include "golf/shell/globals.h"

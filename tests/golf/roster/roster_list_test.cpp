@@ -8,7 +8,7 @@
 #include <tuple>
 #include <filesystem>
 
-#include "dialog_driver.h"
+#include "support/dialog_driver.h"
 #include "golf/resources/roster_resources.h"
 #include "golf/roster/course_dialogs.h"
 #include "golf/roster/golfer_dialogs.h"

@@ -6,8 +6,8 @@
 
 #include <cstring>
 
-#include "dialog_driver.h"
-#include "doscalls/testhooks.h"
+#include "support/dialog_driver.h"
+#include "doscalls/faults/doscalls_faults.h"
 #include "golf/resources/roster_resources.h"
 #include "golf/roster/course_dialogs.h"
 #include "golf/roster/golfer_dialogs.h"
@@ -31,14 +31,14 @@ struct Faulted {
   bool holding = false;
   void apply(const Fault& f) {
     if (f.file == nullptr)
-      DosTestFailWrites(f.budget, ERROR_DISK_FULL);
+      TvxTestFailWrites(f.budget, ERROR_DISK_FULL);
     else if (f.held)
       holder = hold_deny_write(f.file), holding = true;
     else
       set_read_only(f.file, true);
   }
   void undo(const Fault& f) {
-    DosTestResetFaults();
+    TvxTestResetFaults();
     if (holding) release_held(holder);
     holding = false;
     if (f.file && !f.held && file_there(f.file)) set_read_only(f.file, false);
@@ -94,12 +94,12 @@ TEST_F(RosterSaveFailureTest, AFailedAdditionIsToldAndChangesNothing) {
 }
 
 TEST_F(RosterSaveFailureTest, AFailedAdditionToAMissingFileLeavesNoFile) {
-  DosTestFailWrites(0, ERROR_DISK_FULL);
+  TvxTestFailWrites(0, ERROR_DISK_FULL);
   std::string text;
   Script s;
   s.type("Jack").key(Qt::Key_Tab).type("Nicklaus").key(Qt::Key_Return).answer_box(&text);
   run_dialog(DLG_GOLFER_ADD, GolferAddDlgProc, s);
-  DosTestResetFaults();
+  TvxTestResetFaults();
   EXPECT_EQ(text, "The golfer could not be saved: the disk is full.");
   EXPECT_FALSE(file_there("GOLFER.DAT"));
   EXPECT_STREQ(choosengolfer, NO_GOLFER_TEXT);

@@ -5,12 +5,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "doscalls/testhooks.h"
+#include "doscalls/faults/doscalls_faults.h"
 #include "golf/resources/rounds_resources.h"
 #include "golf/rounds/round_add.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/shell.h"
-#include "golf/roster/dialog_driver.h"
+#include "support/dialog_driver.h"
 
 namespace {
 
@@ -159,13 +159,13 @@ TEST_F(RoundAddTest, AFailedSaveIsToldAndWritesNothing) {
     SCOPED_TRACE(c.what);
     put_file("ROUNDS.DA2", earlier);
     held_file holder{};
-    if (c.fault == 0) DosTestFailWrites(c.budget, ERROR_DISK_FULL);
+    if (c.fault == 0) TvxTestFailWrites(c.budget, ERROR_DISK_FULL);
     if (c.fault == 1) set_read_only("ROUNDS.DA2", true);
     if (c.fault == 2) holder = hold_deny_write("ROUNDS.DA2");
     std::string text, title;
     run_dialog(DLG_ROUND_ADD, RoundAddDlgProc,
                Script().type("45").key(Qt::Key_Return).answer_box(&text, &title));
-    DosTestResetFaults();
+    TvxTestResetFaults();
     if (c.fault == 1) set_read_only("ROUNDS.DA2", false);
     if (c.fault == 2) release_held(holder);
     EXPECT_EQ(text, c.text);

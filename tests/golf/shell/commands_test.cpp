@@ -7,6 +7,8 @@
 #include <cstring>
 
 #include "golf/resources/shell_ids.h"
+#include "golf/resources/rounds_resources.h"
+#include "golf/resources/roster_resources.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/shell.h"
 
@@ -43,16 +45,46 @@ const char* sel_name(Sel s) {
 
 TEST_F(ShellTest, EachRowTestsTheSelectionAndOpensItsWindow) {
   const RowCase cases[] = {
-      {301, NONE, {800}},    {303, NONE, {303}},    {321, BOTH, {321}},    {306, BOTH, {}},
-      {3000, NONE, {3000}},  {402, NONE, {402}},    {403, BOTH, {403}},    {3063, BOTH, {}},
-      {501, NONE, {4500}},   {501, GOLFER, {4500}}, {501, COURSE, {4500}}, {501, BOTH, {4000}},
-      {502, NONE, {NF}},     {502, BOTH, {NF}},     {503, NONE, {4500}},   {503, GOLFER, {4500}},
-      {503, COURSE, {4500}}, {503, BOTH, {NF}},     {603, NONE, {NF}},     {604, GOLFER, {4500}},
-      {604, COURSE, {4500}}, {604, BOTH, {NF}},     {601, NONE, {605}},    {601, COURSE, {605}},
-      {601, GOLFER, {NF}},   {602, NONE, {608}},    {602, GOLFER, {608}},  {602, COURSE, {NF}},
-      {609, NONE, {4500}},   {609, GOLFER, {4500}}, {609, BOTH, {NF}},     {8202, NONE, {605}},
-      {8202, COURSE, {605}}, {8202, GOLFER, {NF}},  {8201, COURSE, {605}}, {8201, GOLFER, {NF}},
-      {8203, COURSE, {605}}, {8203, BOTH, {NF}},    {3013, BOTH, {}},      {10, BOTH, {8000}},
+      {IDM_GOLFER_ADD, NONE, {DLG_GOLFER_ADD}},
+      {IDM_GOLFER_CHOOSE, NONE, {DLG_GOLFER_CHOOSE}},
+      {IDM_GOLFER_DELETE, BOTH, {DLG_GOLFER_DELETE}},
+      {IDM_GOLFER_CLEAR, BOTH, {}},
+      {IDM_COURSE_ADD, NONE, {DLG_COURSE_ADD}},
+      {IDM_COURSE_CHOOSE, NONE, {DLG_COURSE_CHOOSE}},
+      {IDM_COURSE_DELETE, BOTH, {DLG_COURSE_DELETE}},
+      {IDM_COURSE_CLEAR, BOTH, {}},
+      {IDM_ROUNDS_ADD, NONE, {DLG_ROUND_ADD_ERROR}},
+      {IDM_ROUNDS_ADD, GOLFER, {DLG_ROUND_ADD_ERROR}},
+      {IDM_ROUNDS_ADD, COURSE, {DLG_ROUND_ADD_ERROR}},
+      {IDM_ROUNDS_ADD, BOTH, {DLG_ROUND_ADD}},
+      {IDM_ROUNDS_LIST, NONE, {NF}},
+      {IDM_ROUNDS_LIST, BOTH, {NF}},
+      {IDM_ROUNDS_DELETE, NONE, {DLG_ROUND_ADD_ERROR}},
+      {IDM_ROUNDS_DELETE, GOLFER, {DLG_ROUND_ADD_ERROR}},
+      {IDM_ROUNDS_DELETE, COURSE, {DLG_ROUND_ADD_ERROR}},
+      {IDM_ROUNDS_DELETE, BOTH, {NF}},
+      {IDM_PRINT_ALL, NONE, {NF}},
+      {IDM_PRINT_BOTH, GOLFER, {DLG_ROUND_ADD_ERROR}},
+      {IDM_PRINT_BOTH, COURSE, {DLG_ROUND_ADD_ERROR}},
+      {IDM_PRINT_BOTH, BOTH, {NF}},
+      {IDM_PRINT_GOLFER, NONE, {DLG_GOLFER_ERROR}},
+      {IDM_PRINT_GOLFER, COURSE, {DLG_GOLFER_ERROR}},
+      {IDM_PRINT_GOLFER, GOLFER, {NF}},
+      {IDM_PRINT_COURSE, NONE, {DLG_COURSE_ERROR}},
+      {IDM_PRINT_COURSE, GOLFER, {DLG_COURSE_ERROR}},
+      {IDM_PRINT_COURSE, COURSE, {NF}},
+      {IDM_PRINT_ROUND, NONE, {DLG_ROUND_ADD_ERROR}},
+      {IDM_PRINT_ROUND, GOLFER, {DLG_ROUND_ADD_ERROR}},
+      {IDM_PRINT_ROUND, BOTH, {NF}},
+      {IDM_HANDICAP_AVERAGE, NONE, {DLG_GOLFER_ERROR}},
+      {IDM_HANDICAP_AVERAGE, COURSE, {DLG_GOLFER_ERROR}},
+      {IDM_HANDICAP_AVERAGE, GOLFER, {NF}},
+      {IDM_HANDICAP_GRAPH, COURSE, {DLG_GOLFER_ERROR}},
+      {IDM_HANDICAP_GRAPH, GOLFER, {NF}},
+      {IDM_HANDICAP_ANALYZE, COURSE, {DLG_GOLFER_ERROR}},
+      {IDM_HANDICAP_ANALYZE, BOTH, {NF}},
+      {IDM_CLEAR, BOTH, {}},
+      {IDM_ABOUT, BOTH, {DLG_ABOUT}},
   };
   for (const RowCase& c : cases) {
     select(c.sel);
@@ -65,10 +97,10 @@ TEST_F(ShellTest, ErrorBoxesShowTheirTexts) {
     USHORT cmd;
     const char* text;
   } const cases[] = {
-      {601, "Golfer not chossen"},
-      {602, "Course not choosen"},
-      {501, "Golfer and Course not choosen"},
-      {502, NOT_FINISHED_TEXT},
+      {IDM_PRINT_GOLFER, "Golfer not chossen"},
+      {IDM_PRINT_COURSE, "Course not choosen"},
+      {IDM_ROUNDS_ADD, "Golfer and Course not choosen"},
+      {IDM_ROUNDS_LIST, NOT_FINISHED_TEXT},
   };
   for (const auto& c : cases) {
     std::vector<Opened> opened = command(c.cmd, DID_OK);
@@ -96,7 +128,7 @@ TEST_F(ShellTest, ErrorBoxesCloseOnAnyCommandWithResultOne) {
       {DLG_HANDICAP_ERROR, PrintHandicapErrorDlgProc, "Not enough rounds to compute"},
       {DLG_GOLFER_ERROR, PrintGolfersErrorDlgProc, "Golfer not chossen"},
       {DLG_COURSE_ERROR, PrintCoursesErrorDlgProc, "Course not choosen"},
-      {4500, RoundAddErrorDlgProc, "Golfer and Course not choosen"},
+      {DLG_ROUND_ADD_ERROR, RoundAddErrorDlgProc, "Golfer and Course not choosen"},
   };
   for (const auto& b : boxes) {
     for (USHORT answer : {(USHORT)DID_OK, (USHORT)DID_CANCEL, (USHORT)77}) {

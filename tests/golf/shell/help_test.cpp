@@ -5,7 +5,7 @@
 #include "golf/shell/help.h"
 #include "helpmgr/helpmgr_qt.h"
 #include "pmwin/pmwin_qt.h"
-#include "pmwin/window.h"
+#include "pmwin/pmwin_window.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ class BoxWatcher {
       if (w->kind == WK_ICON) b.errorIcon = true;
     }
     b.okOnly = WinWindowFromID(box, MBID_OK) != NULLHANDLE && WinWindowFromID(box, MBID_CANCEL) == NULLHANDLE;
-    b.alarmsBefore = pm_alarm_count(WA_ERROR);
+    b.alarmsBefore = TvxAlarmCount(WA_ERROR);
     boxes.push_back(b);
     WinDismissDlg(box, MBID_OK);
   }
@@ -80,7 +80,7 @@ void bind_help_resources(ULONG typeLeftOut) {
   table.clear();
   for (ULONG i = 0; i < help_resource_count && typeLeftOut != kNoResources; ++i)
     if (help_resources[i].type != typeLeftOut) table.push_back(help_resources[i]);
-  WinSetResourceTable(NULLHANDLE, table.data(), (ULONG)table.size());
+  TvxSetResourceTable(NULLHANDLE, table.data(), (ULONG)table.size());
 }
 
 class HelpRoutinesTest : public ::testing::Test {
@@ -141,11 +141,11 @@ void expect_box(const Box& b, const char* text, HWND owner, ULONG alarmsBefore) 
 
 TEST_F(HelpRoutinesTest, InitHelpWithTheLibraryShowsNothingAndEnablesHelp) {
   put_library();
-  ULONG alarms = pm_alarm_count(WA_ERROR);
+  ULONG alarms = TvxAlarmCount(WA_ERROR);
   BoxWatcher watch;
   InitHelp();
   EXPECT_TRUE(watch.boxes.empty());
-  EXPECT_EQ(pm_alarm_count(WA_ERROR), alarms);
+  EXPECT_EQ(TvxAlarmCount(WA_ERROR), alarms);
   EXPECT_TRUE(fHelpEnabled);
   EXPECT_NE(hwndHelpInstance, NULLHANDLE);
   EXPECT_STREQ(szLibName, "GOLF.HLP");
@@ -176,12 +176,12 @@ TEST_F(HelpRoutinesTest, InitHelpFailures) {
     bind_help_resources(c.typeLeftOut);
     HWND frame = hwndFrame;
     if (c.destroyFrame) WinDestroyWindow(hwndFrame);
-    ULONG alarms = pm_alarm_count(WA_ERROR);
+    ULONG alarms = TvxAlarmCount(WA_ERROR);
     BoxWatcher watch;
     InitHelp();
     EXPECT_FALSE(fHelpEnabled) << c.what;
     EXPECT_EQ(hwndHelpInstance != NULLHANDLE, c.instanceMade) << c.what;
-    EXPECT_EQ(pm_alarm_count(WA_ERROR) - alarms, c.beeps) << c.what;
+    EXPECT_EQ(TvxAlarmCount(WA_ERROR) - alarms, c.beeps) << c.what;
     ASSERT_EQ(watch.boxes.size(), c.box ? 1u : 0u) << c.what;
     if (c.box) expect_box(watch.boxes[0], c.box, c.ownerIsClient ? hwndClient : frame, alarms + c.beeps);
     // The program runs on without help: "H~elp" does nothing.
@@ -225,12 +225,12 @@ TEST_F(HelpRoutinesTest, PanelTheLibraryLacksIsReportedWithABeep) {
   put_library();
   InitHelp();
   ASSERT_TRUE(fHelpEnabled);
-  ULONG alarms = pm_alarm_count(WA_ERROR);
+  ULONG alarms = TvxAlarmCount(WA_ERROR);
   BoxWatcher watch;
   DisplayHelpPanel(4242);
   ASSERT_EQ(watch.boxes.size(), 1u);
   expect_box(watch.boxes[0], "Failed to display help panel.", hwndFrame, alarms + 1);
-  EXPECT_EQ(pm_alarm_count(WA_ERROR), alarms + 1);
+  EXPECT_EQ(TvxAlarmCount(WA_ERROR), alarms + 1);
 }
 
 TEST_F(HelpRoutinesTest, F1InTheMainWindowShowsItsPanels) {
@@ -259,7 +259,7 @@ TEST_F(HelpRoutinesTest, MessageBoxTextsOwnersAndBeeps) {
       {9515, "Failed to display help panel."},
   };
   static const RESOURCE table[] = {{RT_MESSAGE, 0, messages, 2}};
-  WinSetResourceTable(NULLHANDLE, table, 1);
+  TvxSetResourceTable(NULLHANDLE, table, 1);
   struct Case {
     ULONG id;
     HWND owner;
@@ -273,10 +273,10 @@ TEST_F(HelpRoutinesTest, MessageBoxTextsOwnersAndBeeps) {
       {9519, hwndFrame, FALSE, nullptr, 1},  // no text: only the alarm, and OK as the answer
   };
   for (const Case& c : cases) {
-    ULONG alarms = pm_alarm_count(WA_ERROR);
+    ULONG alarms = TvxAlarmCount(WA_ERROR);
     BoxWatcher watch;
     EXPECT_EQ(MessageBox(c.owner, c.id, MB_OK | MB_ERROR, c.beep), (ULONG)MBID_OK) << c.id;
-    EXPECT_EQ(pm_alarm_count(WA_ERROR) - alarms, c.beeps) << c.id;
+    EXPECT_EQ(TvxAlarmCount(WA_ERROR) - alarms, c.beeps) << c.id;
     ASSERT_EQ(watch.boxes.size(), c.box ? 1u : 0u) << c.id;
     if (c.box) expect_box(watch.boxes[0], c.box, c.owner, alarms + c.beeps);
   }

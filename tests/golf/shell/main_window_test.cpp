@@ -2,6 +2,7 @@
 // About item of the system menu, the screen width, and what it paints (picture and selection
 // line) — also without its picture, and with help that cannot start.
 #include "shell_fixture.h"
+#include "pmwin_ext.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -36,7 +37,7 @@ QImage client_image() {
 }
 
 QImage picture(ULONG id) {
-  const RESOURCE* r = WinFindResource(NULLHANDLE, RT_BITMAP, id);
+  const RESOURCE* r = TvxFindResource(NULLHANDLE, RT_BITMAP, id);
   const RESBLOB* b = (const RESBLOB*)r->data;
   return QImage::fromData(b->pb, (int)b->cb).convertToFormat(QImage::Format_RGB32);
 }
@@ -69,20 +70,36 @@ TEST_F(ShellTest, FrameIsTitledSizedAndCentred) {
 
 TEST_F(ShellTest, ActionBarHoldsMenu98InOrder) {
   const MenuLine expected[] = {
-      {300, "~Golfer", {{301, "~Add"}, {303, "~Choose"}, {321, "~Delete"}, {306, "C~lear"}}},
-      {400, "~Course", {{3000, "~Add"}, {402, "~Choose"}, {403, "~Delete"}, {3063, "C~lear"}}},
-      {500, "~Rounds", {{501, "~Add"}, {502, "~List"}, {503, "~Delete"}}},
-      {600,
+      {IDM_GOLFER,
+       "~Golfer",
+       {{IDM_GOLFER_ADD, "~Add"},
+        {IDM_GOLFER_CHOOSE, "~Choose"},
+        {IDM_GOLFER_DELETE, "~Delete"},
+        {IDM_GOLFER_CLEAR, "C~lear"}}},
+      {IDM_COURSE,
+       "~Course",
+       {{IDM_COURSE_ADD, "~Add"},
+        {IDM_COURSE_CHOOSE, "~Choose"},
+        {IDM_COURSE_DELETE, "~Delete"},
+        {IDM_COURSE_CLEAR, "C~lear"}}},
+      {IDM_ROUNDS,
+       "~Rounds",
+       {{IDM_ROUNDS_ADD, "~Add"}, {IDM_ROUNDS_LIST, "~List"}, {IDM_ROUNDS_DELETE, "~Delete"}}},
+      {IDM_PRINT,
        "~Print",
-       {{603, "~All Data"},
-        {604, "Choosen Golfer ~& Course"},
-        {601, "Choosen ~Golfer"},
-        {602, "Choosen ~Course"},
-        {609, "Choosen ~Round"}}},
-      {8200, "~Handicap", {{8202, "~Average"}, {8201, "~Graph Progress"}, {8203, "A~nalyze"}}},
-      {3013, "C~lear", {}},
-      {1000, "~Quit", {}},
-      {8100, "H~elp", {}},
+       {{IDM_PRINT_ALL, "~All Data"},
+        {IDM_PRINT_BOTH, "Choosen Golfer ~& Course"},
+        {IDM_PRINT_GOLFER, "Choosen ~Golfer"},
+        {IDM_PRINT_COURSE, "Choosen ~Course"},
+        {IDM_PRINT_ROUND, "Choosen ~Round"}}},
+      {IDM_HANDICAP,
+       "~Handicap",
+       {{IDM_HANDICAP_AVERAGE, "~Average"},
+        {IDM_HANDICAP_GRAPH, "~Graph Progress"},
+        {IDM_HANDICAP_ANALYZE, "A~nalyze"}}},
+      {IDM_CLEAR, "C~lear", {}},
+      {IDM_QUIT, "~Quit", {}},
+      {IDM_HELP, "H~elp", {}},
   };
   HWND bar = WinWindowFromID(hwndFrame, FID_MENU);
   ASSERT_EQ(SHORT1FROMMR(WinSendMsg(bar, MM_QUERYITEMCOUNT, MPVOID, MPVOID)), 8);
@@ -172,7 +189,7 @@ TEST_F(ShellTest, WithoutItsPictureOnlyTheTextIsPainted) {
   ULONG n = 0;
   for (ULONG i = 0; i < golf_resource_count; ++i)
     if (golf_resource_table[i].type != RT_BITMAP) without[n++] = golf_resource_table[i];
-  WinSetResourceTable(NULLHANDLE, without, n);
+  TvxSetResourceTable(NULLHANDLE, without, n);
   restart_main_window();
   EXPECT_EQ(hbm, NULLHANDLE);
   QImage client = client_image();

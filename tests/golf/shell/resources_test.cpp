@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "golf/resources/golf_resources.h"
+#include "pmwin_ext.h"
 #include "golf/resources/shell_ids.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_F(Resources, BindingTwiceGivesTheSameTable) {
 
 TEST_F(Resources, ShellDialogsAreBorderedBoxesWithADefaultOk) {
   for (ULONG id : {DLG_ABOUT, DLG_GOLFER_ERROR, DLG_COURSE_ERROR, DLG_HANDICAP_ERROR}) {
-    const RESOURCE* r = WinFindResource(NULLHANDLE, RT_DIALOG, id);
+    const RESOURCE* r = TvxFindResource(NULLHANDLE, RT_DIALOG, id);
     ASSERT_NE(r, nullptr) << "dialog " << id;
     const DLGITEM* d = (const DLGITEM*)r->data;
     EXPECT_EQ(d[0].id, id);
@@ -59,7 +60,7 @@ TEST_F(Resources, PicturesAndIconDecodeAtTheirSizes) {
       {RT_BITMAP, 9053, 630, 470, 32}, {RT_POINTER, 99, 32, 32, 32},
   };
   for (const auto& c : cases) {
-    const RESOURCE* r = WinFindResource(NULLHANDLE, c.type, c.id);
+    const RESOURCE* r = TvxFindResource(NULLHANDLE, c.type, c.id);
     ASSERT_NE(r, nullptr) << "resource " << c.id;
     const RESBLOB* b = (const RESBLOB*)r->data;
     QImage img = QImage::fromData(b->pb, (int)b->cb);

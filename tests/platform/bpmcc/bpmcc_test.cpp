@@ -2,6 +2,7 @@
 // manager's push button (a click or Enter ends the dialog with the button's id through
 // WinDefDlgProc), and BorShade as a line or a panel that takes no focus.
 #include "os2.h"
+#include "pmwin_ext.h"
 #include "pmwin/pmwin_qt.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ class BpmccTest : public ::testing::Test {
     hab = WinInitialize(0);
     hmq = WinCreateMsgQueue(hab, 100);
     ASSERT_TRUE(BpmccRegisterClasses());
-    WinSetResourceTable(NULLHANDLE, kTable, 1);
+    TvxSetResourceTable(NULLHANDLE, kTable, 1);
     g_act = nullptr;
     g_commands.clear();
   }

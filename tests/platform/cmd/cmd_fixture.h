@@ -3,7 +3,7 @@
 // whole PATH, and TEVORA_CMD naming the command processor of this build.
 #pragma once
 
-#include "doscalls/doscalls.h"
+#include "doscalls.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "doscalls/testhooks.h"
+#include "doscalls/faults/doscalls_faults.h"
 
 void DosTest::SetUp() {
   char tmpl[] = "/tmp/doscalls-XXXXXX";
@@ -25,11 +25,11 @@ void DosTest::SetUp() {
   unsetenv("OS2_DRIVE_E");
   unsetenv("OS2_DRIVE_Z");
   ASSERT_EQ(chdir(dir_.c_str()), 0);
-  DosTestResetFaults();
+  TvxTestResetFaults();
 }
 
 void DosTest::TearDown() {
-  DosTestResetFaults();
+  TvxTestResetFaults();
   ASSERT_EQ(chdir(old_cwd_.c_str()), 0);
   std::string cmd = "chmod -R u+w '" + dir_ + "' && rm -rf '" + dir_ + "'";
   ASSERT_EQ(system(cmd.c_str()), 0);

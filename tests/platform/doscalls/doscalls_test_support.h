@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "doscalls/doscalls.h"
+#include "doscalls.h"
 
 // Each test runs in its own temporary folder T, which is the current directory:
 //   T/drive_d is drive D: (OS2_DRIVE_D), T/xdg is XDG_DATA_HOME (so C: is T/xdg/tevora/drive_c),

@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-#include "doscalls/testhooks.h"
+#include "doscalls/faults/doscalls_faults.h"
 
 class FilesTest : public DosTest {};
 
@@ -266,7 +266,7 @@ TEST_F(FilesTest, FullDiskCutsTheWriteAndFailsTheRest) {
   APIRET rc;
   HFILE hf = open_file("FULL.DAT", OPEN_ACTION_CREATE_IF_NEW, WO_DENYWRITE, &rc);
   ASSERT_EQ(rc, NO_ERROR);
-  DosTestFailWrites(7, ERROR_DISK_FULL);
+  TvxTestFailWrites(7, ERROR_DISK_FULL);
   ULONG n;
   EXPECT_EQ(DosWrite(hf, "abcd", 4, &n), (APIRET)NO_ERROR);
   EXPECT_EQ(n, 4u);
@@ -274,21 +274,21 @@ TEST_F(FilesTest, FullDiskCutsTheWriteAndFailsTheRest) {
   EXPECT_EQ(n, 3u);
   EXPECT_EQ(DosWrite(hf, "k", 1, &n), (APIRET)ERROR_DISK_FULL);
   EXPECT_EQ(n, 0u);
-  DosTestResetFaults();
+  TvxTestResetFaults();
   EXPECT_EQ(DosWrite(hf, "!", 1, &n), (APIRET)NO_ERROR);
   DosClose(hf);
   EXPECT_EQ(file_bytes(host("FULL.DAT")), "abcdefg!");
 }
 
 TEST_F(FilesTest, CallsAreCountedAndAKillStopsTheProcessBeforeTheCall) {
-  DosTestResetFaults();
+  TvxTestResetFaults();
   ULONG disk, map;
   DosQueryCurrentDisk(&disk, &map);
   DosError(FERR_DISABLEHARDERR);
-  EXPECT_EQ(DosTestCallCount(), 2u);
+  EXPECT_EQ(TvxTestCallCount(), 2u);
   int status = in_child(
       [](void*) {
-        DosTestKillAtCall(2);
+        TvxTestKillAtCall(2);
         APIRET rc;
         HFILE hf = open_file("KILL.DAT", OPEN_ACTION_CREATE_IF_NEW, WO_DENYWRITE, &rc);  // call 1
         ULONG n;

@@ -1,11 +1,12 @@
-// DosReplaceFile: the new file takes the target's place with the old one kept as backup, and the
+// TvxReplaceFile: the new file takes the target's place with the old one kept as backup, and the
 // target names a complete file at every instant, even when the process is killed.
 #include "doscalls_test_support.h"
+#include "doscalls_ext.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "doscalls/testhooks.h"
+#include "doscalls/faults/doscalls_faults.h"
 
 class ReplaceTest : public DosTest {};
 
@@ -13,7 +14,7 @@ TEST_F(ReplaceTest, ReplacesAndKeepsBackup) {
   put_file(host("DATA.DAT"), "old");
   put_file(host("DATA.BAK"), "older");
   put_file(host("NEW.DAT"), "new");
-  EXPECT_EQ(DosReplaceFile("NEW.DAT", "DATA.DAT", "DATA.BAK"), (APIRET)NO_ERROR);
+  EXPECT_EQ(TvxReplaceFile("NEW.DAT", "DATA.DAT", "DATA.BAK"), (APIRET)NO_ERROR);
   EXPECT_EQ(file_bytes(host("DATA.DAT")), "new");
   EXPECT_EQ(file_bytes(host("DATA.BAK")), "old");
   EXPECT_FALSE(file_there(host("NEW.DAT")));
@@ -37,7 +38,7 @@ TEST_F(ReplaceTest, Cases) {
     for (const char* name : {"t.dat", "T.DAT", "T.BAK", "N.DAT"}) unlink(host(name).c_str());
     if (c.target) put_file(host("t.dat"), c.target);
     put_file(host("N.DAT"), "new");
-    EXPECT_EQ(DosReplaceFile("N.DAT", "T.DAT", c.backup), c.rc) << (c.backup ? c.backup : "null");
+    EXPECT_EQ(TvxReplaceFile("N.DAT", "T.DAT", c.backup), c.rc) << (c.backup ? c.backup : "null");
     std::string target = file_there(host("t.dat")) ? host("t.dat") : host("T.DAT");  // existing case kept
     EXPECT_EQ(file_bytes(target), c.targetAfter);
     EXPECT_EQ(file_there(host("T.BAK")), c.backupAfter != nullptr);
@@ -53,11 +54,11 @@ TEST_F(ReplaceTest, Errors) {
   chmod(host("RO.DAT").c_str(), 0444);
   put_file(host("N.DAT"), "new");
   make_dir(host("DIR"));
-  EXPECT_EQ(DosReplaceFile("MISSING.DAT", "T.DAT", "T.BAK"), (APIRET)ERROR_FILE_NOT_FOUND);
-  EXPECT_EQ(DosReplaceFile("N.DAT", "RO.DAT", nullptr), (APIRET)ERROR_ACCESS_DENIED);
-  EXPECT_EQ(DosReplaceFile("N.DAT", "DIR", nullptr), (APIRET)ERROR_ACCESS_DENIED);
-  EXPECT_EQ(DosReplaceFile("DIR", "T.DAT", nullptr), (APIRET)ERROR_ACCESS_DENIED);
-  EXPECT_EQ(DosReplaceFile(nullptr, "T.DAT", nullptr), (APIRET)ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(TvxReplaceFile("MISSING.DAT", "T.DAT", "T.BAK"), (APIRET)ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(TvxReplaceFile("N.DAT", "RO.DAT", nullptr), (APIRET)ERROR_ACCESS_DENIED);
+  EXPECT_EQ(TvxReplaceFile("N.DAT", "DIR", nullptr), (APIRET)ERROR_ACCESS_DENIED);
+  EXPECT_EQ(TvxReplaceFile("DIR", "T.DAT", nullptr), (APIRET)ERROR_ACCESS_DENIED);
+  EXPECT_EQ(TvxReplaceFile(nullptr, "T.DAT", nullptr), (APIRET)ERROR_INVALID_PARAMETER);
   EXPECT_EQ(file_bytes(host("T.DAT")), "old");
   EXPECT_EQ(file_bytes(host("N.DAT")), "new");
 }
@@ -74,7 +75,7 @@ int rewrite(void*) {
   for (int i = 0; i < 5; i++)
     if (DosWrite(hf, "NEWNEW", 6, &n) != NO_ERROR) return 2;
   if (DosClose(hf) != NO_ERROR) return 3;
-  return DosReplaceFile("NEW.DAT", "DATA.DAT", "DATA.BAK") == NO_ERROR ? 0 : 4;
+  return TvxReplaceFile("NEW.DAT", "DATA.DAT", "DATA.BAK") == NO_ERROR ? 0 : 4;
 }
 
 }  // namespace
@@ -85,7 +86,7 @@ TEST_F(ReplaceTest, TargetIsWholeWhereverTheProcessIsKilled) {
     put_file(host("DATA.DAT"), oldData);
     int status = in_child(
         [](void* k) {
-          DosTestKillAtCall(*static_cast<unsigned long*>(k));
+          TvxTestKillAtCall(*static_cast<unsigned long*>(k));
           return rewrite(nullptr);
         },
         &n);

@@ -1,6 +1,7 @@
 // Share modes: between two handles of one process and between two processes, and how they keep
 // a file from being deleted, moved or replaced.
 #include "doscalls_test_support.h"
+#include "doscalls_ext.h"
 
 #include <csignal>
 #include <cstdio>
@@ -128,7 +129,7 @@ TEST_F(ShareTest, HeldFileIsNotDeletedMovedOrReplaced) {
   ASSERT_GT(pid, 0);
   EXPECT_EQ(DosDelete("SHARE.DAT"), (APIRET)ERROR_SHARING_VIOLATION);
   EXPECT_EQ(DosMove("SHARE.DAT", "OTHER.DAT"), (APIRET)ERROR_SHARING_VIOLATION);
-  EXPECT_EQ(DosReplaceFile("NEW.DAT", "SHARE.DAT", "SHARE.BAK"), (APIRET)ERROR_SHARING_VIOLATION);
+  EXPECT_EQ(TvxReplaceFile("NEW.DAT", "SHARE.DAT", "SHARE.BAK"), (APIRET)ERROR_SHARING_VIOLATION);
   APIRET rc;
   open_file("SHARE.DAT", OPEN_ACTION_REPLACE_IF_EXISTS, RW | DN, &rc);  // would empty it
   EXPECT_EQ(rc, (APIRET)ERROR_SHARING_VIOLATION);
@@ -139,7 +140,7 @@ TEST_F(ShareTest, HeldFileIsNotDeletedMovedOrReplaced) {
 
   pid = hold_in_child(RO, DN);  // a reader does not stand in the way
   ASSERT_GT(pid, 0);
-  EXPECT_EQ(DosReplaceFile("NEW.DAT", "SHARE.DAT", "SHARE.BAK"), (APIRET)NO_ERROR);
+  EXPECT_EQ(TvxReplaceFile("NEW.DAT", "SHARE.DAT", "SHARE.BAK"), (APIRET)NO_ERROR);
   EXPECT_EQ(file_bytes(host("SHARE.DAT")), "new");
   EXPECT_EQ(file_bytes(host("SHARE.BAK")), "data");
   end_child(pid);

@@ -1,8 +1,8 @@
 // The help library reader: the tag subset read into panels, blocks and runs, what it does with
 // malformed text, reading files, finding a library whatever its case, and the panels as HTML.
 #include "fixture.h"
-#include "helpmgr/helplib.h"
-#include "helpmgr/render.h"
+#include "helpmgr/helpmgr_helplib.h"
+#include "helpmgr/helpmgr_render.h"
 
 #include <cctype>
 #include <filesystem>

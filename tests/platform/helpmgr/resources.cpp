@@ -1,5 +1,6 @@
 // The resources of the help manager tests: two help tables, a subtable and two dialogs.
 #include "fixture.h"
+#include "pmwin_ext.h"
 
 namespace {
 
@@ -31,5 +32,5 @@ const RESOURCE testResources[] = {
 }  // namespace
 
 void bind_help_test_resources() {
-  WinSetResourceTable(NULLHANDLE, testResources, sizeof testResources / sizeof testResources[0]);
+  TvxSetResourceTable(NULLHANDLE, testResources, sizeof testResources / sizeof testResources[0]);
 }

@@ -2,6 +2,7 @@
 // monochrome picture in the two colours of the call from its lower-left corner, of a part of it,
 // clipped at the window's edges, and of a colour picture in its own colours.
 #include "gpi_fixture.h"
+#include "pmwin_ext.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class BitmapTest : public GpiTest {
     g_blobs[0] = {g_mono.data(), (ULONG)g_mono.size()};
     g_blobs[1] = {g_rgb.data(), (ULONG)g_rgb.size()};
     g_blobs[2] = {g_broken.data(), (ULONG)g_broken.size()};
-    WinSetResourceTable(NULLHANDLE, kTable, 3);
+    TvxSetResourceTable(NULLHANDLE, kTable, 3);
     hps = WinGetPS(hwnd);
   }
   void TearDown() override {

@@ -2,6 +2,7 @@
 // backing image (shown under the window's children, also when done inside WM_PAINT), and bad
 // handles and arguments give their errors and change nothing.
 #include "gpi_fixture.h"
+#include "pmwin_ext.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(PsTest, PaintingDrawsIntoThePaintOnly) {
 TEST_F(PsTest, MainWindowPaintShowsPictureAndSelectionLine) {
   g_picture = mono_bmp(kPicture);
   g_blob = {g_picture.data(), (ULONG)g_picture.size()};
-  WinSetResourceTable(NULLHANDLE, kTable, 1);
+  TvxSetResourceTable(NULLHANDLE, kTable, 1);
   HPS hpsLoad = WinGetPS(hwnd);
   HBITMAP hbm = GpiLoadBitmap(hpsLoad, NULLHANDLE, 9050, 0, 0);
   WinReleasePS(hpsLoad);

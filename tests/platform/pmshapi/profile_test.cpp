@@ -1,8 +1,8 @@
 // Profile files: strings written with PrfWriteProfileString read back identically by an ordinary
 // INI reader (Python's configparser), text an INI line cannot carry kept exactly in its escaped
 // form, other lines of the file left alone, deletes, handles, and safe rewriting.
-#include "pmshapi/pmshapi.h"
-#include "pmshapi/prf_internal.h"
+#include "pmshapi.h"
+#include "pmshapi/pmshapi_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // WinQueryTaskSizePos on the checked-in 1024 x 768 offscreen screen.
-#include "pmshapi/pmshapi.h"
+#include "pmshapi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The dialog convention: centred placement with the pointer at the screen centre, fill once per
 // opening, and closing by minimising before the dialog ends.
 #include "fixture.h"
+#include "pmwin_ext.h"
 
 #include <QCursor>
 
@@ -19,7 +20,7 @@ TEST_F(DlgConvTest, PlacesCentredAndMovesThePointerToTheScreenCentre) {
     HWND client;
     HWND f = frame_with_client(FCF_TITLEBAR | FCF_DLGBORDER, &client);
     WinSetWindowPos(f, HWND_TOP, 10, 10, c.cx, c.cy, SWP_SIZE | SWP_MOVE);
-    DlgConvPlace(f);
+    TvxDlgPlace(f);
     SWP swp;
     WinQueryWindowPos(f, &swp);
     EXPECT_EQ(swp.x, c.x) << c.cx;
@@ -35,12 +36,12 @@ VOID count_fill(HWND) { ++fills; }
 TEST_F(DlgConvTest, FillsOncePerOpening) {
   ULONG loaded = FALSE;
   fills = 0;
-  DlgConvFillOnce(NULLHANDLE, &loaded, count_fill);
-  DlgConvFillOnce(NULLHANDLE, &loaded, count_fill);  // activated again: no second fill
+  TvxDlgFillOnce(NULLHANDLE, &loaded, count_fill);
+  TvxDlgFillOnce(NULLHANDLE, &loaded, count_fill);  // activated again: no second fill
   EXPECT_EQ(fills, 1);
   EXPECT_TRUE(loaded);
   loaded = FALSE;  // the next opening clears the flag
-  DlgConvFillOnce(NULLHANDLE, &loaded, count_fill);
+  TvxDlgFillOnce(NULLHANDLE, &loaded, count_fill);
   EXPECT_EQ(fills, 2);
 }
 
@@ -49,9 +50,9 @@ TEST_F(DlgConvTest, CloseMinimisesFirstThenEndsWithResultOne) {
   onMessage = [](HWND h, ULONG msg, MPARAM, MPARAM) {
     if (msg == WM_INITDLG)
       later([h] {
-        DlgConvMinimise(h);
+        TvxDlgMinimise(h);
         WinQueryWindowPos(h, &seen);  // still alive, already gone from view
-        DlgConvClose(h);
+        TvxDlgClose(h);
       });
     return false;
   };

@@ -1,6 +1,7 @@
 // The resources the window-service tests load: dialog templates of every control kind, a menu
 // like the score keeper's, a string and a message table, and an icon made at run time.
 #include "recorder.h"
+#include "pmwin_ext.h"
 #include "resources.h"
 
 #include <QBuffer>
@@ -91,5 +92,5 @@ void bind_test_resources() {
     img.save(&buf, "PNG");
     g_icon = RESBLOB{(const BYTE*)g_iconBytes.constData(), (ULONG)g_iconBytes.size()};
   }
-  WinSetResourceTable(NULLHANDLE, table, sizeof table / sizeof table[0]);
+  TvxSetResourceTable(NULLHANDLE, table, sizeof table / sizeof table[0]);
 }

@@ -1,7 +1,8 @@
 // System values, pointers and the alarm; strings, messages and resources; the code page.
 #include "fixture.h"
+#include "pmwin_ext.h"
 
-#include "doscalls/codepage.h"
+#include "doscalls/doscalls_codepage.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -66,10 +67,10 @@ TEST_F(SystemTest, StringsAndMessagesByIdWithinTheirBuffers) {
     EXPECT_EQ(n, c.wantLen) << c.id;
     EXPECT_STREQ(buf, c.want) << c.id;
   }
-  EXPECT_EQ(WinFindResource(NULLHANDLE, RT_DIALOG, 4711), nullptr);
+  EXPECT_EQ(TvxFindResource(NULLHANDLE, RT_DIALOG, 4711), nullptr);
   EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab)), PMERR_RESOURCE_NOT_FOUND);
-  EXPECT_EQ(WinFindResource(7, RT_DIALOG, DLG_LIST), nullptr);  // another module has no table
-  EXPECT_NE(WinFindResource(NULLHANDLE, RT_DIALOG, DLG_LIST), nullptr);
+  EXPECT_EQ(TvxFindResource(7, RT_DIALOG, DLG_LIST), nullptr);  // another module has no table
+  EXPECT_NE(TvxFindResource(NULLHANDLE, RT_DIALOG, DLG_LIST), nullptr);
 }
 
 TEST(CodePageTest, EveryByteComesBackAndForeignCharactersAreMarked) {

@@ -2,7 +2,7 @@
 // and helpers that run the freedesktop tools (desktop-file-validate, gio) on what was made.
 #pragma once
 
-#include "pmwp/wp_internal.h"
+#include "pmwp/pmwp_internal.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // toolkit type, so the API files read without Qt.
 #pragma once
 
-#include "pmgpi/pmgpi.h"
-#include "pmwin/pmwin.h"
+#include "pmgpi.h"
+#include "pmwin.h"
 
 #include <memory>
 #include <string>

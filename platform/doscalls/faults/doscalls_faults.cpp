@@ -1,8 +1,9 @@
 // Fault injection for tests: the call counter that can kill the process at a chosen call, and the
-// write budget that makes writes fail part-way as on a full disk.
-#include "testhooks.h"
+// write budget that makes writes fail part-way as on a full disk. This library is linked into test
+// programs only; its hooks are installed before their main.
+#include "doscalls/faults/doscalls_faults.h"
 
-#include "doscalls_internal.h"
+#include "doscalls/doscalls_internal.h"
 
 #include <csignal>
 #include <unistd.h>
@@ -10,23 +11,21 @@
 namespace {
 unsigned long test_calls;       // calls since start or the last reset
 unsigned long test_kill_at;     // 0: off
-unsigned long test_kill_count;  // calls since DosTestKillAtCall
+unsigned long test_kill_count;  // calls since TvxTestKillAtCall
 bool test_fail_on;              // write budget in force
 bool test_fail_tripped;         // a write went past the budget: all later writes fail
 unsigned long test_budget;      // bytes that may still be written
 APIRET test_fail_rc;
-}  // namespace
 
 // Counts one base-service call; kills the process when the chosen call is reached.
-void dos_enter() {
+void count_call() {
   test_calls++;
   if (test_kill_at == 0) return;
   if (++test_kill_count >= test_kill_at) kill(getpid(), SIGKILL);
 }
 
 // Bytes of a cb-byte write that the budget lets through; *rcFault is set when it falls short.
-unsigned long dos_write_allowance(unsigned long cb, APIRET* rcFault) {
-  *rcFault = NO_ERROR;
+unsigned long write_allowance(unsigned long cb, APIRET* rcFault) {
   if (!test_fail_on) return cb;
   if (test_fail_tripped) {
     *rcFault = test_fail_rc;
@@ -39,24 +38,30 @@ unsigned long dos_write_allowance(unsigned long cb, APIRET* rcFault) {
 }
 
 // Charges written bytes to the budget.
-void dos_write_charge(unsigned long n) {
+void write_charge(unsigned long n) {
   if (!test_fail_on) return;
   test_budget = n > test_budget ? 0 : test_budget - n;
 }
 
-void DosTestKillAtCall(unsigned long n) {
+const DosFaultHooks test_hooks = {count_call, write_allowance, write_charge};
+// Installed before main: every call of the program is counted from its start.
+[[maybe_unused]] const bool test_hooks_installed = (dos_fault_hooks = &test_hooks, true);
+
+}  // namespace
+
+void TvxTestKillAtCall(unsigned long n) {
   test_kill_at = n;
   test_kill_count = 0;
 }
 
-void DosTestFailWrites(unsigned long budget, APIRET rc) {
+void TvxTestFailWrites(unsigned long budget, APIRET rc) {
   test_fail_on = true;
   test_fail_tripped = false;
   test_budget = budget;
   test_fail_rc = rc;
 }
 
-void DosTestResetFaults() {
+void TvxTestResetFaults() {
   test_kill_at = 0;
   test_kill_count = 0;
   test_fail_on = false;
@@ -65,4 +70,4 @@ void DosTestResetFaults() {
   test_calls = 0;
 }
 
-unsigned long DosTestCallCount() { return test_calls; }
+unsigned long TvxTestCallCount() { return test_calls; }

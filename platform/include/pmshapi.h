@@ -19,7 +19,7 @@
 #pragma once
 
 #include "os2def.h"
-#include "pmwin/pmwin.h"
+#include "pmwin.h"
 
 // Fills pswp with the position and size the shell suggests for the program's main window (the
 // middle three quarters of the screen, SWP_MOVE | SWP_SIZE); idProcess is not used. Result: 0, or

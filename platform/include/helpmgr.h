@@ -20,7 +20,7 @@
 #pragma once
 
 #include "os2def.h"
-#include "pmwin/pmwin.h"
+#include "pmwin.h"
 
 // ---- help tables --------------------------------------------------------------------------------
 typedef struct _HELPITEM {  // one entry of an RT_HELPTABLE resource

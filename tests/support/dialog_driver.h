@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "golf/data/data_test_support.h"
+#include "support/data_dir.h"
 
 // One thing the user does; gets the active window (the dialog, or a message box over it).
 typedef std::function<void(HWND active)> Step;

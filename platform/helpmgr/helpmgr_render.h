@@ -3,7 +3,7 @@
 // library's code-page bytes; the window converts the whole text at once.
 #pragma once
 
-#include "helpmgr/helplib.h"
+#include "helpmgr/helpmgr_helplib.h"
 
 #include <string>
 

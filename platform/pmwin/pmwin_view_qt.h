@@ -2,7 +2,7 @@
 #pragma once
 
 #include "pmwin/pmwin_qt.h"
-#include "pmwin/toolkit.h"
+#include "pmwin/pmwin_toolkit.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,5 +1,6 @@
 // Test support for the data files: a fresh temporary current directory per test, whole-file
-// reading and writing, record builders, and a child process that holds a file deny-write.
+// reading and writing, a child process that holds a file deny-write, and a child killed at a
+// chosen base-service call. The record builders are in records.h, included here.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <sys/types.h>
 
 #include "golf/data/datafiles.h"
+#include "support/records.h"
 
 // Runs each test in its own empty temporary directory, made the current directory.
 class DataDirTest : public ::testing::Test {
@@ -25,18 +27,6 @@ extern const std::string missing;
 std::string file_bytes(const char* name);
 void put_file(const char* name, const std::string& bytes);
 bool file_there(const char* name);
-
-// Record builders. Each field gets the given text, then zero bytes to the end of the field.
-// `scores` and `putts` hold one character per hole (a blank stands for an empty field).
-std::string golfer_record(const char* name);
-std::string course_record(const char* name, const char* rating, const char* slope, const char* length,
-                          const char* pars);
-std::string round_record(const char* name, const char* course, const char* date, const char* scores,
-                         const char* putts);
-std::string old_round_record(const char* name, const char* course, const char* date, const char* scores,
-                             const char* total);
-// The record of `round_record` for an old round converted: same fields, putts all zero.
-std::string converted_round(const std::string& old_round);
 
 // A child process that opens `name` for writing with deny-write and holds it until released.
 struct held_file {

@@ -1,7 +1,8 @@
 // Dialog building for the layer's own areas (the message box builds its dialog in memory).
 #pragma once
 
-#include "pmwin/pmwin.h"
+#include "pmwin.h"
+#include "pmwin_ext.h"
 
 // Builds a dialog from n template items and sends WM_INITDLG; fModal prepares it for
 // WinProcessDlg. Returns the dialog, or NULLHANDLE when a control cannot be created.

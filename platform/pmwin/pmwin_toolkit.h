@@ -4,7 +4,7 @@
 // converts them. Every call with a window that has no widget (view is null) does nothing.
 #pragma once
 
-#include "pmwin/window.h"
+#include "pmwin/pmwin_window.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 // Fault injection for tests of the base services: kill the process at a chosen call, or make
-// writes fail part-way as on a full disk. Only tests call these; a program never does.
+// writes fail part-way as on a full disk. They live in a test-only library (os2_doscalls_faults)
+// that the programs never link. Their names carry the prefix Tvx of the layer's extensions.
 //
 // A "base-service call" is any call of doscalls.h made by this process (DosOpen, DosRead, ...).
 #pragma once
@@ -8,15 +9,15 @@
 
 // Counts every base-service call of this process from now on; when the count reaches n the
 // process kills itself with SIGKILL before that call does anything. 0 turns it off.
-void DosTestKillAtCall(unsigned long n);
+void TvxTestKillAtCall(unsigned long n);
 
 // Writes of this process may write `budget` more bytes in all; the write that would go past it
 // writes only up to the budget and fails with rc (e.g. ERROR_DISK_FULL), and every later write
 // fails with rc writing nothing.
-void DosTestFailWrites(unsigned long budget, APIRET rc);
+void TvxTestFailWrites(unsigned long budget, APIRET rc);
 
 // Turns every fault off.
-void DosTestResetFaults();
+void TvxTestResetFaults();
 
-// Number of base-service calls made since the last DosTestResetFaults (or start).
-unsigned long DosTestCallCount();
+// Number of base-service calls made since the last TvxTestResetFaults (or start).
+unsigned long TvxTestCallCount();

@@ -1,5 +1,5 @@
 // The scripted user and the dialog fixture (see dialog_driver.h).
-#include "dialog_driver.h"
+#include "support/dialog_driver.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -113,14 +113,6 @@ APIRET DosDelete(PCSZ pszFile);
 APIRET DosMove(PCSZ pszOld, PCSZ pszNew);
 APIRET DosCreateDir(PCSZ pszDirName, PEAOP2 peaop2);
 
-// Layer extension (not an original call): puts the complete, flushed file pszNew in the place of
-// pszTarget in one step, so that pszTarget names the old or the new file at every instant, never
-// nothing. When pszBackup is given and pszTarget existed, pszBackup then names the old contents
-// (an earlier pszBackup is replaced). When a handle has pszTarget open for writing or holds it
-// denying others (deny-write included), nothing changes and ERROR_SHARING_VIOLATION comes back;
-// a read-only pszTarget gives ERROR_ACCESS_DENIED.
-APIRET DosReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup);
-
 // ---- file information (FIL_STANDARD) ------------------------------------------------------------
 #define FIL_STANDARD 1
 

@@ -3,7 +3,7 @@
 // file (static.cpp, button.cpp, entryfield.cpp, listbox.cpp, slider.cpp, menu.cpp).
 #pragma once
 
-#include "pmwin/window.h"
+#include "pmwin/pmwin_window.h"
 
 #include <string>
 #include <vector>

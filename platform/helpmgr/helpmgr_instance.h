@@ -3,8 +3,8 @@
 // qt_helpwin.cpp). Programs only see helpmgr.h.
 #pragma once
 
-#include "helpmgr/helplib.h"
-#include "helpmgr/helpmgr.h"
+#include "helpmgr/helpmgr_helplib.h"
+#include "helpmgr.h"
 
 #include <string>
 #include <vector>

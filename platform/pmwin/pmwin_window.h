@@ -5,7 +5,8 @@
 // pointer that only the qt_*.cpp files look into (see toolkit.h and qt_view.h).
 #pragma once
 
-#include "pmwin/pmwin.h"
+#include "pmwin.h"
+#include "pmwin_ext.h"
 
 #include <string>
 #include <vector>
@@ -93,11 +94,6 @@ WND* wnd_toplevel(WND* w);
 void wnd_free_graveyard();
 // Windows in the order of a depth-first walk under w (w excluded).
 std::vector<WND*> wnd_descendants(WND* w);
-
-// ---- the alarm (pointer.cpp) -------------------------------------------------------------------
-// How many alarms of type rgfType (WA_WARNING, WA_NOTE, WA_ERROR) WinAlarm has sounded in this
-// run: the beep itself cannot be heard by a test.
-ULONG pm_alarm_count(ULONG rgfType);
 
 // ---- classes (class.cpp) ------------------------------------------------------------------------
 const WCLASS* class_find(PCSZ pszName);

@@ -1,0 +1,13 @@
+// Extensions of the base services: calls the original platform never had, which the layer adds
+// for the programs. Their names carry the prefix Tvx so that nobody takes them for platform calls.
+#pragma once
+
+#include "doscalls.h"
+
+// Puts the complete, flushed file pszNew in the place of
+// pszTarget in one step, so that pszTarget names the old or the new file at every instant, never
+// nothing. When pszBackup is given and pszTarget existed, pszBackup then names the old contents
+// (an earlier pszBackup is replaced). When a handle has pszTarget open for writing or holds it
+// denying others (deny-write included), nothing changes and ERROR_SHARING_VIOLATION comes back;
+// a read-only pszTarget gives ERROR_ACCESS_DENIED.
+APIRET TvxReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup);
