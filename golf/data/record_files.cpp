@@ -52,6 +52,7 @@ static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, reco
 }
 
 APIRET append_record(PCSZ file, const void* record, ULONG size) {
+  if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
   HFILE hf = 0;
   ULONG action = 0;
   APIRET rc = DosOpen(file, &hf, &action, 0, FILE_NORMAL, DATA_WRITE_ACTION, DATA_WRITE_MODE, nullptr);
@@ -59,7 +60,12 @@ APIRET append_record(PCSZ file, const void* record, ULONG size) {
   ULONG old_size = 0;
   rc = DosSetFilePtr(hf, 0, FILE_END, &old_size);
   if (rc == NO_ERROR) {
-    rc = write_bytes(hf, record, size);
+    // A short last record (a damaged or foreign file) is completed with zero bytes, as the
+    // readers present it, so that the new record starts at a whole-record boundary.
+    static const BYTE zeros[MAX_RECORD_SIZE] = {};
+    ULONG partial = old_size % size;
+    if (partial != 0) rc = write_bytes(hf, zeros, size - partial);
+    if (rc == NO_ERROR) rc = write_bytes(hf, record, size);
     if (rc == NO_ERROR) rc = DosResetBuffer(hf);
     // Whatever part of the record reached the file goes again: the file keeps its old size.
     if (rc != NO_ERROR) DosSetFileSize(hf, old_size);
@@ -122,7 +128,9 @@ static void rewrite_step(void* record, void* context) {
 }
 
 // Writes the records of the open file hf_old (or of a missing file) that pass the keep test to
-// NEW.DAT, and flushes and closes it. Returns NO_ERROR when NEW.DAT holds them all on the disk.
+// NEW.DAT and flushes it. NEW.DAT stays open, denying writers, until the caller has put it in
+// place, so that no other rewrite can empty or refill it meanwhile. Returns NO_ERROR when NEW.DAT
+// holds them all on the disk.
 static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrite_state* state) {
   ULONG action = 0;
   APIRET rc = DosOpen(REWRITE_SCRATCH_FILE, &state->hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION,
@@ -132,15 +140,17 @@ static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrit
   rc = walk_records(hf_old, opened, record, state->size, rewrite_step, state, &state->rc);
   if (rc == NO_ERROR) rc = flush_kept_records(state);
   if (rc == NO_ERROR) rc = DosResetBuffer(state->hf_new);
-  APIRET close_rc = DosClose(state->hf_new);
-  return rc != NO_ERROR ? rc : close_rc;
+  return rc;
 }
 
 APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_keep_proc keep,
                     record_copy_proc copy, void* context) {
   if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
+  // From the first read to the replacement nobody else may write the file: a record appended
+  // meanwhile would be lost in the rename.
   HFILE hf_old = 0;
-  APIRET rc = open_for_reading(file, &hf_old);
+  ULONG action = 0;
+  APIRET rc = DosOpen(file, &hf_old, &action, 0, FILE_NORMAL, DATA_READ_ACTION, REWRITE_HOLD_MODE, nullptr);
   BOOL opened = rc == NO_ERROR;
   if (!opened && !file_is_missing(rc)) return rc;
   static rewrite_state state;  // static: the score keeper keeps its buffers off the heap
@@ -153,9 +163,11 @@ APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_kee
   state.rc = NO_ERROR;
   state.filled = 0;
   rc = write_kept_records(hf_old, opened, record, &state);
-  if (opened) DosClose(hf_old);
   // The one step that changes the data file: X names the old or the new file at every instant.
-  if (rc == NO_ERROR) rc = TvxReplaceFile(REWRITE_SCRATCH_FILE, file, backup);
+  if (rc == NO_ERROR)
+    rc = TvxReplaceHeldFile(REWRITE_SCRATCH_FILE, file, backup, opened ? hf_old : NULLHANDLE);
+  if (state.made_new) DosClose(state.hf_new);
+  if (opened) DosClose(hf_old);
   if (rc != NO_ERROR) {
     if (state.made_new) DosDelete(REWRITE_SCRATCH_FILE);
     return rc;

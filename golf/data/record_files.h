@@ -22,7 +22,9 @@ typedef BOOL (*record_keep_proc)(const void* record, void* context);
 typedef void (*record_copy_proc)(void* target, const void* source);
 
 // Append procedure: adds the `size` bytes at `record` as one record at the end of `file`,
-// creating the file when it does not exist (open for writing, deny-write), and flushes it.
+// creating the file when it does not exist (open for writing, deny-write), and flushes it. A
+// short last record (a damaged file) is first completed with zero bytes, as the readers present
+// it, so the new record starts at a whole-record boundary.
 // Returns NO_ERROR when the whole record is on the disk. On any failure (open, write, short
 // write, disk full, flush) the file is cut back to its old size, a file that this call created
 // is deleted again, and the error is returned: no partial record is ever left behind.
@@ -42,9 +44,12 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // the read-all loop over the file (so a missing file presents one all-zero record; when the file
 // did not exist the old backup is deleted, since there was no previous file to keep). The kept
 // records are written to NEW.DAT (a leftover one is emptied first), flushed, and put in place of
-// `file` with TvxReplaceFile, which keeps the old file as `backup` in the same step.
+// `file` with TvxReplaceHeldFile, which keeps the old file as `backup` in the same step. From the
+// first read to that step the rewrite denies writers to `file` and holds NEW.DAT open denying
+// writers, so that neither an append nor another rewrite (of this or another process) can come
+// between: such a one is refused with ERROR_SHARING_VIOLATION and changes nothing.
 // Returns NO_ERROR when done. On any failure (unreadable file, failed or short write, full disk,
-// failed flush, `file` held deny-write by another process) NEW.DAT is deleted, `file` and
+// failed flush, `file` or NEW.DAT open for writing by another process) NEW.DAT is deleted, `file` and
 // `backup` are untouched, and the error is returned. `size` must be 1..MAX_RECORD_SIZE, else
 // ERROR_INVALID_PARAMETER.
 APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_keep_proc keep,

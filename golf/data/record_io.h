@@ -11,6 +11,9 @@
 #define DATA_READ_MODE    (OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE)
 #define DATA_WRITE_ACTION (OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW)
 #define DATA_WRITE_MODE   (OPEN_ACCESS_WRITEONLY | OPEN_SHARE_DENYWRITE)
+// A rewrite holds the file it rewrites as a writer that denies other writers: no append and no
+// other rewrite can open it until the new file is in place. It only reads through this handle.
+#define REWRITE_HOLD_MODE (OPEN_ACCESS_READWRITE | OPEN_SHARE_DENYWRITE)
 // A scratch file always starts empty.
 #define SCRATCH_ACTION (OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW)
 

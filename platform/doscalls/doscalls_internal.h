@@ -47,7 +47,8 @@ APIRET dos_error_for_path(int err, const std::string& hostPath);
 bool dos_drive_root(ULONG drive, std::string* root, bool create);
 // The drive (1..26) whose directory holds the current directory, and the current directory below
 // it with '/' separators and no leading one. Z: when no other mapping holds it. *realRoot gets
-// the drive's directory with links resolved (the prefix of the current directory).
+// the drive's directory with links resolved (the prefix of the current directory). 0, with both
+// texts empty, when the process has no current directory (it was removed).
 ULONG dos_current_drive(std::string* below, std::string* realRoot = nullptr);
 
 #define DOS_PATH_WILDLAST 0x1  // the last component is a search pattern: keep it, allow * and ?
@@ -75,6 +76,11 @@ bool dos_share_replacing(int fd);
 // exist or cannot be opened); release it with dos_share_release once the change is done.
 APIRET dos_share_claim_path(const std::string& hostPath, int* holdFd);
 void dos_share_release(int holdFd);
+// The same for a file that this caller holds open as heldFd (for instance denying writers while
+// it rewrites the file): the held handle's own marks are no conflict. Release the mark with
+// dos_share_release_held, which leaves the handle open.
+APIRET dos_share_claim_held(int heldFd, int* holdFd);
+void dos_share_release_held(int heldFd);
 
 // ---- file status and dates (fileinfo.cpp, datetime.cpp) -----------------------------------------
 // Host status of a file: struct stat plus the birth time when the file system knows it.

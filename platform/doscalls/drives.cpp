@@ -81,7 +81,11 @@ bool dos_drive_root(ULONG drive, std::string* root, bool create) {
 
 ULONG dos_current_drive(std::string* below, std::string* realRoot) {
   char cwd[PATH_MAX];
-  if (!getcwd(cwd, sizeof cwd)) cwd[0] = '\0';
+  if (below) below->clear();
+  if (realRoot) realRoot->clear();
+  // A current directory that no longer exists (removed while the program runs) is no directory
+  // of any drive: nothing relative to it may resolve to the root of another drive.
+  if (!getcwd(cwd, sizeof cwd)) return 0;
   ULONG best = 26;
   std::string bestRoot = "/";
   for (ULONG d = 1; d <= 26; d++) {

@@ -59,14 +59,16 @@ APIRET open_check(ULONG flags, ULONG mode, ULONG attr, ULONG cbFile, open_reques
 
 // Host open flags for the access; write-only handles are opened for reading too when the file
 // allows it, since the share marks need a readable descriptor.
+// O_NONBLOCK: opening a FIFO or a device must never wait (open_claim then refuses it and makes a
+// regular file's descriptor blocking again).
 int open_host_flags(const open_request& r) {
-  int f = O_CLOEXEC | O_NOCTTY | (r.writeThrough ? O_DSYNC : 0);
+  int f = O_CLOEXEC | O_NOCTTY | O_NONBLOCK | (r.writeThrough ? O_DSYNC : 0);
   return f | (r.access == OPEN_ACCESS_READONLY ? O_RDONLY : O_RDWR);
 }
 
 // Opens the existing file at host; ERROR_OPEN_FAILED with OPEN_ACTION_FAIL_IF_EXISTS.
 APIRET open_existing(const std::string& host, const struct stat& st, const open_request& r, int* fd) {
-  if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
+  if (!S_ISREG(st.st_mode)) return ERROR_ACCESS_DENIED;  // a directory, FIFO, socket or device
   if (r.ifExists == OPEN_ACTION_FAIL_IF_EXISTS) return ERROR_OPEN_FAILED;
   bool replace = r.ifExists == OPEN_ACTION_REPLACE_IF_EXISTS;
   if (replace && r.access == OPEN_ACCESS_READONLY) return ERROR_ACCESS_DENIED;
@@ -105,9 +107,11 @@ APIRET open_initial_size(int fd, const open_request& r, ULONG action) {
 APIRET open_claim(const std::string& host, int fd, const open_request& r, bool* stream) {
   struct stat st, now;
   if (fstat(fd, &st) != 0) return dos_error_from_errno(errno);
-  if (S_ISDIR(st.st_mode)) return ERROR_ACCESS_DENIED;
-  *stream = !S_ISREG(st.st_mode) && !S_ISBLK(st.st_mode);
-  if (*stream) return NO_ERROR;
+  // Only regular files are opened: a FIFO or a device could block every later read or never end.
+  if (!S_ISREG(st.st_mode)) return ERROR_ACCESS_DENIED;
+  *stream = false;
+  int fl = fcntl(fd, F_GETFL);
+  if (fl < 0 || fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) return dos_error_from_errno(errno);
   bool canLock = (fcntl(fd, F_GETFL) & O_ACCMODE) != O_WRONLY;
   APIRET rc = dos_share_claim(fd, r.access, r.share, canLock);
   if (rc != NO_ERROR) return rc;

@@ -75,7 +75,7 @@ APIRET DosQueryCurrentDisk(PULONG pdisknum, PULONG plogical) {
   }
   *pdisknum = dos_current_drive(nullptr);
   *plogical = map;
-  return NO_ERROR;
+  return *pdisknum == 0 ? ERROR_PATH_NOT_FOUND : NO_ERROR;  // 0: the current directory is gone
 }
 
 // The current directory of a drive, with backslashes, without drive and leading backslash: the

@@ -94,6 +94,7 @@ APIRET path_find_start(const std::string& p, bool driveRooted, path_start* s) {
     return NO_ERROR;
   }
   ULONG drive = dos_current_drive(&below, &realRoot);
+  if (drive == 0) return ERROR_PATH_NOT_FOUND;  // the current directory is gone
   s->floor = realRoot;
   if (driveRooted)
     dos_drive_root(drive, &s->floor, true);

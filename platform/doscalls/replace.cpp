@@ -65,22 +65,38 @@ APIRET replace_check(const std::string& src, const std::string& target, bool* ta
   return NO_ERROR;
 }
 
+// The descriptor of hfHeld when it is an open handle of the very file at target, else -1.
+int replace_held_fd(HFILE hfHeld, const std::string& target) {
+  dos_file* f = hfHeld ? dos_file_get(hfHeld) : nullptr;
+  struct stat st;
+  if (f == nullptr || f->stream || stat(target.c_str(), &st) != 0) return -1;
+  return st.st_dev == f->dev && st.st_ino == f->ino ? f->fd : -1;
+}
+
 // The backup and the rename, with the target marked as being replaced so that no writer opens
-// the old file meanwhile (sharelock.cpp).
+// the old file meanwhile (sharelock.cpp). The caller's own handle heldFd (-1: none) on the target
+// does not stand in the way.
 APIRET replace_swap(const std::string& src, const std::string& target, const std::string& backup,
-                    bool targetExists) {
+                    bool targetExists, int heldFd) {
   int hold;
-  APIRET rc = dos_share_claim_path(target, &hold);
+  APIRET rc = heldFd >= 0 ? dos_share_claim_held(heldFd, &hold) : dos_share_claim_path(target, &hold);
   if (rc == NO_ERROR && targetExists && !backup.empty() && backup != target)
     rc = replace_backup(target, backup);
   if (rc == NO_ERROR && rename(src.c_str(), target.c_str()) != 0) rc = dos_error_for_path(errno, target);
-  dos_share_release(hold);
+  if (heldFd >= 0)
+    dos_share_release_held(hold);
+  else
+    dos_share_release(hold);
   return rc;
 }
 
 }  // namespace
 
 APIRET TvxReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup) {
+  return TvxReplaceHeldFile(pszNew, pszTarget, pszBackup, NULLHANDLE);
+}
+
+APIRET TvxReplaceHeldFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup, HFILE hfTarget) {
   dos_enter();
   std::string src, target, backup;
   APIRET rc = dos_host_path(pszNew, &src, 0);
@@ -89,7 +105,7 @@ APIRET TvxReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup) {
   bool targetExists = false;
   if (rc == NO_ERROR) rc = replace_check(src, target, &targetExists);
   if (rc == NO_ERROR) rc = replace_sync(src, 0);
-  if (rc == NO_ERROR) rc = replace_swap(src, target, backup, targetExists);
+  if (rc == NO_ERROR) rc = replace_swap(src, target, backup, targetExists, replace_held_fd(hfTarget, target));
   if (rc == NO_ERROR) rc = replace_sync(dos_dirname(target), O_DIRECTORY);
   if (rc == NO_ERROR && !backup.empty() && dos_dirname(backup) != dos_dirname(target))
     rc = replace_sync(dos_dirname(backup), O_DIRECTORY);

@@ -89,6 +89,23 @@ APIRET dos_share_claim_path(const std::string& hostPath, int* holdFd) {
   return NO_ERROR;
 }
 
+APIRET dos_share_claim_held(int heldFd, int* holdFd) {
+  *holdFd = -1;
+  if (!share_set(heldFd, MARK_REPLACE, F_RDLCK)) return dos_error_from_errno(errno);
+  // Checked through the held handle: its own marks do not count, every other handle's do.
+  if (share_held(heldFd, MARK_WRITE) || share_held(heldFd, MARK_DENYWRITE) ||
+      share_held(heldFd, MARK_DENYREAD)) {
+    share_set(heldFd, MARK_REPLACE, F_UNLCK);
+    return ERROR_SHARING_VIOLATION;
+  }
+  *holdFd = heldFd;
+  return NO_ERROR;
+}
+
+void dos_share_release_held(int heldFd) {
+  if (heldFd >= 0) share_set(heldFd, MARK_REPLACE, F_UNLCK);
+}
+
 void dos_share_release(int holdFd) {
   if (holdFd >= 0) close(holdFd);
 }

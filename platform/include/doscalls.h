@@ -97,7 +97,8 @@ typedef EAOP2* PEAOP2;
 // OPEN_ACTION_FAIL_IF_NEW, gives ERROR_OPEN_FAILED (110), as on the platform; a missing directory
 // gives ERROR_PATH_NOT_FOUND. Share modes hold between all handles of all our processes
 // (ERROR_SHARING_VIOLATION). cbFile is the size of a created or replaced file; FILE_READONLY
-// creates a file without write permission, and such a file cannot be opened for writing.
+// creates a file without write permission, and such a file cannot be opened for writing. Only
+// regular files are opened: a directory, FIFO, socket or device gives ERROR_ACCESS_DENIED at once.
 APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
                ULONG fsOpenFlags, ULONG fsOpenMode, PEAOP2 peaop2);
 APIRET DosRead(HFILE hf, PVOID pBuffer, ULONG cbRead, PULONG pcbActual);

@@ -11,3 +11,10 @@
 // denying others (deny-write included), nothing changes and ERROR_SHARING_VIOLATION comes back;
 // a read-only pszTarget gives ERROR_ACCESS_DENIED.
 APIRET TvxReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup);
+
+// TvxReplaceFile for a caller that holds pszTarget open itself as hfTarget, for instance for
+// reading while denying writers, so that nobody appends to the file between the caller's first
+// read and the replacement: that handle is no obstacle, every other handle is as above. The
+// handle stays open and then names the old file (the backup). With NULLHANDLE, or a handle of
+// another file, it is TvxReplaceFile.
+APIRET TvxReplaceHeldFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup, HFILE hfTarget);

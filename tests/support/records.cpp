@@ -54,4 +54,3 @@ std::string old_round_record(const char* name, const char* course, const char* d
 }
 
 std::string converted_round(const std::string& old_round) { return old_round + std::string(191 - 133, '\0'); }
-

@@ -17,4 +17,3 @@ std::string old_round_record(const char* name, const char* course, const char* d
                              const char* total);
 // The record of `round_record` for an old round converted: same fields, putts all zero.
 std::string converted_round(const std::string& old_round);
-

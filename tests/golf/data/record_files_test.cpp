@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/data_dir.h"
+#include "doscalls/faults/doscalls_faults.h"
 
 namespace {
 
@@ -75,6 +76,36 @@ TEST_F(AppendRecord, AnEmptyPuttFieldIsThreeZeroBytes) {
   ASSERT_EQ(bytes.size(), 191u);
   EXPECT_EQ(bytes.substr(145, 3), std::string(3, '\0'));
   EXPECT_EQ(bytes.substr(142, 1), "1");
+}
+
+// A damaged or foreign file whose last record is cut short: the new record starts at the next
+// whole-record boundary, the short one completed with zero bytes as the readers present it, so
+// neither it nor any later record is read back shifted.
+TEST_F(AppendRecord, AShortLastRecordIsCompletedBeforeTheNewOne) {
+  struct {
+    const char* file;
+    std::string whole, added;
+  } const files[] = {
+      {"GOLFER.DAT", golfer_record("Al One"), golfer_record("Zed Zee")},
+      {"COURSE.DAT", course_record("Augusta", "71", "137", "7400", "454343454443545345"),
+       course_record("Pine Valley", "72", "135", "6500", "443545344434543445")},
+      {"ROUNDS.DA2", rounds_file(1), rounds_file(2).substr(191)},
+  };
+  for (const auto& f : files) {
+    size_t size = f.whole.size();
+    for (size_t cut : {(size_t)1, size / 2, size - 1}) {
+      std::string before = f.whole + f.whole.substr(0, cut);
+      put_file(f.file, before);
+      EXPECT_EQ(append_record(f.file, f.added.data(), (ULONG)size), NO_ERROR);
+      std::string completed = f.whole.substr(0, cut) + std::string(size - cut, '\0');
+      EXPECT_EQ(file_bytes(f.file), f.whole + completed + f.added) << f.file << " cut at " << cut;
+      put_file(f.file, before);  // a failed append still leaves the file exactly as it was
+      TvxTestFailWrites((ULONG)(size - cut) + 3, ERROR_DISK_FULL);
+      EXPECT_EQ(append_record(f.file, f.added.data(), (ULONG)size), (APIRET)ERROR_DISK_FULL);
+      TvxTestResetFaults();
+      EXPECT_EQ(file_bytes(f.file), before) << f.file << " cut at " << cut;
+    }
+  }
 }
 
 class ReadAllRecords : public DataDirTest {};

@@ -3,6 +3,7 @@
 #include "doscalls_test_support.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "doscalls/faults/doscalls_faults.h"
 
@@ -313,4 +314,39 @@ TEST_F(FilesTest, ManyHandlesAndHandleReuse) {
     EXPECT_EQ(hf, first);  // the lowest free handle again
   }
   EXPECT_GE(first, 3u);  // 0, 1 and 2 are the standard handles
+}
+
+// Only regular files open. A FIFO would block the opener until a writer came, and a device such
+// as /dev/zero would feed a reader without end: both, and a directory, are refused at once.
+TEST_F(FilesTest, NonRegularFilesAreRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(host("FIFO.DAT").c_str(), 0666), 0);
+  ASSERT_EQ(symlink("/dev/zero", host("ZERO.DAT").c_str()), 0);
+  make_dir(host("DIR.DAT"));
+  for (const char* name : {"FIFO.DAT", "ZERO.DAT", "DIR.DAT"}) {
+    for (ULONG mode : {RO_DENYNONE, WO_DENYWRITE, RW_DENYNONE}) {
+      APIRET rc = NO_ERROR;
+      HFILE hf = open_file(name, OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, mode, &rc);
+      EXPECT_EQ(rc, (APIRET)ERROR_ACCESS_DENIED) << name << " mode " << mode;
+      if (hf) DosClose(hf);
+    }
+  }
+}
+
+// The current directory removed while the program runs: names relative to it resolve nowhere,
+// never to the root of a drive, so nothing is written anywhere else.
+TEST_F(FilesTest, ARemovedCurrentDirectoryMakesRelativeNamesFail) {
+  make_dir(host("gone"));
+  ASSERT_EQ(chdir(host("gone").c_str()), 0);
+  ASSERT_EQ(rmdir(host("gone").c_str()), 0);
+  const char* names[] = {"TEVORA_GONE.DAT", ".\\TEVORA_GONE.DAT", "\\TEVORA_GONE.DAT"};
+  for (const char* name : names) {
+    APIRET rc = NO_ERROR;
+    HFILE hf = open_file(name, OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, WO_DENYWRITE, &rc);
+    EXPECT_EQ(rc, (APIRET)ERROR_PATH_NOT_FOUND) << name;
+    if (hf) DosClose(hf);
+  }
+  EXPECT_FALSE(file_there("/TEVORA_GONE.DAT"));
+  ULONG disk = 0, map = 0;
+  EXPECT_EQ(DosQueryCurrentDisk(&disk, &map), (APIRET)ERROR_PATH_NOT_FOUND);
+  ASSERT_EQ(chdir(dir().c_str()), 0);  // the fixture's own folder, for its clean-up
 }
