@@ -51,18 +51,21 @@ static VOID read_course(HWND hwnd) {
 }
 
 // OK: the dialog disappears, the course is read and, with a name of at least two characters,
-// appended to COURSE.DAT. It becomes the chosen course once it is saved; a failed save is told to
-// the user and leaves the chosen course as it was.
-static VOID add_course(HWND hwnd) {
+// appended to COURSE.DAT. It becomes the chosen course once it is saved. Returns FALSE when the
+// save failed: the user has been told, the chosen course is as it was, and the dialog comes back
+// with what was typed, so that OK tries again and Cancel gives up.
+static BOOL add_course(HWND hwnd) {
   TvxDlgMinimise(hwnd);
   read_course(hwnd);
-  if (std::strlen(courseinfo.coursename) < 2) return;
+  if (std::strlen(courseinfo.coursename) < 2) return TRUE;
   APIRET rc = append_record(COURSE_FILE, &courseinfo, sizeof courseinfo);
   if (rc != NO_ERROR) {
     show_save_failure(hwnd, "The course could not be saved", COURSE_FILE, rc);
-    return;
+    TvxDlgRestore(hwnd);
+    return FALSE;
   }
   std::strcpy(choosencourse, courseinfo.coursename);  // at most 20 characters
+  return TRUE;
 }
 
 MRESULT EXPENTRY CourseAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -75,7 +78,7 @@ MRESULT EXPENTRY CourseAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) 
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
         case DID_OK:
-          add_course(hwnd);
+          if (!add_course(hwnd)) return 0;  // the dialog stays open with what was typed
           TvxDlgWaitPointer();
           TvxDlgArrowPointer();
           return WinDefDlgProc(hwnd, msg, mp1, mp2);

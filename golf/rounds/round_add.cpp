@@ -69,16 +69,20 @@ static VOID read_round(HWND hwnd) {
 }
 
 // OK: the dialog disappears, the round is read and, when its scores add up to more than 0 (in 16
-// bits), appended to ROUNDS.DA2. A failed save is told to the user.
-static VOID save_round(HWND hwnd) {
+// bits), appended to ROUNDS.DA2. Returns FALSE when the save failed: the user has been told, and
+// the dialog comes back with the card as typed, so that OK tries again and Cancel gives up.
+static BOOL save_round(HWND hwnd) {
   TvxDlgMinimise(hwnd);
   read_round(hwnd);
   USHORT roundtotal = 0;
   for (ULONG hole = 0; hole < ROUND_HOLES; hole++)
     roundtotal = (USHORT)(roundtotal + (USHORT)number_from_field(score_field(hole), 3));
-  if (roundtotal == 0) return;
+  if (roundtotal == 0) return TRUE;
   APIRET rc = append_record(ROUNDS_FILE, &roundinfo, sizeof roundinfo);
-  if (rc != NO_ERROR) show_save_failure(hwnd, "The round could not be saved", ROUNDS_FILE, rc);
+  if (rc == NO_ERROR) return TRUE;
+  show_save_failure(hwnd, "The round could not be saved", ROUNDS_FILE, rc);
+  TvxDlgRestore(hwnd);
+  return FALSE;
 }
 
 MRESULT EXPENTRY RoundAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -91,7 +95,9 @@ MRESULT EXPENTRY RoundAddDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
       return 0;
     case WM_COMMAND:
       switch (SHORT1FROMMP(mp1)) {
-        case DID_OK: save_round(hwnd); break;
+        case DID_OK:
+          if (!save_round(hwnd)) return 0;  // the dialog stays open with what was typed
+          break;
         case DID_CANCEL: TvxDlgClose(hwnd); break;
       }
       break;

@@ -94,6 +94,10 @@ VOID TvxDlgFillOnce(HWND hwndDlg, PULONG pflLoaded, PFNDLGFILL pfnFill);
 // controls keep their texts and can still be read.
 VOID TvxDlgMinimise(HWND hwndDlg);
 
+// Undoes closing step 1 for a dialog that stays open after all (a save that failed): the dialog
+// comes back from its minimised state, placed as at WM_INITDLG, its controls as they were.
+VOID TvxDlgRestore(HWND hwndDlg);
+
 // Both closing steps: minimise, then WinDismissDlg with result 1 (TRUE).
 VOID TvxDlgClose(HWND hwndDlg);
 

@@ -36,6 +36,11 @@ VOID TvxDlgMinimise(HWND hwndDlg) {
   WinSetWindowPos(hwndDlg, HWND_TOP, 0, 0, 0, 0, SWP_MINIMIZE | SWP_ACTIVATE | SWP_MOVE);
 }
 
+VOID TvxDlgRestore(HWND hwndDlg) {
+  WinSetWindowPos(hwndDlg, HWND_TOP, 0, 0, 0, 0, SWP_RESTORE);
+  TvxDlgPlace(hwndDlg);
+}
+
 VOID TvxDlgClose(HWND hwndDlg) {
   TvxDlgMinimise(hwndDlg);
   WinDismissDlg(hwndDlg, TRUE);

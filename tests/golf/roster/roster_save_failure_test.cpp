@@ -56,7 +56,9 @@ struct AddKind {
   const char* noun;
 };
 
-TEST_F(RosterSaveFailureTest, AFailedAdditionIsToldAndChangesNothing) {
+// A failed addition is told and changes nothing; the dialog stays open with what was typed, so
+// that OK, once the cause is gone, saves it.
+TEST_F(RosterSaveFailureTest, AFailedAdditionIsToldAndKeepsWhatWasTyped) {
   const AddKind kinds[] = {
       {"golfer", DLG_GOLFER_ADD, GolferAddDlgProc, "GOLFER.DAT", golfer_record("Tom Watson"),
        Script().type("Jack").key(Qt::Key_Tab).type("Nicklaus").key(Qt::Key_Return), choosengolfer,
@@ -66,7 +68,11 @@ TEST_F(RosterSaveFailureTest, AFailedAdditionIsToldAndChangesNothing) {
        Script().type("Pebble Beach").key(Qt::Key_Tab).type("72113").key(Qt::Key_Return), choosencourse,
        "The course could not be saved: "},
   };
-  for (const AddKind& k : kinds) {
+  const std::string added[] = {golfer_record("Jack Nicklaus"),
+                               course_record("Pebble Beach", "72", "113", "", "")};
+  const char* added_name[] = {"Jack Nicklaus", "Pebble Beach"};
+  for (int kind = 0; kind < 2; kind++) {
+    const AddKind& k = kinds[kind];
     const Fault faults[] = {
         {"full disk", nullptr, false, 0, "the disk is full."},
         {"full disk after a part of the record", nullptr, false, 20, "the disk is full."},
@@ -82,13 +88,20 @@ TEST_F(RosterSaveFailureTest, AFailedAdditionIsToldAndChangesNothing) {
       std::string text, title;
       Script s = k.typing;
       s.answer_box(&text, &title);
+      s.then([&](HWND dlg) {
+        EXPECT_EQ(file_bytes(k.file), k.existing);
+        EXPECT_STREQ(k.choosen, "Old Choice");
+        EXPECT_TRUE(WinIsWindowVisible(dlg));
+        faulted.undo(f);
+      });
+      s.key(Qt::Key_Return);  // OK again, with the cause gone
       EXPECT_EQ(run_dialog(k.dlg, k.proc, s), (ULONG)DID_OK);
       faulted.undo(f);
       std::string where = f.file ? std::string(f.file) + " " : "";
       EXPECT_EQ(text, k.noun + where + f.reason);
       EXPECT_EQ(title, "Error");
-      EXPECT_EQ(file_bytes(k.file), k.existing);
-      EXPECT_STREQ(k.choosen, "Old Choice");
+      EXPECT_EQ(file_bytes(k.file), k.existing + added[kind]);
+      EXPECT_STREQ(k.choosen, added_name[kind]);
     }
   }
 }
@@ -98,6 +111,7 @@ TEST_F(RosterSaveFailureTest, AFailedAdditionToAMissingFileLeavesNoFile) {
   std::string text;
   Script s;
   s.type("Jack").key(Qt::Key_Tab).type("Nicklaus").key(Qt::Key_Return).answer_box(&text);
+  s.then([](HWND) { EXPECT_FALSE(file_there("GOLFER.DAT")); }).key(Qt::Key_Escape);
   run_dialog(DLG_GOLFER_ADD, GolferAddDlgProc, s);
   TvxTestResetFaults();
   EXPECT_EQ(text, "The golfer could not be saved: the disk is full.");

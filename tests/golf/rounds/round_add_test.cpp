@@ -142,7 +142,9 @@ TEST_F(RoundAddTest, NamesLongerThanTheRoundFieldsAreCut) {
                                                    today().c_str(), "4", ""));
 }
 
-TEST_F(RoundAddTest, AFailedSaveIsToldAndWritesNothing) {
+// A save that fails is told; nothing is written, and the dialog comes back with the card as
+// typed. Once the cause is gone, OK saves it; Cancel gives up.
+TEST_F(RoundAddTest, AFailedSaveIsToldAndKeepsTheCardForAnotherTry) {
   struct Case {
     const char* what;
     int fault;  // 0 full disk, 1 read-only, 2 held by another program
@@ -156,21 +158,38 @@ TEST_F(RoundAddTest, AFailedSaveIsToldAndWritesNothing) {
   };
   const std::string earlier = round_record("Tom Watson", "Augusta", "95/06/18", "5", "2");
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    put_file("ROUNDS.DA2", earlier);
-    held_file holder{};
-    if (c.fault == 0) TvxTestFailWrites(c.budget, ERROR_DISK_FULL);
-    if (c.fault == 1) set_read_only("ROUNDS.DA2", true);
-    if (c.fault == 2) holder = hold_deny_write("ROUNDS.DA2");
-    std::string text, title;
-    run_dialog(DLG_ROUND_ADD, RoundAddDlgProc,
-               Script().type("45").key(Qt::Key_Return).answer_box(&text, &title));
-    TvxTestResetFaults();
-    if (c.fault == 1) set_read_only("ROUNDS.DA2", false);
-    if (c.fault == 2) release_held(holder);
-    EXPECT_EQ(text, c.text);
-    EXPECT_EQ(title, "Error");
-    EXPECT_EQ(file_bytes("ROUNDS.DA2"), earlier);
+    for (bool retry : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (retry ? ", then OK" : ", then Cancel"));
+      put_file("ROUNDS.DA2", earlier);
+      held_file holder{};
+      if (c.fault == 0) TvxTestFailWrites(c.budget, ERROR_DISK_FULL);
+      if (c.fault == 1) set_read_only("ROUNDS.DA2", true);
+      if (c.fault == 2) holder = hold_deny_write("ROUNDS.DA2");
+      std::string text, title;
+      Script s;
+      s.type("45").key(Qt::Key_Return).answer_box(&text, &title);
+      s.then([&](HWND dlg) {
+        EXPECT_EQ(file_bytes("ROUNDS.DA2"), earlier);  // nothing half-written
+        SWP swp;
+        WinQueryWindowPos(dlg, &swp);
+        EXPECT_FALSE(swp.fl & SWP_MINIMIZE);
+        EXPECT_TRUE(WinIsWindowVisible(dlg));
+        char score[8], putts[8];
+        WinQueryDlgItemText(dlg, IDE_ROUND_SCORE(1), sizeof score, score);
+        WinQueryDlgItemText(dlg, IDE_ROUND_PUTTS(1), sizeof putts, putts);
+        EXPECT_STREQ(score, "4");
+        EXPECT_STREQ(putts, "5");
+        TvxTestResetFaults();
+        if (c.fault == 1) set_read_only("ROUNDS.DA2", false);
+        if (c.fault == 2) release_held(holder);
+      });
+      s.key(retry ? Qt::Key_Return : Qt::Key_Escape);
+      EXPECT_EQ(run_dialog(DLG_ROUND_ADD, RoundAddDlgProc, s), retry ? (ULONG)DID_OK : (ULONG)DID_CANCEL);
+      EXPECT_EQ(text, c.text);
+      EXPECT_EQ(title, "Error");
+      std::string saved = round_record("Jack Nicklaus", "Pebble Beach", today().c_str(), "4", "5");
+      EXPECT_EQ(file_bytes("ROUNDS.DA2"), retry ? earlier + saved : earlier);
+    }
   }
 }
 
