@@ -36,7 +36,25 @@ void dlg_show(HWND hwnd) {
   if (WND* w = wnd_get(hwnd)) tk_activate(w);
 }
 
+// TRUE when w and every window above it up to its top-level window are visible and enabled.
+bool focusable(WND* w) {
+  for (WND* a = w; a != nullptr && a != wnd_desktop(); a = wnd_get(a->parent))
+    if (!(a->style & WS_VISIBLE) || (a->style & WS_DISABLED)) return false;
+  return w != nullptr;
+}
+
 }  // namespace
+
+HWND dlg_focus_before(VOID) { return WinQueryFocus(HWND_DESKTOP); }
+
+VOID dlg_focus_return(HWND hwndBefore, HWND hwndOwner) {
+  WND* w = wnd_get(hwndBefore);
+  if (!focusable(w)) w = wnd_get(hwndOwner);
+  if (!focusable(w)) return;
+  HWND hwnd = w->hwnd;
+  if (WND* top = wnd_toplevel(w)) tk_activate(top);
+  if ((w = wnd_get(hwnd)) != nullptr) focus_set(w, false);
+}
 
 HWND dlg_create(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod, const DLGITEM* items,
                 ULONG n, PVOID pCreateParams, bool fModal) {
@@ -109,11 +127,13 @@ ULONG WinDlgBox(HWND hwndParent, HWND hwndOwner, PFNWP pfnDlgProc, HMODULE hmod,
   pm_start();
   const RESOURCE* res = TvxFindResource(hmod, RT_DIALOG, idDlg);
   if (res == nullptr) return DID_ERROR;
+  HWND hwndFocus = dlg_focus_before();
   HWND hwnd = dlg_create(hwndParent, hwndOwner, pfnDlgProc, hmod, (const DLGITEM*)res->data, res->c,
                          pCreateParams, true);
   if (hwnd == NULLHANDLE) return DID_ERROR;
   ULONG result = WinProcessDlg(hwnd);
   WinDestroyWindow(hwnd);
+  dlg_focus_return(hwndFocus, hwndOwner);
   return result;
 }
 

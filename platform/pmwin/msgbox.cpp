@@ -111,6 +111,7 @@ ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapti
                                                             : 0,
                                 btns.size() - 1);
   std::vector<DLGITEM> items = box_template(text, pszCaption, idWindow, flStyle, btns, def);
+  HWND hwndFocus = dlg_focus_before();
   HWND hwnd = dlg_create(hwndParent ? hwndParent : HWND_DESKTOP, hwndOwner, msgbox_proc, NULLHANDLE,
                          items.data(), (ULONG)items.size(), nullptr, true);
   if (hwnd == NULLHANDLE) return MBID_ERROR;
@@ -121,5 +122,6 @@ ULONG WinMessageBox(HWND hwndParent, HWND hwndOwner, PCSZ pszText, PCSZ pszCapti
   if (WND* dflt = wnd_get(WinWindowFromID(hwnd, btns[def].id))) focus_set(dflt, false);
   ULONG result = WinProcessDlg(hwnd);
   WinDestroyWindow(hwnd);
+  dlg_focus_return(hwndFocus, hwndOwner);
   return result == DID_ERROR ? MBID_ERROR : result;
 }

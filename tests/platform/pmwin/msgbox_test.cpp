@@ -54,3 +54,30 @@ TEST_F(MsgBoxTest, ShowsCaptionTextAndDefaultTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+class FocusReturnTest : public PmTest {};
+
+// Closing a message box or a modal dialog gives the focus back to the window that had it, in the
+// toolkit too, so that the keyboard works at once, with or without a window manager.
+TEST_F(FocusReturnTest, AModalBoxOrDialogGivesTheFocusBack) {
+  HWND dlg = WinLoadDlg(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, DLG_FIELDS, nullptr);
+  ASSERT_NE(dlg, NULLHANDLE);
+  WinShowWindow(dlg, TRUE);
+  HWND field = WinWindowFromID(dlg, ID_HOLE2);
+  const std::function<void()> closers[] = {
+      [] { WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, "Disk full.", "Error", 0, MB_OK | MB_ERROR); },
+      [] { WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, WinDefDlgProc, NULLHANDLE, DLG_LIST, nullptr); },
+  };
+  for (const auto& open_and_close : closers) {
+    WinSetFocus(HWND_DESKTOP, field);
+    later([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+    open_and_close();
+    EXPECT_EQ(WinQueryFocus(HWND_DESKTOP), field);
+    EXPECT_EQ(QApplication::focusWidget(), item_widget(dlg, ID_HOLE2));
+  }
+  WinDestroyWindow(dlg);
+}
+
+}  // namespace
