@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "pmwin_ext.h"
 #include "golf/state/state.h"
 
 // Where the read-all steps below put their lines.
@@ -40,12 +41,13 @@ VOID fill_course_list(HWND hwndDlg, ULONG idList) {
   read_all_records(COURSE_FILE, &courseinfo, sizeof courseinfo, insert_course, &target);
 }
 
+// The position is read in 32 bits and the line fetched by it with TvxListQueryItemText: a list
+// of more than 32,767 names must never act on a line other than the one picked.
 VOID query_selected_line(HWND hwndDlg, ULONG idList) {
   std::memset(dummy, 0, sizeof dummy);
-  SHORT index =
-      SHORT1FROMMR(WinSendDlgItemMsg(hwndDlg, idList, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
-  if (index != LIT_NONE)
-    WinSendDlgItemMsg(hwndDlg, idList, LM_QUERYITEMTEXT, MPFROM2SHORT(index, sizeof dummy), MPFROMP(dummy));
+  LONG index =
+      (LONG)LONGFROMMR(WinSendDlgItemMsg(hwndDlg, idList, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), MPVOID));
+  if (index != LIT_NONE) TvxListQueryItemText(WinWindowFromID(hwndDlg, idList), index, sizeof dummy, dummy);
   dummy_length = (SHORT)std::strlen(dummy);
 }
 

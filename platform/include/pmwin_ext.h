@@ -101,6 +101,13 @@ VOID TvxDlgRestore(HWND hwndDlg);
 // Both closing steps: minimise, then WinDismissDlg with result 1 (TRUE).
 VOID TvxDlgClose(HWND hwndDlg);
 
+// ---- list boxes ---------------------------------------------------------------------------------
+// The text of line `index` of a list box, for lists longer than the 16-bit index of
+// LM_QUERYITEMTEXT reaches (LM_QUERYSELECTION and LM_QUERYITEMCOUNT give their values in 32 bits:
+// read them with LONGFROMMR). At most cchMax - 1 bytes and a NUL; returns the count copied, 0
+// (and an empty text) for a bad index or window.
+LONG TvxListQueryItemText(HWND hwndList, LONG index, LONG cchMax, PSZ pszText);
+
 // ---- the alarm ----------------------------------------------------------------------------------
 // How many alarms of type rgfType (WA_WARNING, WA_NOTE, WA_ERROR) WinAlarm has sounded in this
 // run: the beep itself cannot be heard by a test.

@@ -3,6 +3,7 @@
 // file (static.cpp, button.cpp, entryfield.cpp, listbox.cpp, slider.cpp, menu.cpp).
 #pragma once
 
+#include "pmwin/pmwin_listitems.h"
 #include "pmwin/pmwin_window.h"
 
 #include <string>
@@ -28,7 +29,7 @@ struct EFDATA {  // entry field
   bool changed = false;
 };
 struct LBDATA {  // list box
-  std::vector<std::string> items;
+  ListItems items;
   LONG selected = LIT_NONE;
 };
 struct SLDATA {  // slider

@@ -9,6 +9,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QListView>
 #include <QPainter>
 #include <QString>
 #include <QWidget>
@@ -44,3 +45,7 @@ std::string pmwin_cpstring(const QString& s);
 QString pmwin_mnemonic_text(const std::string& cp);
 // The same text for reading aloud: the mnemonic mark removed.
 QString pmwin_plain_text(const std::string& cp);
+
+// The view of a list box, its lines brought up to date first (tests read and click it); null
+// when hwnd is no list box.
+QListView* pmwin_list_view(HWND hwnd);

@@ -46,10 +46,9 @@ LONG tk_actionbar_height(WND* w);
 void tk_edit_set_limit(WND* w, LONG cch);
 void tk_edit_set_sel(WND* w, LONG first, LONG last);
 void tk_edit_sync_readonly(WND* w, bool fReadOnly);
-void tk_list_insert(WND* w, LONG index, const std::string& text);
-void tk_list_delete(WND* w, LONG index);
-void tk_list_clear(WND* w);
-void tk_list_set_text(WND* w, LONG index, const std::string& text);
+// The lines of the list box (LBDATA) changed: the view shows them again, all at once, before it
+// next paints or answers, however many lines changed meanwhile.
+void tk_list_changed(WND* w);
 void tk_list_select(WND* w, LONG index);  // -1: none
 void tk_list_set_top(WND* w, LONG index);
 LONG tk_list_top(WND* w);

@@ -1,5 +1,5 @@
 // The widgets of the standard controls: QLabel for static text and icons, QGroupBox, QPushButton,
-// QCheckBox, QLineEdit, QListWidget and a slider box (QSlider with its own tick marks and scale
+// QCheckBox, QLineEdit, a QListView over the list box's own lines, and a slider box (QSlider with its own tick marks and scale
 // texts). Each carries its text and an accessible name; a field or list takes the name of the
 // static text just before it in the dialog (its label).
 #include "pmwin/pmwin_controls.h"
@@ -10,7 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -28,6 +29,57 @@ class CodePageValidator : public QValidator {
       if (!CpHasChar(c.unicode())) return Invalid;
     return Acceptable;
   }
+};
+
+// The lines of a list box as its view sees them: read straight from the list box's own lines
+// (LBDATA), and shown again whole, once per batch of changes, at the next turn of the event loop
+// or when the view is asked about its lines: filling a list of a million lines one insert at a
+// time then costs one reset of the view, not a million.
+class ListModel : public QAbstractListModel {
+ public:
+  ListModel(HWND hwnd, QListView* view) : QAbstractListModel(view), m_hwnd(hwnd), m_view(view) {}
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : m_rows;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
+    WND* w = wnd_get(m_hwnd);
+    if (w == nullptr || index.row() >= listbox_data(w)->items.size()) return {};
+    return pmwin_qstring(listbox_data(w)->items.at(index.row()));
+  }
+  // The lines changed: the view takes them at the next turn of the loop (or sooner, by sync).
+  void changed() {
+    if (m_pending) return;
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        this, [this] { sync(); }, Qt::QueuedConnection);
+  }
+  // Shows the lines as they are now, with the list box's selection.
+  void sync() {
+    if (!m_pending) return;
+    m_pending = false;
+    WND* w = wnd_get(m_hwnd);
+    beginResetModel();
+    m_rows = w ? (int)listbox_data(w)->items.size() : 0;
+    endResetModel();
+    if (w) select(listbox_data(w)->selected);
+  }
+  void select(LONG index) {
+    QSignalBlocker b(m_view->selectionModel());
+    if (index < 0 || index >= m_rows) {
+      m_view->selectionModel()->clear();
+      return;
+    }
+    QModelIndex at = this->index((int)index);
+    m_view->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+    m_view->scrollTo(at);
+  }
+
+ private:
+  HWND m_hwnd;
+  QListView* m_view;
+  int m_rows = 0;
+  bool m_pending = false;
 };
 
 // A slider with tick marks of their own lengths and texts under chosen ticks.
@@ -137,18 +189,20 @@ QWidget* make_entryfield(WND* w, QWidget* parent) {
 
 QWidget* make_listbox(WND* w, QWidget* parent) {
   HWND hwnd = w->hwnd;
-  auto* l = new QListWidget(parent);
+  auto* l = new QListView(parent);
+  auto* model = new ListModel(hwnd, l);
+  l->setModel(model);
   l->setSelectionMode(QAbstractItemView::SingleSelection);
   l->setEditTriggers(QAbstractItemView::NoEditTriggers);
   l->setUniformItemSizes(true);
   l->setHorizontalScrollBarPolicy((w->style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded
                                                              : Qt::ScrollBarAlwaysOff);
   l->setAccessibleName(label_before(w));
-  QObject::connect(l, &QListWidget::itemSelectionChanged, [hwnd, l] {
-    QList<QListWidgetItem*> sel = l->selectedItems();
-    if (WND* x = wnd_get(hwnd)) listbox_selected(x, sel.isEmpty() ? -1 : l->row(sel.first()));
+  QObject::connect(l->selectionModel(), &QItemSelectionModel::selectionChanged, [hwnd, l] {
+    QModelIndexList sel = l->selectionModel()->selectedIndexes();
+    if (WND* x = wnd_get(hwnd)) listbox_selected(x, sel.isEmpty() ? -1 : sel.first().row());
   });
-  QObject::connect(l, &QListWidget::doubleClicked, [hwnd] {
+  QObject::connect(l, &QAbstractItemView::doubleClicked, [hwnd] {
     if (WND* x = wnd_get(hwnd)) listbox_entered(x);
   });
   return l;
@@ -249,58 +303,41 @@ void tk_edit_sync_readonly(WND* w, bool fReadOnly) {
 
 namespace {
 
-QListWidget* list_of(WND* w) { return qobject_cast<QListWidget*>(view_of(w)); }
+QListView* list_of(WND* w) { return qobject_cast<QListView*>(view_of(w)); }
+
+// The view of a list box with its lines brought up to date, or null.
+QListView* synced_list(WND* w) {
+  QListView* l = list_of(w);
+  if (l != nullptr) static_cast<ListModel*>(l->model())->sync();
+  return l;
+}
 
 }  // namespace
 
-void tk_list_insert(WND* w, LONG index, const std::string& text) {
-  if (QListWidget* l = list_of(w)) {
-    QSignalBlocker b(l);
-    l->insertItem((int)index, pmwin_qstring(text));
-  }
-}
-
-void tk_list_delete(WND* w, LONG index) {
-  if (QListWidget* l = list_of(w)) {
-    QSignalBlocker b(l);
-    delete l->takeItem((int)index);
-  }
-}
-
-void tk_list_clear(WND* w) {
-  if (QListWidget* l = list_of(w)) {
-    QSignalBlocker b(l);
-    l->clear();
-  }
-}
-
-void tk_list_set_text(WND* w, LONG index, const std::string& text) {
-  if (QListWidget* l = list_of(w))
-    if (QListWidgetItem* it = l->item((int)index)) it->setText(pmwin_qstring(text));
+void tk_list_changed(WND* w) {
+  if (QListView* l = list_of(w)) static_cast<ListModel*>(l->model())->changed();
 }
 
 void tk_list_select(WND* w, LONG index) {
-  QListWidget* l = list_of(w);
-  if (l == nullptr) return;
-  QSignalBlocker b(l);
-  if (index < 0) {
-    l->clearSelection();
-    return;
-  }
-  l->setCurrentRow((int)index, QItemSelectionModel::ClearAndSelect);
-  l->scrollToItem(l->item((int)index));
+  if (QListView* l = synced_list(w)) static_cast<ListModel*>(l->model())->select(index);
 }
 
 void tk_list_set_top(WND* w, LONG index) {
-  if (QListWidget* l = list_of(w))
-    if (QListWidgetItem* it = l->item((int)index)) l->scrollToItem(it, QAbstractItemView::PositionAtTop);
+  QListView* l = synced_list(w);
+  if (l != nullptr && index >= 0 && index < l->model()->rowCount())
+    l->scrollTo(l->model()->index((int)index, 0), QAbstractItemView::PositionAtTop);
 }
 
 LONG tk_list_top(WND* w) {
-  QListWidget* l = list_of(w);
+  QListView* l = synced_list(w);
   if (l == nullptr) return 0;
-  QListWidgetItem* it = l->itemAt(2, 2);
-  return it ? l->row(it) : 0;
+  QModelIndex at = l->indexAt(QPoint(2, 2));
+  return at.isValid() ? at.row() : 0;
+}
+
+QListView* pmwin_list_view(HWND hwnd) {
+  WND* w = wnd_get(hwnd);
+  return w ? synced_list(w) : nullptr;
 }
 
 // ---- buttons, sliders, icons ------------------------------------------------------------------

@@ -2,7 +2,7 @@
 #include "support/dialog_driver.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 
@@ -25,16 +25,18 @@ QWidget* focused() {
   return w;
 }
 
-QListWidget* list_widget(HWND dlg, ULONG idList) {
-  auto* l = qobject_cast<QListWidget*>(pmwin_widget(WinWindowFromID(dlg, idList)));
+QListView* list_widget(HWND dlg, ULONG idList) {
+  QListView* l = pmwin_list_view(WinWindowFromID(dlg, idList));
   EXPECT_NE(l, nullptr) << "no list box " << idList;
   return l;
 }
 
-// The point of line `row` in the list's viewport.
-QPoint line_point(QListWidget* l, int row) {
-  EXPECT_LT(row, l->count());
-  return l->visualItemRect(l->item(row)).center();
+// The point of line `row` in the list's viewport, scrolled into view.
+QPoint line_point(QListView* l, int row) {
+  EXPECT_LT(row, l->model()->rowCount());
+  QModelIndex at = l->model()->index(row, 0);
+  l->scrollTo(at);
+  return l->visualRect(at).center();
 }
 
 // The play of one script: the steps, the next one, and whether the dialog has ended.
@@ -77,7 +79,7 @@ Script& Script::key(int qtKey) {
 
 Script& Script::click_line(ULONG idList, int row) {
   steps.push_back([idList, row](HWND dlg) {
-    if (QListWidget* l = list_widget(dlg, idList))
+    if (QListView* l = list_widget(dlg, idList))
       QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, line_point(l, row));
   });
   return *this;
@@ -85,7 +87,7 @@ Script& Script::click_line(ULONG idList, int row) {
 
 Script& Script::dclick_line(ULONG idList, int row) {
   steps.push_back([idList, row](HWND dlg) {
-    if (QListWidget* l = list_widget(dlg, idList)) {
+    if (QListView* l = list_widget(dlg, idList)) {
       // What the window system delivers for a double click: press, release, double click, release.
       QPoint at = line_point(l, row);
       QTest::mousePress(l->viewport(), Qt::LeftButton, {}, at);

@@ -220,3 +220,38 @@ TEST_P(RosterListTest, DeletingTheEmptyLineOfAMissingFileDeletesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// Lists longer than a 16-bit position reaches: the line picked near the end of 70,000 is the one
+// chosen or deleted, never the line whose position is the picked one cut to 16 bits.
+TEST_P(RosterListTest, EveryLineOfALongListIsChosenAndDeletedExactly) {
+  const int count = 70000;
+  std::string file;
+  std::vector<std::string> names;
+  for (int i = 0; i < count; i++) {
+    char name[16];
+    std::snprintf(name, sizeof name, "N%05d", (i * 7919) % count);  // in no order
+    names.push_back(name);
+    file += k.record(name);
+  }
+  std::sort(names.begin(), names.end());
+  put_file(k.file, file);
+  for (int row : {count - 1, 40000, 32768}) {
+    SCOPED_TRACE(row);
+    std::strcpy(k.choosen, "Old Choice");
+    dlgloaded = FALSE;
+    EXPECT_EQ(run_dialog(k.dlgChoose, k.choose, Script().dclick_line(k.listChoose, row)), 1u);
+    EXPECT_EQ(std::string(k.choosen), names[row]);
+  }
+  std::strcpy(k.choosen, "Old Choice");
+  dlgloaded = FALSE;
+  EXPECT_EQ(run_dialog(k.dlgDelete, k.erase, Script().click_line(k.listDelete, count - 1).click(DID_OK)),
+            (ULONG)DID_OK);
+  std::string kept = file_bytes(k.file);
+  EXPECT_EQ(kept.size(), file.size() - file.size() / count);
+  EXPECT_EQ(kept.find(k.record(names[count - 1].c_str())), std::string::npos);
+  EXPECT_NE(kept.find(k.record(names[count - 1 - 65536].c_str())), std::string::npos);
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 // of a click, a double click and Enter.
 #include "fixture.h"
 
-#include <QListWidget>
+#include <QListView>
+
+#include "pmwin/pmwin_qt.h"
 #include <QTest>
 
 namespace {
@@ -30,7 +32,8 @@ class ListBoxTest : public PmTest {
     }
     return out;
   }
-  QListWidget* view() { return qobject_cast<QListWidget*>(widget(list)); }
+  QListView* view() { return pmwin_list_view(list); }
+  QModelIndex line(int row) { return view()->model()->index(row, 0); }
   HWND dlg = 0, list = 0;
 };
 
@@ -53,8 +56,8 @@ TEST_F(ListBoxTest, SortedInsertsKeepTheirOrderInBothDirections) {
       EXPECT_STREQ(buf, n) << "the returned index holds the new line";
     }
     EXPECT_EQ(items(), c.want);
-    ASSERT_EQ(view()->count(), 7);
-    EXPECT_EQ(view()->item(c.where == LIT_SORTASCENDING ? 4 : 2)->text(), QString::fromUtf8("Müller Hans"));
+    ASSERT_EQ(view()->model()->rowCount(), 7);
+    EXPECT_EQ(line(c.where == LIT_SORTASCENDING ? 4 : 2).data().toString(), QString::fromUtf8("Müller Hans"));
   }
 }
 
@@ -99,8 +102,8 @@ TEST_F(ListBoxTest, SelectionByProgramAndByUser) {
   rec.start({WM_CONTROL});
   WinSendMsg(list, LM_SELECTITEM, MPFROMSHORT(1), MPFROMSHORT(TRUE));
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 1);
-  EXPECT_TRUE(view()->item(1)->isSelected());
-  QRect r0 = view()->visualItemRect(view()->item(0));
+  EXPECT_TRUE(view()->selectionModel()->isSelected(line(1)));
+  QRect r0 = view()->visualRect(line(0));
   QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, r0.center());
   EXPECT_EQ(SHORT1FROMMR(WinSendMsg(list, LM_QUERYSELECTION, MPFROMSHORT(LIT_FIRST), 0)), 0);
   std::vector<Rec> want = {{dlg, WM_CONTROL, MAKEULONG(ID_LIST, LN_SELECT), (ULONG)list},
@@ -113,7 +116,7 @@ TEST_F(ListBoxTest, DoubleClickAndEnterSendEnter) {
   insert(LIT_SORTASCENDING, "Oak Ridge");
   insert(LIT_SORTASCENDING, "Lakeside");
   rec.start({WM_CONTROL, WM_COMMAND});
-  QRect r1 = view()->visualItemRect(view()->item(1));
+  QRect r1 = view()->visualRect(line(1));
   QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, r1.center());   // a double click: click,
   QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, r1.center());  // then the second press
   pump();
