@@ -12,9 +12,12 @@ extern const RESBLOB res_9053_bmp;
 extern const RESBLOB res_99_32_png;  // 32 x 32, the size of a system icon
 
 extern const RESOURCE shell_pictures_resources[] = {
-    {RT_BITMAP, BMP_BACKGROUND, &res_9050_bmp, 1},   {RT_BITMAP, BMP_BACKGROUND_1, &res_9051_bmp, 1},
-    {RT_BITMAP, BMP_BACKGROUND_2, &res_9052_bmp, 1}, {RT_BITMAP, BMP_BACKGROUND_3, &res_9053_bmp, 1},
+    {RT_BITMAP, BMP_BACKGROUND, &res_9050_bmp, 1},
+    {RT_BITMAP, BMP_BACKGROUND_1, &res_9051_bmp, 1},
+    {RT_BITMAP, BMP_BACKGROUND_2, &res_9052_bmp, 1},
+    {RT_BITMAP, BMP_BACKGROUND_3, &res_9053_bmp, 1},
     {RT_POINTER, ICON_TEVORA, &res_99_32_png, 1},
+    {RT_POINTER, ID_MAINMENU, &res_99_32_png, 1},  // the main frame's icon (FCF_ICON, its resource id)
 };
 extern const ULONG shell_pictures_resource_count =
     sizeof shell_pictures_resources / sizeof shell_pictures_resources[0];

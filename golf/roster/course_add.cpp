@@ -1,6 +1,7 @@
 // Course Addition (dialog 3000): a course's name, rating, slope, length and 18 pars become one
 // record of COURSE.DAT. The number fields are stored as typed, without any check.
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "golf/data/datafiles.h"
@@ -30,10 +31,15 @@ static const course_field course_fields[] = {
      COURSE_LENGTH_LIMIT},
 };
 
-// Sets the text limits: the 18 pars, then rating, slope, length and name.
+// Sets the text limits: the 18 pars, then rating, slope, length and name. The par fields are
+// named for a screen reader ("Hole 7 par"): their only labels are the hole numbers above them.
 static VOID set_course_limits(HWND hwnd) {
-  for (ULONG hole = 0; hole < COURSE_HOLES; hole++)
+  for (ULONG hole = 0; hole < COURSE_HOLES; hole++) {
     WinSendDlgItemMsg(hwnd, IDE_COURSE_PAR1 + hole, EM_SETTEXTLIMIT, MPFROMSHORT(COURSE_PAR_LIMIT), MPVOID);
+    CHAR name[32];
+    std::snprintf(name, sizeof name, "Hole %lu par", (unsigned long)hole + 1);
+    TvxSetAccessibleName(WinWindowFromID(hwnd, IDE_COURSE_PAR1 + hole), name);
+  }
   for (LONG i = 3; i >= 0; i--)
     WinSendDlgItemMsg(hwnd, course_fields[i].id, EM_SETTEXTLIMIT, MPFROMSHORT(course_fields[i].limit),
                       MPVOID);

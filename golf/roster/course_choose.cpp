@@ -17,7 +17,11 @@ static VOID choose_course(HWND hwnd) {
 
 MRESULT EXPENTRY CourseChooseDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG: TvxDlgPlace(hwnd); break;
+    case WM_INITDLG:
+      TvxDlgPlace(hwnd);
+      TvxSetAccessibleName(WinWindowFromID(hwnd, IDL_COURSE_CHOOSE),
+                           "Courses");  // the list has no label of its own
+      break;
     case WM_ACTIVATE: TvxDlgFillOnce(hwnd, &dlgloaded, fill_course_choose); break;
     case WM_CONTROL:
       if (SHORT1FROMMP(mp1) == IDL_COURSE_CHOOSE && SHORT2FROMMP(mp1) == LN_ENTER) choose_course(hwnd);

@@ -32,7 +32,11 @@ static VOID delete_course(HWND hwnd) {
 
 MRESULT EXPENTRY CourseDeleteDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG: TvxDlgPlace(hwnd); break;
+    case WM_INITDLG:
+      TvxDlgPlace(hwnd);
+      TvxSetAccessibleName(WinWindowFromID(hwnd, IDL_COURSE_DELETE),
+                           "Courses");  // the list has no label of its own
+      break;
     case WM_ACTIVATE: TvxDlgFillOnce(hwnd, &dlgloaded, fill_course_delete); break;
     case WM_CONTROL: query_selected_line(hwnd, IDL_COURSE_DELETE); return 0;
     case WM_COMMAND:

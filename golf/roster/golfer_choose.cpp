@@ -17,7 +17,11 @@ static VOID choose_golfer(HWND hwnd) {
 
 MRESULT EXPENTRY GolferChooseDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   switch (msg) {
-    case WM_INITDLG: TvxDlgPlace(hwnd); break;
+    case WM_INITDLG:
+      TvxDlgPlace(hwnd);
+      TvxSetAccessibleName(WinWindowFromID(hwnd, IDL_GOLFER_CHOOSE),
+                           "Golfers");  // the list has no label of its own
+      break;
     case WM_ACTIVATE: TvxDlgFillOnce(hwnd, &dlgloaded, fill_golfer_choose); break;
     case WM_CONTROL:
       if (SHORT1FROMMP(mp1) == IDL_GOLFER_CHOOSE && SHORT2FROMMP(mp1) == LN_ENTER) choose_golfer(hwnd);

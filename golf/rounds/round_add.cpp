@@ -34,6 +34,16 @@ static DATETIME datetime;  // today, read when the dialog opens
 static CHAR* score_field(ULONG hole) { return round_score(&roundinfo, (int)hole); }
 static CHAR* putts_field(ULONG hole) { return round_putts(&roundinfo, (int)hole); }
 
+// Names the score and putt fields of a hole for a screen reader ("Hole 7 score", "Hole 7
+// putts"): the card's rows of fields share one label each.
+static VOID name_hole_fields(HWND hwnd, ULONG hole) {
+  CHAR name[32];
+  std::snprintf(name, sizeof name, "Hole %lu score", (unsigned long)hole);
+  TvxSetAccessibleName(WinWindowFromID(hwnd, IDE_ROUND_SCORE(hole)), name);
+  std::snprintf(name, sizeof name, "Hole %lu putts", (unsigned long)hole);
+  TvxSetAccessibleName(WinWindowFromID(hwnd, IDE_ROUND_PUTTS(hole)), name);
+}
+
 // WM_INITDLG after the placement: `roundinfo` cleared with today's date in it, one character for
 // each hole field (in tab order) and eight for the date, which is shown in its field.
 static VOID start_round(HWND hwnd) {
@@ -43,6 +53,7 @@ static VOID start_round(HWND hwnd) {
   for (ULONG hole = 1; hole <= ROUND_HOLES; hole++) {
     WinSendDlgItemMsg(hwnd, IDE_ROUND_SCORE(hole), EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_HOLE_LIMIT), MPVOID);
     WinSendDlgItemMsg(hwnd, IDE_ROUND_PUTTS(hole), EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_HOLE_LIMIT), MPVOID);
+    name_hole_fields(hwnd, hole);
   }
   WinSendDlgItemMsg(hwnd, IDE_ROUND_DATE, EM_SETTEXTLIMIT, MPFROMSHORT(ROUND_DATE_LIMIT), MPVOID);
   WinSetDlgItemText(hwnd, IDE_ROUND_DATE, roundinfo.dateentered);

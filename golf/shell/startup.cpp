@@ -89,7 +89,8 @@ VOID centre_main_window(VOID) {
 }  // namespace
 
 BOOL start_main_window(VOID) {
-  ULONG flFrameFlags = FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_DLGBORDER | FCF_TASKLIST;
+  ULONG flFrameFlags =
+      FCF_TITLEBAR | FCF_SYSMENU | FCF_MENU | FCF_MINBUTTON | FCF_DLGBORDER | FCF_TASKLIST | FCF_ICON;
   if (!WinRegisterClass(hab, MAIN_CLASS, WinProc, CS_SIZEREDRAW, 0)) return FALSE;
   // Frame style 0: hidden until it is centred.
   hwndFrame = WinCreateStdWindow(HWND_DESKTOP, 0, &flFrameFlags, MAIN_CLASS, "Tevora", 0, NULLHANDLE,

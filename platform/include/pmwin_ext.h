@@ -101,6 +101,12 @@ VOID TvxDlgRestore(HWND hwndDlg);
 // Both closing steps: minimise, then WinDismissDlg with result 1 (TRUE).
 VOID TvxDlgClose(HWND hwndDlg);
 
+// ---- names for assistive tools ------------------------------------------------------------------
+// The name a screen reader announces for a control. By default a field or list takes the text of
+// the static text just before it in its dialog; a control without such a label, or one of a row
+// of fields under one label (the 18 holes of a card), gets a name of its own with this call.
+BOOL TvxSetAccessibleName(HWND hwnd, PCSZ pszName);
+
 // ---- list boxes ---------------------------------------------------------------------------------
 // The text of line `index` of a list box, for lists longer than the 16-bit index of
 // LM_QUERYITEMTEXT reaches (LM_QUERYSELECTION and LM_QUERYITEMCOUNT give their values in 32 bits:

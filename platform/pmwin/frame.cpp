@@ -11,7 +11,8 @@
 
 namespace {
 
-// Creates the frame controls that fcf asks for; the action bar from menu idMenu of hmod.
+// Creates the frame controls that fcf asks for; the action bar from menu idMenu of hmod, the icon
+// from icon idMenu.
 bool frame_create_controls(WND* frame, ULONG fcf, HMODULE hmod, ULONG idMenu) {
   HWND hwnd = frame->hwnd;
   if (fcf & FCF_TITLEBAR)
@@ -20,6 +21,11 @@ bool frame_create_controls(WND* frame, ULONG fcf, HMODULE hmod, ULONG idMenu) {
   if (fcf & FCF_SYSMENU) menu_create_sysmenu(hwnd);
   if (fcf & FCF_MENU) {
     if (WinLoadMenu(hwnd, hmod, idMenu) == NULLHANDLE) return false;
+  }
+  // The icon of the frame's resource id, shown by the window system (task list, title bar).
+  if (fcf & FCF_ICON) {
+    HPOINTER icon = tk_icon_load(hmod, idMenu);
+    if (icon != NULLHANDLE) tk_frame_set_icon(frame, icon);
   }
   return true;
 }

@@ -13,9 +13,9 @@ class ListItems {
  public:
   LONG size() const { return count_; }
   bool empty() const { return count_ == 0; }
-  const std::string& at(LONG index) const;  // 0 <= index < size()
+  const std::string& at(LONG index) const;    // 0 <= index < size()
   void insert(LONG index, std::string text);  // 0 <= index <= size()
-  void erase(LONG index);                    // 0 <= index < size()
+  void erase(LONG index);                     // 0 <= index < size()
   void set(LONG index, std::string text);
   void clear();
   // The index after the last line that is not greater than text in the order given (ascending:

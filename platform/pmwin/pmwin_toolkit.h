@@ -33,6 +33,7 @@ void tk_sync_geometry(WND* w);  // position and size from the model
 void tk_sync_visible(WND* w);
 void tk_sync_enabled(WND* w);
 void tk_sync_text(WND* w);
+void tk_set_accessible_name(WND* w, const std::string& name);  // code-page text
 void tk_sync_minimized(WND* w);
 void tk_raise(WND* w);
 void tk_activate(WND* w);
@@ -69,3 +70,4 @@ void tk_menu_popup(WND* sysmenu);  // opens the system menu's pull-down (Alt+Spa
 // ---- pictures (qt_image.cpp) --------------------------------------------------------------------
 // An icon resource as a pointer handle (0 when it cannot be decoded); handles are kept for the run.
 HPOINTER tk_icon_load(HMODULE hmod, ULONG id);
+void tk_frame_set_icon(WND* frame, HPOINTER hptr);  // the window icon of a top-level frame

@@ -31,6 +31,12 @@ HPOINTER tk_icon_load(HMODULE hmod, ULONG id) {
   return kIconBase + (HPOINTER)(g_icons.size() - 1);
 }
 
+void tk_frame_set_icon(WND* frame, HPOINTER hptr) {
+  QWidget* v = view_of(frame);
+  QPixmap pixmap = icon_pixmap(hptr);
+  if (v != nullptr && !pixmap.isNull()) v->setWindowIcon(QIcon(pixmap));
+}
+
 QPixmap icon_pixmap(HPOINTER hptr) {
   if (hptr >= kIconBase && hptr < kIconBase + g_icons.size()) return g_icons[hptr - kIconBase];
   QStyle::StandardPixmap sp;

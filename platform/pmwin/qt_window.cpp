@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -258,6 +259,10 @@ void tk_activate(WND* w) {
   if (v != nullptr && v->isWindow() && v->isVisible()) v->activateWindow();
 }
 
+void tk_set_accessible_name(WND* w, const std::string& name) {
+  if (QWidget* v = view_of(w)) v->setAccessibleName(pmwin_qstring(name));
+}
+
 void tk_set_focus(WND* w, bool fByTab) {
   if (QWidget* v = view_of(w)) v->setFocus(fByTab ? Qt::TabFocusReason : Qt::OtherFocusReason);
 }
@@ -286,12 +291,32 @@ void tk_update(WND* w) {
   if (v != nullptr && v->isVisible()) v->repaint();
 }
 
+namespace {
+
+// The title that a frame without a title bar goes by: that of the nearest owner with a title bar,
+// else that of a titled top-level window of the program, else the program's name.
+QString owner_title(const WND* w) {
+  for (const WND* o = wnd_get(w->owner); o != nullptr; o = wnd_get(o->owner))
+    if (o->kind == WK_FRAME && (o->fcf & FCF_TITLEBAR)) return pmwin_plain_text(o->text);
+  for (HWND h : wnd_desktop()->children)
+    if (const WND* t = wnd_get(h); t && t != w && t->kind == WK_FRAME && (t->fcf & FCF_TITLEBAR))
+      return pmwin_plain_text(t->text);
+  return QGuiApplication::applicationDisplayName();
+}
+
+}  // namespace
+
 void tk_sync_text(WND* w) {
   QWidget* v = view_of(w);
   if (v == nullptr) return;
   if (w->kind == WK_FRAME || w->kind == WK_WINDOW) {
-    if (v->isWindow()) v->setWindowTitle(pmwin_plain_text(w->text));
-    v->setAccessibleName(pmwin_plain_text(w->text));
+    QString name = pmwin_plain_text(w->text);
+    // A window without a title bar shows no text of its own: the window system, the task list and
+    // screen readers get the title of the window it belongs to (or the program's name) instead of
+    // whatever its template holds.
+    if (v->isWindow() && w->kind == WK_FRAME && !(w->fcf & FCF_TITLEBAR)) name = owner_title(w);
+    if (v->isWindow()) v->setWindowTitle(name);
+    v->setAccessibleName(name);
     return;
   }
   control_sync_text(w, v);

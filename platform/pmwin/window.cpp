@@ -321,3 +321,10 @@ USHORT WinQueryWindowUShort(HWND hwnd, LONG index) {
   if (BYTE* b = word_at(hwnd, index, sizeof us)) std::memcpy(&us, b, sizeof us);
   return us;
 }
+
+BOOL TvxSetAccessibleName(HWND hwnd, PCSZ pszName) {
+  WND* w = wnd_check(hwnd);
+  if (w == nullptr || pszName == nullptr) return FALSE;
+  tk_set_accessible_name(w, pszName);
+  return TRUE;
+}
