@@ -20,11 +20,13 @@ struct ItemCase {
   const char* title;  // of the window the item opens
 };
 
-// The names of the shown windows other than the main window.
-std::vector<std::string> others(const XServer& x) {
+// The names of the shown windows other than the main window (the frame where it stands: a box
+// without a title bar goes by the main window's title).
+std::vector<std::string> others(const XServer& x, const XWindow& frame) {
   std::vector<std::string> names;
   for (const XWindow& w : x_windows(x))
-    if (w.name != "Tevora v8.3") names.push_back(w.name);
+    if (!(w.name == frame.name && w.x == frame.x && w.y == frame.y && w.cx == frame.cx && w.cy == frame.cy))
+      names.push_back(w.name);
   return names;
 }
 
@@ -39,16 +41,16 @@ std::vector<uint32_t> line_band(const XServer& x, const XWindow& frame) {
 
 TEST_F(GolfMenu, EveryItemOpensItsWindowByItsMnemonics) {
   const ItemCase items[] = {
-      {{"alt+g", "a"}, "Golfer Addition"},      {{"alt+g", "c"}, "Golfer Choose"},
-      {{"alt+g", "d"}, "Golfer Delete"},        {{"alt+c", "a"}, "Course Addition"},
-      {{"alt+c", "c"}, "Course Choose"},        {{"alt+c", "d"}, "Course Delete"},
-      {{"alt+r", "a"}, "Dialog Title"},         {{"alt+r", "l"}, "Tevora"},
-      {{"alt+r", "d"}, "Dialog Title"},         {{"alt+p", "a"}, "Tevora"},
-      {{"alt+p", "ampersand"}, "Dialog Title"}, {{"alt+p", "g"}, "Dialog Title"},
-      {{"alt+p", "c"}, "Dialog Title"},         {{"alt+p", "r"}, "Dialog Title"},
-      {{"alt+h", "a"}, "Dialog Title"},         {{"alt+h", "g"}, "Dialog Title"},
-      {{"alt+h", "n"}, "Dialog Title"},         {{"alt+e"}, "Tevora"},
-      {{"alt+space", "a"}, "Dialog Title"},
+      {{"alt+g", "a"}, "Golfer Addition"},     {{"alt+g", "c"}, "Golfer Choose"},
+      {{"alt+g", "d"}, "Golfer Delete"},       {{"alt+c", "a"}, "Course Addition"},
+      {{"alt+c", "c"}, "Course Choose"},       {{"alt+c", "d"}, "Course Delete"},
+      {{"alt+r", "a"}, "Tevora v8.3"},         {{"alt+r", "l"}, "Tevora"},
+      {{"alt+r", "d"}, "Tevora v8.3"},         {{"alt+p", "a"}, "Tevora"},
+      {{"alt+p", "ampersand"}, "Tevora v8.3"}, {{"alt+p", "g"}, "Tevora v8.3"},
+      {{"alt+p", "c"}, "Tevora v8.3"},         {{"alt+p", "r"}, "Tevora v8.3"},
+      {{"alt+h", "a"}, "Tevora v8.3"},         {{"alt+h", "g"}, "Tevora v8.3"},
+      {{"alt+h", "n"}, "Tevora v8.3"},         {{"alt+e"}, "Tevora"},
+      {{"alt+space", "a"}, "Tevora v8.3"},
   };
   XServer x(1024, 768);
   ASSERT_TRUE(x.ok());
@@ -60,10 +62,10 @@ TEST_F(GolfMenu, EveryItemOpensItsWindowByItsMnemonics) {
     std::string shown = item.keys[0] + (item.keys.size() > 1 ? " " + item.keys[1] : "");
     keys(x, item.keys);
     std::vector<std::string> opened;
-    wait_until([&] { return !(opened = others(x)).empty(); }, 10);
+    wait_until([&] { return !(opened = others(x, frame)).empty(); }, 10);
     EXPECT_EQ(opened, std::vector<std::string>{item.title}) << shown;
     keys(x, {"Escape"});
-    EXPECT_TRUE(wait_until([&] { return others(x).empty(); }, 10)) << shown << " left a window open";
+    EXPECT_TRUE(wait_until([&] { return others(x, frame).empty(); }, 10)) << shown << " left a window open";
     // With no window manager nobody gives the focus back when the help window closes: the user
     // clicks the main window, as he would.
     if (!wait_until([&] { return focused_window(x) == "Tevora v8.3"; }, 2))
@@ -105,7 +107,7 @@ TEST_F(GolfMenu, ClearItemsChangeTheSelectionLineBack) {
   for (const auto& c : cases) {
     for (const auto& k : c.choose) {
       keys(x, k);
-      wait_until([&] { return others(x).empty(); }, 10);
+      wait_until([&] { return others(x, frame).empty(); }, 10);
     }
     EXPECT_TRUE(wait_until([&] { return line_band(x, frame) != none; }, 10)) << c.what << ": nothing chosen";
     keys(x, c.clear);
