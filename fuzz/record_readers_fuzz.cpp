@@ -1,8 +1,9 @@
 // libFuzzer target for the record readers of the data files: any bytes as GOLFER.DAT,
 // COURSE.DAT, ROUNDS.DA2 and ROUNDS.DAT go through the read-all loop (every number field read),
 // a keep-all rewrite and the conversion, and the results must keep their promised shape:
-// ceil(n / size) records (one for an empty file), rewrites of whole records byte for byte, and
-// one 191-byte round per old round, ever.
+// ceil(n / size) records (one for an empty file), rewrites of whole records byte for byte, an
+// append that lands on the next whole-record boundary and reads back as the last record, and one
+// 191-byte round per old round, ever. Seeds: fuzz/corpus/records (real data files, one cut short).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -53,6 +54,17 @@ void read_numbers(void* record, void* context) {
 
 BOOL keep_all(const void*, void*) { return TRUE; }
 
+struct last_record {
+  ULONG size;
+  BYTE bytes[MAX_RECORD_SIZE];
+};
+
+// Keeps the record presented last.
+void keep_last(void* record, void* context) {
+  last_record* last = (last_record*)context;
+  std::memcpy(last->bytes, record, last->size);
+}
+
 void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_proc copy, const uint8_t* data,
                size_t n) {
   static BYTE buffer[MAX_RECORD_SIZE];
@@ -61,7 +73,17 @@ void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_pro
   check(read_all_records(name, buffer, size, read_numbers, &w) == NO_ERROR);
   check(w.records == (n == 0 ? 1 : (long)((n + size - 1) / size)));
   check(rewrite_file(name, backup, buffer, size, keep_all, copy, nullptr) == NO_ERROR);
-  check(file_size(name) == (long)((n + size - 1) / size * size) || (n == 0 && file_size(name) == (long)size));
+  long whole = (long)((n + size - 1) / size * size);
+  check(file_size(name) == whole || (n == 0 && file_size(name) == (long)size));
+  // An append to the file as it came (a short last record included) starts at a record boundary.
+  put(name, data, n);
+  BYTE added[MAX_RECORD_SIZE];
+  for (ULONG i = 0; i < size; i++) added[i] = (BYTE)('A' + i % 26);
+  check(append_record(name, added, size) == NO_ERROR);
+  check(file_size(name) == whole + (long)size);
+  last_record last = {size, {}};
+  check(read_all_records(name, buffer, size, keep_last, &last) == NO_ERROR);
+  check(std::memcmp(last.bytes, added, size) == 0);
   std::remove(name);
   std::remove(backup);
 }
