@@ -34,7 +34,7 @@ test-asan:
 	cmake --build $(ASAN) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps-test build
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTEVORA_TESTS=OFF >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS) --target tevora_bench
 	@scripts/run-bench.sh $(RELEASE)/bench/tevora_bench
