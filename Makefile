@@ -32,7 +32,8 @@ test: deps-test
 test-asan:
 	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTEVORA_SANITIZE=ON -DTEVORA_BENCH=OFF -DTEVORA_WERROR=$(WERROR) >/dev/null
 	cmake --build $(ASAN) -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 
 bench: deps-test build
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTEVORA_TESTS=OFF >/dev/null

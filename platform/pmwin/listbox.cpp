@@ -112,7 +112,10 @@ void listbox_entered(WND* w) { notify(w, LN_ENTER); }
 
 MRESULT EXPENTRY listbox_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WND* w = wnd_get(hwnd);
-  LBDATA* d = w ? listbox_data(w) : nullptr;
+  // After WM_DESTROY has freed the lines, a late message (the focus leaving the window as it goes)
+  // must not make them again.
+  if (w == nullptr || (w->destroying && w->ctl == nullptr)) return WinDefWindowProc(hwnd, msg, mp1, mp2);
+  LBDATA* d = listbox_data(w);
   switch (msg) {
     case LM_INSERTITEM: return insert_item(w, (SHORT)SHORT1FROMMP(mp1), (PCSZ)mp2);
     case LM_DELETEITEM: return delete_item(w, (SHORT)SHORT1FROMMP(mp1));

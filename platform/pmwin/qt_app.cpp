@@ -214,8 +214,15 @@ void tk_start() {
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
   }
+  // A program may start and end the window services more than once (WinInitialize after
+  // WinTerminate): the waker and the key filter are made once and kept.
+  // Both belong to the application object, which frees them with itself.
+  if (g_waker != nullptr) return;
   g_waker = new Waker;
-  QApplication::instance()->installEventFilter(new KeyFilter);
+  g_waker->setParent(QApplication::instance());
+  auto* filter = new KeyFilter;
+  filter->setParent(QApplication::instance());
+  QApplication::instance()->installEventFilter(filter);
 }
 
 void tk_wait(bool fBlock) {

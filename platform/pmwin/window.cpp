@@ -10,10 +10,12 @@
 
 namespace {
 
-std::vector<WND*> g_slots(1, nullptr);  // slot 0 unused
-std::vector<USHORT> g_gens(1, 0);
-std::vector<USHORT> g_free;
-std::vector<WND*> g_graveyard;  // destroyed windows, freed when no procedure runs
+// The tables live as long as the process: they are made once and never destroyed, so that windows
+// still open at exit stay reachable (and are no leak) after the static destructors have run.
+std::vector<WND*>& g_slots = *new std::vector<WND*>(1, nullptr);  // slot 0 unused
+std::vector<USHORT>& g_gens = *new std::vector<USHORT>(1, 0);
+std::vector<USHORT>& g_free = *new std::vector<USHORT>;
+std::vector<WND*>& g_graveyard = *new std::vector<WND*>;  // destroyed windows, freed when no procedure runs
 WND g_desktop;
 ERRORID g_lastError = 0;
 
