@@ -10,6 +10,9 @@
 
 #include "doscalls.h"
 
+// The course file, in the current directory (read by the course dialogs and the statistics).
+#define COURSE_FILE "COURSE.DAT"
+
 // Scratch file of every rewrite, in the current directory.
 #define REWRITE_SCRATCH_FILE "NEW.DAT"
 
