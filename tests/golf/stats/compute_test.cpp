@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,209 @@ TEST_F(ComputeTest, FiguresOfOneGolferOnOneCourse) {
     choose("Ann Lee", NO_COURSE_TEXT);
     run_statistics();
     expect_figures(c.want);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The figures of a run that processed no round.
+const Figures kNothingProcessed = {{"not_enough_rounds", "1"},
+                                   {"round_counter", "0"},
+                                   {"average_round_str", "0.0"},
+                                   {"handicaptotal_str", "0.0"},
+                                   {"last5_rounds_average_str", "0.0"},
+                                   {"par_count_str", "0.0"},
+                                   {"avg_putts_str", "0.0"},
+                                   {"usga_qra", "0"},
+                                   {"history", ""}};
+
+TEST_F(ComputeTest, FilesThatGiveNoRoundToComputeFrom) {
+  const std::string course = course_record("Lakeside", "70", "113", "6500", kPar72);
+  const std::string round = round_record("Ann Lee", "Lakeside", "04/03/05", kAllFives, kTwoPutts);
+  struct Case {
+    const char* what;
+    const char* roundsFile;  // nullptr: missing; "dir": a folder in its place (cannot be read)
+    std::string rounds;
+    const char* courseFile;
+    std::string courses;
+  } const cases[] = {
+      {"no files", nullptr, "", nullptr, ""},
+      {"no round file", nullptr, "", "COURSE.DAT", course},
+      {"an empty round file", "ROUNDS.DA2", "", "COURSE.DAT", course},
+      {"no course file", "ROUNDS.DA2", round, nullptr, ""},
+      {"a course file that cannot be read", "ROUNDS.DA2", round, "dir", ""},
+      {"a round file that cannot be read", "dir", "", "COURSE.DAT", course},
+      {"rounds only on deleted courses", "ROUNDS.DA2",
+       round_record("Ann Lee", "Old Mill", "04/03/05", kAllFives, kTwoPutts), "COURSE.DAT", course},
+      {"rounds only of other golfers", "ROUNDS.DA2",
+       round_record("Ann Leex", "Lakeside", "04/03/05", kAllFives, kTwoPutts), "COURSE.DAT", course},
+      {"a round that names no course, and an empty course file", "ROUNDS.DA2",
+       round_record("Ann Lee", "", "04/03/05", kAllFives, kTwoPutts), "COURSE.DAT", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all("ROUNDS.DA2");
+    std::filesystem::remove_all("COURSE.DAT");
+    if (c.roundsFile && std::string(c.roundsFile) == "dir")
+      std::filesystem::create_directory("ROUNDS.DA2");
+    else if (c.roundsFile)
+      put_file("ROUNDS.DA2", c.rounds);
+    if (c.courseFile && std::string(c.courseFile) == "dir")
+      std::filesystem::create_directory("COURSE.DAT");
+    else if (c.courseFile)
+      put_file("COURSE.DAT", c.courses);
+    choose("Ann Lee", "Lakeside");
+    run_statistics();
+    expect_figures(kNothingProcessed);
+  }
+}
+
+TEST_F(ComputeTest, FirstCourseOfANameWinsAndTheFilesStayAsTheyWere) {
+  const std::string courses = course_record("Lakeside", "70", "113", "6500", kPar72) +
+                              course_record("Lakeside", "68", "113", "6500", "555555555555555555");
+  const std::string rounds = round_record("Ann Lee", "Lakeside", "04/03/05", kAllFives, kTwoPutts);
+  put_file("COURSE.DAT", courses);
+  put_file("ROUNDS.DA2", rounds);
+  choose("Ann Lee", NO_COURSE_TEXT);
+  run_statistics();
+  expect_figures({{"handicaptotal_str", "18.0"}, {"bogey_count_str", "100.0"}});
+  EXPECT_EQ(file_bytes("COURSE.DAT"), courses);
+  EXPECT_EQ(file_bytes("ROUNDS.DA2"), rounds);
+  size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(".")) files += entry.is_regular_file();
+  EXPECT_EQ(files, 2u) << "the statistics wrote a file";
+}
+
+// A round of 18 equal hole fields, each `score` (up to three characters).
+std::string round_of_holes(const char* score) {
+  std::string r = round_record("Ann Lee", "Lakeside", "04/03/05", "", kTwoPutts);
+  for (int h = 0; h < HOLE_COUNT; h++) set_round_score(r, h, score);
+  return r;
+}
+
+TEST_F(ComputeTest, OddNumbersInTheRecords) {
+  struct Case {
+    const char* what;
+    const char* score;  // every hole
+    const char* par;    // every hole
+    const char* rating;
+    int rounds;
+    Figures want;
+  } const cases[] = {
+      {"non-digit scores: no hole played, a nine-hole round of 0",
+       "x",
+       "4",
+       "70",
+       1,
+       {{"not_enough_rounds", "0"},
+        {"round_counter", "1"},
+        {"eighteen_counter", "0"},
+        {"average_round_str", "0.0"},
+        {"shot_count", "1"},
+        {"history", "0"}}},
+      {"two-digit scores",
+       "12",
+       "4",
+       "70",
+       1,
+       {{"average_round_str", "216.0"}, {"avg_hole_score_str", "12.0"}, {"handicaptotal_str", "144.0"}}},
+      {"a blank before the digit", " 5", "4", "70", 1, {{"average_round_str", "90.0"}}},
+      {"negative scores are played holes",
+       "-3",
+       "4",
+       "70",
+       1,
+       {{"average_round_str", "-54.0"},
+        {"avg_hole_score_str", "-3.0"},
+        {"handicaptotal_str", "0.0"},
+        {"handicaptotal2_str", "-126.0"}}},
+      {"empty pars",
+       "4",
+       "",
+       "70",
+       1,
+       {{"handicaptotal_str", "72.0"}, {"avg_par_four_str", "0.0"}, {"avg_hole_score_str", "4.0"}}},
+      {"two-digit pars",
+       "4",
+       "10",
+       "70",
+       1,
+       {{"handicaptotal_str", "0.0"}, {"handicaptotal2_str", "-108.0"}}},
+      {"rating 999 qualifies", "5", "4", "999", 3, {{"usga_qra", "20"}}},
+      {"rating 0 does not", "5", "4", "0", 3, {{"usga_qra", "0"}}},
+      {"figures of five characters and more are kept whole",
+       "999",
+       "4",
+       "70",
+       1,
+       {{"average_round_str", "17982.0"}, {"avg_hole_score_str", "999.0"}, {"handicaptotal_str", "17910.0"}}},
+      {"negative figures of more than five characters",
+       "-99",
+       "4",
+       "70",
+       1,
+       {{"average_round_str", "-1782.0"}, {"handicaptotal2_str", "-1854.0"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string course = course_record("Lakeside", c.rating, "113", "6500", "");
+    for (int h = 0; h < HOLE_COUNT; h++) set_course_par(course, h, c.par);
+    std::string rounds;
+    for (int i = 0; i < c.rounds; i++) rounds += round_of_holes(c.score);
+    put_file("COURSE.DAT", course);
+    put_file("ROUNDS.DA2", rounds);
+    choose("Ann Lee", NO_COURSE_TEXT);
+    run_statistics();
+    expect_figures(c.want);
+  }
+}
+
+TEST_F(ComputeTest, EveryRunStartsFromZero) {
+  put_worked_example();
+  choose("Ann Lee", "Lakeside");
+  run_statistics();
+  choose("Bo Park", NO_COURSE_TEXT);
+  run_statistics();
+  expect_figures(kNothingProcessed);
+  std::string zeros = "0";
+  for (int i = 1; i < HISTORY_SIZE; i++) zeros += " 0";
+  expect_figures({{"average_round_course_str", "0.0"},
+                  {"last5_course_handi_str", "0.0"},
+                  {"last5_course", "0 0 0 0 0"},
+                  {"last95_array", zeros}});
+}
+
+TEST_F(ComputeTest, HistoryKeepsTheLatest95Rounds) {
+  std::string rounds;
+  for (int i = 0; i < 97; i++) {
+    std::string r = round_record("Ann Lee", i % 2 ? "Lakeside" : "Pine Hill", "04/03/05", "", "");
+    // Totals 60 + i % 40, as eighteen holes of 3 and the rest on the last hole.
+    for (int h = 0; h < HOLE_COUNT - 1; h++) set_round_score(r, h, "3");
+    set_round_score(r, HOLE_COUNT - 1, std::to_string(9 + i % 40).c_str());
+    rounds += r;
+  }
+  put_file("ROUNDS.DA2", rounds);
+  put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72) +
+                             course_record("Pine Hill", "70", "113", "6500", kPar72));
+  auto totals = [](int from, int to, int step) {
+    std::string s;
+    for (int i = from; i < to; i += step) s += (s.empty() ? "" : " ") + std::to_string(60 + i % 40);
+    return s;
+  };
+  struct Case {
+    const char* course;
+    std::string history;
+  } const cases[] = {
+      {NO_COURSE_TEXT, totals(2, 97, 1)},  // rounds 3 to 97: the first two dropped
+      {"Lakeside", totals(1, 97, 2)},      // only the rounds there
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.course);
+    choose("Ann Lee", c.course);
+    run_statistics();
+    expect_figures({{"history", c.history}});
   }
 }
 
