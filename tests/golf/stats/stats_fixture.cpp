@@ -90,12 +90,12 @@ Figures block_figures() {
   };
 }
 
-void StatsTest::choose(const char* golfer, const char* course) {
+void choose(const char* golfer, const char* course) {
   std::snprintf(choosengolfer, sizeof choosengolfer, "%s", golfer);
   std::snprintf(choosencourse, sizeof choosencourse, "%s", course);
 }
 
-void StatsTest::expect_figures(const Figures& want) {
+void expect_figures(const Figures& want) {
   Figures got = block_figures();
   for (const auto& [name, text] : want) {
     bool found = false;

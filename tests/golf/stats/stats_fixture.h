@@ -17,13 +17,13 @@ typedef std::vector<std::pair<std::string, std::string>> Figures;
 // Every figure of the statistics block as it stands.
 Figures block_figures();
 
-class StatsTest : public GolfDialogTest {
- protected:
-  // Sets choosengolfer and choosencourse.
-  static void choose(const char* golfer, const char* course);
-  // Each wanted figure equals the block's figure of that name.
-  static void expect_figures(const Figures& want);
-};
+// The dialog fixture of the score keeper's tests.
+class StatsTest : public GolfDialogTest {};
+
+// Sets choosengolfer and choosencourse.
+void choose(const char* golfer, const char* course);
+// Each wanted figure equals the block's figure of that name.
+void expect_figures(const Figures& want);
 
 // Puts `text` (at most 3 characters, then zeros) into the score or putt field of hole `hole`
 // (0 to 17) of a round record of the builders, or into the par field (at most 2) of a course.
