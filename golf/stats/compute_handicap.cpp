@@ -6,11 +6,13 @@
 // that it stands for an 18-hole round in every round-level figure; the per-hole figures keep the
 // holes actually played. Counters are 16 bits and wrap; floats are stored back after every sum
 // and quotient.
+#include <algorithm>
 #include <cstring>
 
 #include "golf/data/datafiles.h"
 #include "golf/state/state.h"
 #include "golf/stats/course_table.h"
+#include "golf/stats/hole_tally.h"
 #include "golf/stats/statistics.h"
 #include "pmwin_ext.h"
 
@@ -27,19 +29,12 @@ BOOL any_processed;  // at least one round was processed
 
 roundstype round_buffer;  // the read-all loop's record buffer
 ULONG golfer_length;      // strlen(choosengolfer), taken once per run
+ULONG course_length;      // strlen(choosencourse)
+LONG history_start;       // the oldest total of a full history, while the file is read
 BOOL history_of_all;      // no course chosen: the history takes every processed round
 
 // A 16-bit sum or count: the low 16 bits of the result, as 16-bit arithmetic leaves them.
 inline SHORT add16(SHORT a, LONG b) { return (SHORT)(a + b); }
-
-// The number in a hole's score or putt field. Most fields hold one digit or nothing, read here
-// at once; the rest go to the one number reader.
-inline LONG hole_number(const CHAR* field) {
-  UCHAR first = (UCHAR)field[0];
-  if (first == 0) return 0;
-  if ((UCHAR)(first - '0') < 10 && field[1] == 0) return first - '0';
-  return number_from_field(field, HOLE_FIELD_SIZE);
-}
 
 void reset_block(VOID) {
   average_round = last5_rounds_average = average_round_course = last5_course_average = 0.0f;
@@ -64,58 +59,26 @@ void reset_block(VOID) {
   puttscount = 0;
   low_round = high_round = 999;
   any_processed = FALSE;
+  history_start = 0;
 }
 
-void count_putts(const roundstype* r) {
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    LONG putts = hole_number(round_putts(r, hole));
-    if (putts == 0) continue;
-    avg_putts_total = avg_putts_total + putts;
-    puttscount++;
+// The per-hole figures of one round.
+void count_holes(const roundstype* r, const course_entry* course, const hole_tally* t) {
+  add_hole_values(&avg_putts_total, t->putts, t->putts_size, r, course, HOLES_PUTTS);
+  puttscount += t->putt_holes;
+  for (int type = 0; type < 3; type++) {
+    SHORT* count = type == 0 ? &avg_par_three_count : type == 1 ? &avg_par_four_count : &avg_par_five_count;
+    float* total = type == 0 ? &avg_par_three_total : type == 1 ? &avg_par_four_total : &avg_par_five_total;
+    *count = add16(*count, t->par_holes[type]);
+    add_hole_values(total, t->par_strokes[type], t->par_size[type], r, course, 3 + type);
   }
-}
-
-// One played hole: score s on a hole of par p, in the per-hole figures.
-void count_played_hole(LONG s, LONG p) {
-  if (p == 3) {
-    avg_par_three_count = add16(avg_par_three_count, 1);
-    avg_par_three_total = avg_par_three_total + s;
-  } else if (p == 4) {
-    avg_par_four_count = add16(avg_par_four_count, 1);
-    avg_par_four_total = avg_par_four_total + s;
-  } else if (p == 5) {
-    avg_par_five_count = add16(avg_par_five_count, 1);
-    avg_par_five_total = avg_par_five_total + s;
-  }
-  avg_hole_score_count = add16(avg_hole_score_count, 1);
-  avg_hole_score_total = avg_hole_score_total + s;
-  shot_count++;
-  if (s == p)
-    par_count = par_count + 1;
-  else if (s == p + 1)
-    bogey_count = bogey_count + 1;
-  else if (s == p + 2)
-    double_bogey_count = double_bogey_count + 1;
-  else if (s == p - 1)
-    birdie_count = birdie_count + 1;
-}
-
-// The holes of a round: adds the played ones to the per-hole figures and to *roundtotal, and
-// takes the par of every unplayed one off *current_rating. TRUE for a nine-hole round.
-BOOL count_holes(const roundstype* r, const course_entry* course, SHORT* roundtotal, SHORT* current_rating) {
-  BOOL nine_holer = FALSE;
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    LONG s = hole_number(round_score(r, hole));
-    LONG p = course->par[hole];
-    if (s == 0) {
-      *current_rating = add16(*current_rating, -p);
-      if (hole == 0 || hole == 9) nine_holer = TRUE;
-      continue;
-    }
-    count_played_hole(s, p);
-    *roundtotal = add16(*roundtotal, s);
-  }
-  return nine_holer;
+  avg_hole_score_count = add16(avg_hole_score_count, t->played);
+  add_hole_values(&avg_hole_score_total, t->strokes, t->strokes_size, r, course, HOLES_PLAYED);
+  shot_count += (ULONG)t->played;
+  add_ones(&birdie_count, t->results[0]);
+  add_ones(&par_count, t->results[1]);
+  add_ones(&bogey_count, t->results[2]);
+  add_ones(&double_bogey_count, t->results[3]);
 }
 
 // The two lowest totals of the 18-hole rounds on courses rated 68 or more.
@@ -129,14 +92,21 @@ void track_qualifying(SHORT roundtotal) {
   }
 }
 
-// Appends a total to the history; when it is full the oldest total makes room.
+// Appends a total to the history. When it is full, the oldest total makes room: the history is
+// kept as a ring from history_start while the file is read (no moving of 94 totals per round)
+// and put in order, oldest first, when the reading is done.
 void append_history(SHORT roundtotal) {
   if (array95count < HISTORY_SIZE) {
     last95_array[array95count++] = roundtotal;
     return;
   }
-  std::memmove(last95_array, last95_array + 1, (HISTORY_SIZE - 1) * sizeof last95_array[0]);
-  last95_array[HISTORY_SIZE - 1] = roundtotal;
+  last95_array[history_start] = roundtotal;
+  history_start = (history_start + 1) % HISTORY_SIZE;
+}
+
+void history_in_order(VOID) {
+  std::rotate(last95_array, last95_array + history_start, last95_array + HISTORY_SIZE);
+  history_start = 0;
 }
 
 void count_chosen_course(SHORT roundtotal, SHORT current_rating) {
@@ -149,27 +119,33 @@ void count_chosen_course(SHORT roundtotal, SHORT current_rating) {
   arraycount2 = (SHORT)((arraycount2 + 1) % RING_SIZE);
 }
 
+// TRUE when the name field of `size` bytes holds the text of `length` characters at `text`.
+inline BOOL field_is(const CHAR* field, ULONG size, PCSZ text, ULONG length) {
+  return length <= size && std::memcmp(field, text, length) == 0 && (length == size || field[length] == 0);
+}
+
 // One round of the chosen golfer on a course that exists.
 void process_round(const roundstype* r, const course_entry* course) {
-  SHORT current_rating = course->par_total;
   round_count = add16(round_count, 1);
   any_processed = TRUE;
-  SHORT roundtotal = 0;
-  count_putts(r);
-  BOOL nine_holer = count_holes(r, course, &roundtotal, &current_rating);
-  if (nine_holer) {
+  hole_tally t;
+  tally_holes(r, course, &t);
+  count_holes(r, course, &t);
+  SHORT roundtotal = (SHORT)t.strokes;
+  SHORT current_rating = add16(course->par_total, -t.unplayed_par);
+  if (t.nine_holer) {
     roundtotal = add16(roundtotal, roundtotal);
     current_rating = add16(current_rating, current_rating);
   } else {
     eighteen_counter = add16(eighteen_counter, 1);
   }
   if (roundtotal > current_rating) running_total = add16(running_total, roundtotal - current_rating);
-  if (!nine_holer && course->rating > 67) track_qualifying(roundtotal);
+  if (!t.nine_holer && course->rating > 67) track_qualifying(roundtotal);
   average_round = average_round + roundtotal;
   rounds_array[arraycount] = roundtotal;
   last5_array[arraycount] = roundtotal;
   rating_array[arraycount] = current_rating;
-  BOOL at_chosen_course = field_equals_text(r->coursename, sizeof r->coursename, choosencourse);
+  BOOL at_chosen_course = field_is(r->coursename, sizeof r->coursename, choosencourse, course_length);
   if (history_of_all || at_chosen_course) append_history(roundtotal);
   if (at_chosen_course) count_chosen_course(roundtotal, current_rating);
   round_counter = add16(round_counter, 1);
@@ -179,9 +155,7 @@ void process_round(const roundstype* r, const course_entry* course) {
 // Read-all step over ROUNDS.DA2.
 void take_round(void* record, void*) {
   const roundstype* r = (const roundstype*)record;
-  if (field_length(r->name, sizeof r->name) != golfer_length ||
-      std::memcmp(r->name, choosengolfer, golfer_length) != 0)
-    return;
+  if (!field_is(r->name, sizeof r->name, choosengolfer, golfer_length)) return;
   const course_entry* course = find_course(r->coursename, sizeof r->coursename);
   if (course != nullptr) process_round(r, course);
 }
@@ -223,7 +197,7 @@ void finish_block(VOID) {
   write_figure_text(avg_par_four_str, "%2.1f", avg_par_four_total);
   avg_par_five_total = mean_of(avg_par_five_total, avg_par_five_count);
   write_figure_text(avg_par_five_str, "%2.1f", avg_par_five_total);
-  avg_putts_total = avg_putts_total / (float)(puttscount == 0 ? 1 : puttscount);
+  avg_putts_total = (float)((double)avg_putts_total / (double)(puttscount == 0 ? 1 : puttscount));
   write_figure_text(avg_putts_str, "%2.1f", avg_putts_total);
 }
 
@@ -233,12 +207,14 @@ VOID compute_handicap(VOID) {
   reset_block();
   TvxDlgWaitPointer();
   golfer_length = (ULONG)std::strlen(choosengolfer);
+  course_length = (ULONG)std::strlen(choosencourse);
   history_of_all = !course_is_chosen();
   load_course_table();
   // A round file that cannot be read to its end is taken as holding no rounds: figures from
   // part of the file would look right and be wrong.
-  if (read_all_records(ROUNDS_FILE, &round_buffer, sizeof round_buffer, take_round, nullptr) != NO_ERROR)
+  if (scan_all_records(ROUNDS_FILE, &round_buffer, sizeof round_buffer, take_round, nullptr) != NO_ERROR)
     reset_block();
+  history_in_order();
   TvxDlgArrowPointer();
   finish_block();
 }

@@ -19,15 +19,20 @@ ULONG table_count;
 BOOL table_full;         // a name was left out for want of room: the file must be asked
 coursetype read_buffer;  // the read-all loop's record buffer
 
-ULONG name_hash(const CHAR* name, ULONG length) {
-  ULONG hash = 2166136261u;  // FNV-1a
-  for (ULONG i = 0; i < length; i++) hash = (hash ^ (UCHAR)name[i]) * 16777619u;
+#define HASH_BASIS 2166136261u  // FNV-1a
+#define HASH_PRIME 16777619u
+
+// The length of a name field's text and its hash, in one pass over it.
+ULONG name_hash(const CHAR* name, ULONG size, ULONG* length) {
+  ULONG hash = HASH_BASIS, n = 0;
+  for (; n < size && name[n] != 0; n++) hash = (hash ^ (UCHAR)name[n]) * HASH_PRIME;
+  *length = n;
   return hash;
 }
 
 // The slot that holds the entry of that name, or the empty slot where it would go.
-USHORT* slot_of(const CHAR* name, ULONG length) {
-  for (ULONG i = name_hash(name, length);; i++) {
+USHORT* slot_of(const CHAR* name, ULONG length, ULONG hash) {
+  for (ULONG i = hash;; i++) {
     USHORT* slot = &slots[i & (SLOT_COUNT - 1)];
     if (*slot == 0) return slot;
     const course_entry* e = &table[*slot - 1];
@@ -49,9 +54,10 @@ void fill_entry(course_entry* e, const coursetype* c, ULONG length) {
 // Read-all step: the first record of each name goes into the table while there is room.
 void add_course(void* record, void*) {
   const coursetype* c = (const coursetype*)record;
-  ULONG length = field_length(c->coursename, sizeof c->coursename);
+  ULONG length = 0;
+  ULONG hash = name_hash(c->coursename, sizeof c->coursename, &length);
   if (length == 0) return;
-  USHORT* slot = slot_of(c->coursename, length);
+  USHORT* slot = slot_of(c->coursename, length, hash);
   if (*slot != 0) return;  // a later record of a name the table holds
   if (table_count == COURSE_TABLE_SIZE) {
     table_full = TRUE;
@@ -107,9 +113,11 @@ VOID load_course_table(VOID) {
 }
 
 const course_entry* find_course(const CHAR* name, ULONG size) {
-  ULONG length = field_length(name, size);
-  if (length == 0 || length > sizeof read_buffer.coursename) return nullptr;
-  USHORT slot = *slot_of(name, length);
+  ULONG length = 0;
+  ULONG hash =
+      name_hash(name, size < sizeof read_buffer.coursename ? size : sizeof read_buffer.coursename, &length);
+  if (length == 0) return nullptr;
+  USHORT slot = *slot_of(name, length, hash);
   if (slot != 0) return &table[slot - 1];
   return table_full ? find_course_in_file(name, length) : nullptr;
 }
