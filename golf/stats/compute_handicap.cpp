@@ -176,6 +176,8 @@ void finish_block(VOID) {
   write_figure_text(double_bogey_count_str, "%3.1f", double_bogey_count);
   birdie_count = percent_of_holes(birdie_count);
   write_figure_text(birdie_count_str, "%3.1f", birdie_count);
+  // Nothing to compute from when no round was processed; a 16-bit count that wrapped to 0
+  // (65,536 rounds) is no lack of rounds. As a divisor, a count of 0 is 1.
   if (!any_processed) not_enough_rounds = 1;
   if (round_count == 0) round_count = 1;
   if (qra_count >= 3) usga_qra = (SHORT)(high_round - 70);

@@ -34,10 +34,14 @@ BOOL hole_value(const roundstype* r, const course_entry* c, int which, int hole,
 }  // namespace
 
 VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t) {
-  // Counted in locals and stored once at the end: the record's bytes may alias anything, so
-  // counting into *t directly would store every count back at every hole.
+  // Counted in plain locals, with comparisons in place of branches and indexes, and stored once
+  // at the end: the record's bytes may alias anything, and counts kept in memory would wait on
+  // their own stores from one hole to the next.
   hole_tally n;
   std::memset(&n, 0, sizeof n);
+  LONG holes3 = 0, holes4 = 0, holes5 = 0, strokes3 = 0, strokes4 = 0, strokes5 = 0, size3 = 0, size4 = 0,
+       size5 = 0;
+  LONG birdies = 0, pars = 0, bogeys = 0, doubles = 0;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     LONG putts = hole_number(round_putts(r, hole));
     n.putt_holes += putts != 0;
@@ -50,13 +54,21 @@ VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t) {
       if (hole == 0 || hole == 9) n.nine_holer = TRUE;
       continue;
     }
+    LONG size = size_of(s);
     n.played++;
     n.strokes += s;
-    n.strokes_size += size_of(s);
-    if (p >= 3 && p <= 5) n.par_holes[p - 3]++, n.par_strokes[p - 3] += s, n.par_size[p - 3] += size_of(s);
-    ULONG result = (ULONG)(s - p + 1);  // 0 birdie, 1 par, 2 bogey, 3 double bogey
-    if (result < 4) n.results[result]++;
+    n.strokes_size += size;
+    LONG is3 = p == 3, is4 = p == 4, is5 = p == 5;
+    holes3 += is3, strokes3 += is3 * s, size3 += is3 * size;
+    holes4 += is4, strokes4 += is4 * s, size4 += is4 * size;
+    holes5 += is5, strokes5 += is5 * s, size5 += is5 * size;
+    LONG over = s - p;
+    birdies += over == -1, pars += over == 0, bogeys += over == 1, doubles += over == 2;
   }
+  n.par_holes[0] = holes3, n.par_holes[1] = holes4, n.par_holes[2] = holes5;
+  n.par_strokes[0] = strokes3, n.par_strokes[1] = strokes4, n.par_strokes[2] = strokes5;
+  n.par_size[0] = size3, n.par_size[1] = size4, n.par_size[2] = size5;
+  n.results[0] = birdies, n.results[1] = pars, n.results[2] = bogeys, n.results[3] = doubles;
   *t = n;
 }
 

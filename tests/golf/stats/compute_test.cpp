@@ -396,3 +396,19 @@ TEST_F(ComputeTest, HistoryKeepsTheLatest95Rounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComputeTest, ACountThatWrapsToZeroIsNoLackOfRounds) {
+  // 65,536 rounds: the 16-bit counts read 0 again, yet there are rounds to compute from.
+  std::string rounds;
+  const std::string round = round_record("Ann Lee", "Lakeside", "04/03/05", "555555555555555555", "");
+  for (int i = 0; i < 65536; i++) rounds += round;
+  put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72));
+  put_file("ROUNDS.DA2", rounds);
+  choose("Ann Lee", NO_COURSE_TEXT);
+  run_statistics();
+  expect_figures({{"not_enough_rounds", "0"}, {"round_counter", "0"}, {"eighteen_counter", "0"}});
+}
+
+}  // namespace
