@@ -33,42 +33,75 @@ BOOL hole_value(const roundstype* r, const course_entry* c, int which, int hole,
 
 }  // namespace
 
+namespace {
+
+// The one digit 1 to 9 that a field holds alone, or 0 when it holds anything else.
+inline LONG single_digit(const CHAR* field) {
+  UCHAR first = (UCHAR)field[0];
+  return first >= '1' && first <= '9' && field[1] == 0 ? first - '0' : 0;
+}
+
+// A hole that is not a one-digit score on a par-3, par-4 or par-5 hole: counted one by one.
+void tally_other_hole(hole_tally* n, int hole, LONG s, LONG p) {
+  if (s == 0) {
+    n->unplayed_par += p;
+    if (hole == 0 || hole == 9) n->nine_holer = TRUE;
+    return;
+  }
+  n->played++;
+  n->strokes += s;
+  n->strokes_size += size_of(s);
+  if (p >= 3 && p <= 5) n->par_holes[p - 3]++, n->par_strokes[p - 3] += s, n->par_size[p - 3] += size_of(s);
+  ULONG result = (ULONG)(s - p + 1);  // 0 birdie, 1 par, 2 bogey, 3 double bogey
+  if (result < 4) n->results[result]++;
+}
+
+// Adds the holes of the card table: cards[type][s] holes of par 3 + type scored s.
+void tally_cards(hole_tally* n, const LONG cards[3][10]) {
+  for (int type = 0; type < 3; type++) {
+    for (LONG s = 1; s <= 9; s++) {
+      LONG holes = cards[type][s];
+      n->played += holes;
+      n->strokes += s * holes;
+      n->strokes_size += s * holes;
+      n->par_holes[type] += holes;
+      n->par_strokes[type] += s * holes;
+      n->par_size[type] += s * holes;
+      ULONG result = (ULONG)(s - (3 + type) + 1);
+      if (result < 4) n->results[result] += holes;
+    }
+  }
+}
+
+}  // namespace
+
 VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t) {
-  // Counted in plain locals, with comparisons in place of branches and indexes, and stored once
-  // at the end: the record's bytes may alias anything, and counts kept in memory would wait on
-  // their own stores from one hole to the next.
+  // Most holes are a one-digit score on a hole of par 3, 4 or 5 and a one-digit putt count. They
+  // are only counted in small tables by par and score, which cost no branch per hole; the sums
+  // are taken from the tables once the round is counted. The others are counted one by one.
   hole_tally n;
   std::memset(&n, 0, sizeof n);
-  LONG holes3 = 0, holes4 = 0, holes5 = 0, strokes3 = 0, strokes4 = 0, strokes5 = 0, size3 = 0, size4 = 0,
-       size5 = 0;
-  LONG birdies = 0, pars = 0, bogeys = 0, doubles = 0;
+  LONG cards[3][10] = {};
+  LONG putt_holes[10] = {};
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    LONG putts = hole_number(round_putts(r, hole));
-    n.putt_holes += putts != 0;
-    n.putts += putts;
-    n.putts_size += size_of(putts);
-    LONG s = hole_number(round_score(r, hole));
-    LONG p = c->par[hole];
-    if (s == 0) {
-      n.unplayed_par += p;
-      if (hole == 0 || hole == 9) n.nine_holer = TRUE;
-      continue;
+    const CHAR* putts = round_putts(r, hole);
+    LONG digit = single_digit(putts);
+    if (digit != 0) {
+      putt_holes[digit]++;
+    } else if (LONG other = hole_number(putts); other != 0) {
+      n.putt_holes++, n.putts += other, n.putts_size += size_of(other);
     }
-    LONG size = size_of(s);
-    n.played++;
-    n.strokes += s;
-    n.strokes_size += size;
-    LONG is3 = p == 3, is4 = p == 4, is5 = p == 5;
-    holes3 += is3, strokes3 += is3 * s, size3 += is3 * size;
-    holes4 += is4, strokes4 += is4 * s, size4 += is4 * size;
-    holes5 += is5, strokes5 += is5 * s, size5 += is5 * size;
-    LONG over = s - p;
-    birdies += over == -1, pars += over == 0, bogeys += over == 1, doubles += over == 2;
+    const CHAR* score = round_score(r, hole);
+    LONG p = c->par[hole];
+    digit = single_digit(score);
+    if (digit != 0 && p >= 3 && p <= 5)
+      cards[p - 3][digit]++;
+    else
+      tally_other_hole(&n, hole, digit != 0 ? digit : hole_number(score), p);
   }
-  n.par_holes[0] = holes3, n.par_holes[1] = holes4, n.par_holes[2] = holes5;
-  n.par_strokes[0] = strokes3, n.par_strokes[1] = strokes4, n.par_strokes[2] = strokes5;
-  n.par_size[0] = size3, n.par_size[1] = size4, n.par_size[2] = size5;
-  n.results[0] = birdies, n.results[1] = pars, n.results[2] = bogeys, n.results[3] = doubles;
+  for (LONG d = 1; d <= 9; d++)
+    n.putt_holes += putt_holes[d], n.putts += d * putt_holes[d], n.putts_size += d * putt_holes[d];
+  tally_cards(&n, cards);
   *t = n;
 }
 
