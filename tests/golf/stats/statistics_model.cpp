@@ -46,16 +46,8 @@ std::string fmt(const char* format, float v) {
   std::snprintf(text, sizeof text, format, (double)v);
   return text;
 }
-std::string exact(float v) { return fmt("%a", v); }
-std::string joined(const float* v, int n) {
-  std::string s;
-  for (int i = 0; i < n; i++) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%g", (double)v[i]);
-    s += (i ? " " : "") + std::string(text);
-  }
-  return s;
-}
+std::string exact(float v) { return exact_text(v); }
+std::string joined(const float* v, int n) { return entries_text(v, n); }
 
 // The mean over the slots whose first entry is not 0.0.
 float ring_mean(const float* first, const float* second) {

@@ -10,14 +10,21 @@
 
 namespace {
 
-std::string exact(float f) {
+// Puts text into the field of `size` bytes at `offset`, the rest of the field zero.
+void set_field(std::string& record, size_t offset, size_t size, const char* text) {
+  if (std::strlen(text) > size) throw std::length_error(text);
+  record.replace(offset, size, std::string(text) + std::string(size - std::strlen(text), '\0'));
+}
+
+}  // namespace
+
+std::string exact_text(float value) {
   char text[64];
-  std::snprintf(text, sizeof text, "%a", (double)f);
+  std::snprintf(text, sizeof text, "%a", (double)value);
   return text;
 }
 
-// The entries of a ring or of the history, joined by blanks.
-std::string entries(const float* values, int count) {
+std::string entries_text(const float* values, int count) {
   std::string joined;
   for (int i = 0; i < count; i++) {
     char text[64];
@@ -27,15 +34,9 @@ std::string entries(const float* values, int count) {
   return joined;
 }
 
-// Puts text into the field of `size` bytes at `offset`, the rest of the field zero.
-void set_field(std::string& record, size_t offset, size_t size, const char* text) {
-  if (std::strlen(text) > size) throw std::length_error(text);
-  record.replace(offset, size, std::string(text) + std::string(size - std::strlen(text), '\0'));
-}
-
-}  // namespace
-
 Figures block_figures() {
+  auto exact = exact_text;
+  auto entries = entries_text;
   return {
       {"average_round", exact(average_round)},
       {"average_round_str", average_round_str},

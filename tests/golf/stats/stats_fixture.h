@@ -16,6 +16,10 @@ typedef std::vector<std::pair<std::string, std::string>> Figures;
 
 // Every figure of the statistics block as it stands.
 Figures block_figures();
+// How a figure reads in Figures: a float exactly, in hexadecimal; the entries of a ring or of the
+// history joined by blanks.
+std::string exact_text(float value);
+std::string entries_text(const float* values, int count);
 
 // The dialog fixture of the score keeper's tests.
 class StatsTest : public GolfDialogTest {};
