@@ -24,6 +24,7 @@
 #include "golf/resources/golf_resources.h"
 #include "golf/resources/roster_resources.h"
 #include "golf/roster/roster_lists.h"
+#include "bench_support.h"
 #include "support/records.h"
 
 namespace {
@@ -33,16 +34,8 @@ const int kRuns = 3;
 
 std::vector<std::string> g_names;  // in file order
 
-// Makes the temporary folder with GOLFER.DAT and enters it, and starts the window services, once.
-void set_up() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  std::string tmpl = (std::filesystem::temp_directory_path() / "golfbench.XXXXXX").string();
-  if (!mkdtemp(tmpl.data()) || chdir(tmpl.c_str()) != 0) std::abort();
-  static std::string dir = tmpl;
-  std::atexit([] { std::filesystem::remove_all(dir); });
+// GOLFER.DAT of kGolfers golfers in random order, in the current (the benchmark's own) folder.
+void make_golfers() {
   std::mt19937 random(42);
   std::string file;
   for (int i = 0; i < kGolfers; i++) {
@@ -54,22 +47,21 @@ void set_up() {
   FILE* f = std::fopen("GOLFER.DAT", "wb");
   std::fwrite(file.data(), 1, file.size(), f);
   std::fclose(f);
+}
+
+// Enters the benchmark's folder (made with GOLFER.DAT the first time) and starts the window
+// services once.
+void set_up() {
+  static std::string dir;
+  enter_bench_dir(&dir, make_golfers);
+  static bool started = false;
+  if (started) return;
+  started = true;
+  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   HAB hab = WinInitialize(0);
   WinCreateMsgQueue(hab, 100);
   BpmccRegisterClasses();
   if (!golf_bind_resources()) std::abort();
-}
-
-template <typename F>
-void time_best_of(benchmark::State& state, F once) {
-  double best = 1e30;
-  for (int run = 0; run < kRuns; run++) {
-    auto start = std::chrono::steady_clock::now();
-    once();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  state.SetIterationTime(best);
 }
 
 void choose_list_measured(benchmark::State& state) {
@@ -98,7 +90,7 @@ void choose_list_qt(benchmark::State& state) {
   QStringList names;
   for (const std::string& n : g_names) names << QString::fromLatin1(n.c_str());
   for (auto _ : state) {
-    time_best_of(state, [&] {
+    time_best_of(state, kRuns, [&] {
       QListWidget widget;
       QStringList sorted = names;
       sorted.sort();

@@ -21,19 +21,14 @@
 
 #include "golf/data/datafiles.h"
 #include "support/records.h"
+#include "bench_support.h"
 
 namespace {
 
 const int kRounds = 100000;
 
-// Makes the temporary directory with ROUNDS.DA2 and enters it, once; removed at exit.
-void enter_bench_dir() {
-  static std::string dir;
-  if (!dir.empty()) return;
-  std::string tmpl = (std::filesystem::temp_directory_path() / "golfbench.XXXXXX").string();
-  if (!mkdtemp(tmpl.data()) || chdir(tmpl.c_str()) != 0) std::abort();
-  dir = tmpl;
-  std::atexit([] { std::filesystem::remove_all(dir); });
+// Writes ROUNDS.DA2 in the current directory.
+void make_rounds_file() {
   FILE* f = std::fopen("ROUNDS.DA2", "wb");
   char scores[19] = "                  ", putts[19] = "                  ";
   for (int i = 0; i < kRounds; i++) {
@@ -49,27 +44,20 @@ void enter_bench_dir() {
   std::fclose(f);
 }
 
-// Runs `once` `runs` times and sets the iteration's time to the fastest run. The reads take a
-// few milliseconds, so more of their runs fit in the same time.
+// Enters the temporary directory with ROUNDS.DA2, made the first time.
+void enter_rounds_dir() {
+  static std::string dir;
+  enter_bench_dir(&dir, make_rounds_file);
+}
+
+// The reads take a few milliseconds, so more of their runs fit in the same time.
 const int kReadRuns = 20;
 const int kRewriteRuns = 5;
-
-template <typename F>
-void time_best_of(benchmark::State& state, int runs, F once) {
-  double best = 1e30;
-  for (int run = 0; run < runs; run++) {
-    auto start = std::chrono::steady_clock::now();
-    once();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    if (took.count() < best) best = took.count();
-  }
-  state.SetIterationTime(best);
-}
 
 void count_step(void*, void* context) { ++*(long*)context; }
 
 void read_all_measured(benchmark::State& state) {
-  enter_bench_dir();
+  enter_rounds_dir();
   for (auto _ : state) {
     time_best_of(state, kReadRuns, [&] {
       long count = 0;
@@ -83,7 +71,7 @@ void read_all_measured(benchmark::State& state) {
 }
 
 void read_all_plain_read(benchmark::State& state) {
-  enter_bench_dir();
+  enter_rounds_dir();
   static char block[65536];
   for (auto _ : state) {
     time_best_of(state, kReadRuns, [&] {
@@ -102,7 +90,7 @@ void read_all_plain_read(benchmark::State& state) {
 BOOL keep_every_round(const void*, void*) { return TRUE; }
 
 void rewrite_measured(benchmark::State& state) {
-  enter_bench_dir();
+  enter_rounds_dir();
   for (auto _ : state) {
     time_best_of(state, kRewriteRuns, [&] {
       if (rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, sizeof roundinfo, keep_every_round,
@@ -114,7 +102,7 @@ void rewrite_measured(benchmark::State& state) {
 }
 
 void rewrite_copy_fsync(benchmark::State& state) {
-  enter_bench_dir();
+  enter_rounds_dir();
   static char block[65536];
   for (auto _ : state) {
     time_best_of(state, kRewriteRuns, [&] {

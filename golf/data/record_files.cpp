@@ -13,12 +13,21 @@
 // for each round).
 #define READ_BLOCK_SIZE 65536
 
-// Presents the `got` bytes of block as records: each copied into `record`, a short last one
-// zero-padded. Stops early when the step sets *step_rc to an error.
+// How the walk presents the records: copied into the caller's record buffer, or (for readers
+// that only look at them) where they lie in the block read.
+typedef enum _present_mode { PRESENT_COPY, PRESENT_IN_PLACE } present_mode;
+
+// Presents the `got` bytes of block as records: each copied into `record` (in place, a whole
+// record is presented where it lies), a short last one zero-padded in `record`. Stops early when
+// the step sets *step_rc to an error.
 static void present_records(const BYTE* block, ULONG got, void* record, ULONG size, record_step_proc step,
-                            void* context, const APIRET* step_rc) {
+                            void* context, const APIRET* step_rc, present_mode mode) {
   for (ULONG off = 0; off < got && *step_rc == NO_ERROR; off += size) {
     ULONG n = got - off < size ? got - off : size;
+    if (mode == PRESENT_IN_PLACE && n == size) {
+      step((void*)(block + off), context);
+      continue;
+    }
     std::memcpy(record, block + off, n);
     if (n < size) std::memset((PBYTE)record + n, 0, size - n);
     step(record, context);
@@ -30,7 +39,7 @@ static void present_records(const BYTE* block, ULONG got, void* record, ULONG si
 // short last record is presented zero-padded. The walk stops early when the step sets *step_rc
 // to an error. Returns NO_ERROR at the end of the file, else that error or the failed read's.
 static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, record_step_proc step,
-                           void* context, const APIRET* step_rc) {
+                           void* context, const APIRET* step_rc, present_mode mode = PRESENT_COPY) {
   if (size == 0 || size > READ_BLOCK_SIZE) return ERROR_INVALID_PARAMETER;
   BYTE block[READ_BLOCK_SIZE];
   ULONG whole = READ_BLOCK_SIZE / size * size;  // whole records per block
@@ -43,7 +52,7 @@ static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, reco
     return *step_rc != NO_ERROR ? *step_rc : rc;
   }
   for (;;) {
-    present_records(block, got, record, size, step, context, step_rc);
+    present_records(block, got, record, size, step, context, step_rc, mode);
     if (*step_rc != NO_ERROR || rc != NO_ERROR || got < whole) break;
     rc = read_record(hf, block, whole, &got);
     if (got == 0) break;
@@ -75,17 +84,27 @@ APIRET append_record(PCSZ file, const void* record, ULONG size) {
   return rc;
 }
 
-APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context) {
+// The read-all loop in either mode (see read_all_records and scan_all_records).
+static APIRET read_all_in_mode(PCSZ file, void* record, ULONG size, record_step_proc step, void* context,
+                               present_mode mode) {
   static const APIRET steps_never_fail = NO_ERROR;
   HFILE hf = 0;
   APIRET rc = open_for_reading(file, &hf);
   if (rc != NO_ERROR) {
-    walk_records(0, FALSE, record, size, step, context, &steps_never_fail);
+    walk_records(0, FALSE, record, size, step, context, &steps_never_fail, mode);
     return file_is_missing(rc) ? NO_ERROR : rc;
   }
-  rc = walk_records(hf, TRUE, record, size, step, context, &steps_never_fail);
+  rc = walk_records(hf, TRUE, record, size, step, context, &steps_never_fail, mode);
   DosClose(hf);
   return rc;
+}
+
+APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context) {
+  return read_all_in_mode(file, record, size, step, context, PRESENT_COPY);
+}
+
+APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context) {
+  return read_all_in_mode(file, record, size, step, context, PRESENT_IN_PLACE);
 }
 
 // The kept records are gathered in a block and written a block at a time: one DosWrite per

@@ -10,6 +10,9 @@
 
 #include "doscalls.h"
 
+// The course file, in the current directory (read by the course dialogs and the statistics).
+#define COURSE_FILE "COURSE.DAT"
+
 // Scratch file of every rewrite, in the current directory.
 #define REWRITE_SCRATCH_FILE "NEW.DAT"
 
@@ -37,6 +40,12 @@ APIRET append_record(PCSZ file, const void* record, ULONG size);
 // the error of the open or of the read that stopped the loop (an unopenable file has still
 // presented its one all-zero record).
 APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context);
+
+// The read-all loop for a reader that only looks at the records: the same records in the same
+// order with the same results, but each whole record is presented where it lies in the block
+// read (not copied into `record`, which then holds only an all-zero or short last record). The
+// step must not write to the record or keep its address.
+APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context);
 
 // Rewrite procedure: replaces `file` by the records that pass `keep`, in their old order, each
 // copied with `copy` into a cleared record of the same size; the previous file is kept under

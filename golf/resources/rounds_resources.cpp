@@ -78,8 +78,8 @@ const DLGITEM roundAdd[] = {
 // A box with dialog border and no title bar (no frame flags), laid out as the shell's other error
 // boxes: the template title is never shown.
 const DLGITEM roundAddError[] = {
-    {WC_FRAME, "Dialog Title", DLG_ROUND_ADD_ERROR, 120, 100, 200, 64,
-     FS_NOBYTEALIGN | FS_DLGBORDER | WS_SAVEBITS, 0, nullptr, nullptr},
+    {WC_FRAME, "", DLG_ROUND_ADD_ERROR, 120, 100, 200, 64, FS_NOBYTEALIGN | FS_DLGBORDER | WS_SAVEBITS, 0,
+     nullptr, nullptr},
     {WC_STATIC, "Golfer and Course not choosen", IDT_ROUND_ADD_ERROR, 10, 40, 180, 8, kCentred | WS_GROUP, 0,
      nullptr, nullptr},
     {kPushButton, "OK", DID_OK, 79, 6, 43, 20, kButton | BS_DEFAULT | WS_GROUP, 0, nullptr, nullptr},

@@ -17,10 +17,10 @@ namespace {
 #define OK_STYLE   (BS_PUSHBUTTON | BS_DEFAULT | WS_VISIBLE | WS_TABSTOP | WS_GROUP)
 
 // One error box: the frame, its message, the OK button.
-#define ERROR_BOX(id, textid, text)                                                  \
-  {WC_FRAME, "Dialog Title", id, 120, 100, 200, 64, BOX_STYLE, 0, nullptr, nullptr}, \
-      {WC_STATIC, text, textid, 10, 40, 180, 8, TEXT_STYLE, 0, nullptr, nullptr}, {  \
-    WC_BORBTN, "OK", DID_OK, 79, 6, 43, 20, OK_STYLE, 0, nullptr, nullptr            \
+#define ERROR_BOX(id, textid, text)                                                 \
+  {WC_FRAME, "", id, 120, 100, 200, 64, BOX_STYLE, 0, nullptr, nullptr},            \
+      {WC_STATIC, text, textid, 10, 40, 180, 8, TEXT_STYLE, 0, nullptr, nullptr}, { \
+    WC_BORBTN, "OK", DID_OK, 79, 6, 43, 20, OK_STYLE, 0, nullptr, nullptr           \
   }
 
 const DLGITEM golfer_error_box[] = {
@@ -35,7 +35,7 @@ const DLGITEM handicap_error_box[] = {
 
 // The About box: the credit and the dedication between two program icons, OK below.
 const DLGITEM about_box[] = {
-    {WC_FRAME, "Dialog Title", DLG_ABOUT, 120, 100, 200, 64, BOX_STYLE, 0, nullptr, nullptr},
+    {WC_FRAME, "", DLG_ABOUT, 120, 100, 200, 64, BOX_STYLE, 0, nullptr, nullptr},
     {WC_STATIC, "Tevora v8.3 by the Tevora developers", IDT_ABOUT_CREDIT, 30, 46, 140, 8, TEXT_STYLE, 0,
      nullptr, nullptr},
     {WC_STATIC, "For all who keep an honest card", IDT_ABOUT_DEDICATION, 30, 34, 140, 8, TEXT_STYLE, 0,

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "os2.h"
+#include "golf/data/record_files.h"  // COURSE_FILE
 
 #define GOLFER_FILE   "GOLFER.DAT"
 #define GOLFER_BACKUP "GOLFER.BAK"
-#define COURSE_FILE   "COURSE.DAT"
 #define COURSE_BACKUP "COURSE.BAK"
 #define ROUNDS_BACKUP "ROUNDS.BAK"
 

@@ -1,24 +1,26 @@
 // Command rows of the ~Handicap menu, ~Quit and H~elp. The three statistics commands need a
 // chosen golfer (else the golfer box, 605); they then run the statistics and show either the
 // "Not enough rounds to compute" box (8300) or their own dialog.
-//
-// The statistics computation and its three dialogs are not built yet: show_statistics stands in
-// for them with the not-finished box.
 #include "golf/shell/commands.h"
 #include "pmwin_ext.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/help.h"
 #include "golf/shell/shell.h"
 #include "golf/resources/shell_ids.h"
+#include "golf/stats/handicap_dialogs.h"
+#include "golf/stats/statistics.h"
 
 namespace {
 
-// Runs the statistics (compute_handicap, compute_handicap2, compute_last5, compute_last5_course,
-// compute_last5_handi, in this order), then shows DLG_HANDICAP_ERROR with
-// PrintHandicapErrorDlgProc when not_enough_rounds is set, else the command's own dialog
-// (DLG_HANDICAP with ShowHandicapDlgProc, DLG_HANDICAP_GRAPH with ShowHandicapGraphDlgProc,
-// DLG_HANDICAP_ANALYZE with ShowAnalyzeHandicapDlgProc).
-VOID show_statistics(VOID) { not_finished_box(); }
+// Runs the statistics, then shows DLG_HANDICAP_ERROR with PrintHandicapErrorDlgProc when no round
+// was processed, else the command's own dialog idDlg with pfnDlgProc.
+VOID show_statistics(ULONG idDlg, PFNWP pfnDlgProc) {
+  run_statistics();
+  if (not_enough_rounds)
+    start_dialog(DLG_HANDICAP_ERROR, PrintHandicapErrorDlgProc);
+  else
+    start_dialog(idDlg, pfnDlgProc);
+}
 
 // TRUE when a golfer is chosen; otherwise shows the box that says so.
 BOOL golfer_chosen_or_box(VOID) {
@@ -33,7 +35,7 @@ VOID row_handicap_average(HWND hwnd) {
   if (golfer_chosen_or_box()) {
     TvxDlgWaitPointer();
     TvxDlgArrowPointer();
-    show_statistics();  // DLG_HANDICAP, ShowHandicapDlgProc
+    show_statistics(DLG_HANDICAP, ShowHandicapDlgProc);
   }
   invalidate(hwnd);
 }
@@ -42,14 +44,14 @@ VOID row_handicap_graph(HWND hwnd) {
   if (golfer_chosen_or_box()) {
     TvxDlgWaitPointer();
     TvxDlgArrowPointer();
-    show_statistics();  // DLG_HANDICAP_GRAPH, ShowHandicapGraphDlgProc
+    show_statistics(DLG_HANDICAP_GRAPH, ShowHandicapGraphDlgProc);
   }
   invalidate(hwnd);
 }
 
 VOID row_handicap_analyze(HWND hwnd) {
   dlgloaded = FALSE;
-  if (golfer_chosen_or_box()) show_statistics();  // DLG_HANDICAP_ANALYZE, ShowAnalyzeHandicapDlgProc
+  if (golfer_chosen_or_box()) show_statistics(DLG_HANDICAP_ANALYZE, ShowAnalyzeHandicapDlgProc);
   invalidate(hwnd);
 }
 

@@ -311,10 +311,11 @@ void tk_sync_text(WND* w) {
   if (v == nullptr) return;
   if (w->kind == WK_FRAME || w->kind == WK_WINDOW) {
     QString name = pmwin_plain_text(w->text);
-    // A window without a title bar shows no text of its own: the window system, the task list and
-    // screen readers get the title of the window it belongs to (or the program's name) instead of
-    // whatever its template holds.
-    if (v->isWindow() && w->kind == WK_FRAME && !(w->fcf & FCF_TITLEBAR)) name = owner_title(w);
+    // A window without a title bar and without a text of its own (a box) still needs a name for
+    // the window system, the task list and screen readers: the title of the window it belongs to,
+    // or the program's name.
+    if (v->isWindow() && w->kind == WK_FRAME && !(w->fcf & FCF_TITLEBAR) && name.isEmpty())
+      name = owner_title(w);
     if (v->isWindow()) v->setWindowTitle(name);
     v->setAccessibleName(name);
     return;

@@ -144,9 +144,11 @@ void click(const XServer& x, int px, int py) {
   run_on(x, "xdotool mousemove " + std::to_string(px) + " " + std::to_string(py) + " click 1");
 }
 
-Shot screenshot(const XServer& x) {
+namespace {
+
+// The pixels of an xwd dump.
+Shot decode_xwd(const std::string& d) {
   Shot shot;
-  std::string d = run_on(x, "xwd -root -silent");
   if (d.size() < 100) return shot;
   uint32_t headerSize = be32(d, 0), bpp = be32(d, 44), bpl = be32(d, 48);
   uint32_t w = be32(d, 16), h = be32(d, 20), byteOrder = be32(d, 28), ncolors = be32(d, 76);
@@ -168,6 +170,26 @@ Shot screenshot(const XServer& x) {
     }
   }
   return shot;
+}
+
+}  // namespace
+
+Shot screenshot(const XServer& x) { return decode_xwd(run_on(x, "xwd -root -silent")); }
+
+Shot window_shot(const XServer& x, const std::string& name, int* left, int* top) {
+  *left = *top = 0;
+  std::istringstream ids(run_on(x, "xdotool search --onlyvisible --name '^" + name + "$' 2>/dev/null"));
+  std::string id;
+  if (!std::getline(ids, id) || id.empty()) return Shot();
+  // xwd keeps to the screen: a window that reaches beyond it is captured from its first pixel on
+  // the screen.
+  std::string info = run_on(x, "xwininfo -id " + id + " 2>/dev/null");
+  std::smatch m;
+  if (std::regex_search(info, m, std::regex(R"(Absolute upper-left X:\s+(-?\d+))")))
+    *left = std::max(0, -std::stoi(m[1]));
+  if (std::regex_search(info, m, std::regex(R"(Absolute upper-left Y:\s+(-?\d+))")))
+    *top = std::max(0, -std::stoi(m[1]));
+  return decode_xwd(run_on(x, "xwd -id " + id + " -silent"));
 }
 
 RunDir::RunDir() {

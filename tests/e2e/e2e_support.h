@@ -59,6 +59,11 @@ struct Shot {
   uint32_t at(int x, int y) const { return px[(size_t)y * width + x]; }
 };
 Shot screenshot(const XServer& x);
+// The pixels of the window of that name, read from the window itself (under Xvfb the dialogs
+// show black in a capture of the whole screen). Where the window reaches beyond the screen, the
+// capture starts at its first pixel on the screen: *left and *top receive where that is in the
+// window. An empty shot when there is no such window.
+Shot window_shot(const XServer& x, const std::string& name, int* left, int* top);
 
 // A folder for one run of the program: made empty, removed at the end.
 class RunDir {

@@ -21,9 +21,12 @@ void collect_step(void* record, void* context) {
   c->records.push_back(std::string((const char*)record, c->size));
 }
 
+// The records the read-all loop presents; the loop that presents them in place presents the same.
 std::vector<std::string> read_all(const char* file, void* buffer, ULONG size) {
-  collected c{{}, size};
+  collected c{{}, size}, scanned{{}, size};
   EXPECT_EQ(read_all_records(file, buffer, size, collect_step, &c), NO_ERROR);
+  EXPECT_EQ(scan_all_records(file, buffer, size, collect_step, &scanned), NO_ERROR);
+  EXPECT_EQ(scanned.records, c.records) << "presented in place";
   return c.records;
 }
 

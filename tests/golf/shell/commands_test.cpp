@@ -11,6 +11,7 @@
 #include "golf/resources/roster_resources.h"
 #include "golf/shell/globals.h"
 #include "golf/shell/shell.h"
+#include "support/records.h"
 
 namespace {
 
@@ -78,11 +79,11 @@ TEST_F(ShellTest, EachRowTestsTheSelectionAndOpensItsWindow) {
       {IDM_PRINT_ROUND, BOTH, {NF}},
       {IDM_HANDICAP_AVERAGE, NONE, {DLG_GOLFER_ERROR}},
       {IDM_HANDICAP_AVERAGE, COURSE, {DLG_GOLFER_ERROR}},
-      {IDM_HANDICAP_AVERAGE, GOLFER, {NF}},
+      {IDM_HANDICAP_AVERAGE, GOLFER, {DLG_HANDICAP_ERROR}},
       {IDM_HANDICAP_GRAPH, COURSE, {DLG_GOLFER_ERROR}},
-      {IDM_HANDICAP_GRAPH, GOLFER, {NF}},
+      {IDM_HANDICAP_GRAPH, GOLFER, {DLG_HANDICAP_ERROR}},
       {IDM_HANDICAP_ANALYZE, COURSE, {DLG_GOLFER_ERROR}},
-      {IDM_HANDICAP_ANALYZE, BOTH, {NF}},
+      {IDM_HANDICAP_ANALYZE, BOTH, {DLG_HANDICAP_ERROR}},
       {IDM_CLEAR, BOTH, {}},
       {IDM_ABOUT, BOTH, {DLG_ABOUT}},
   };
@@ -219,6 +220,16 @@ TEST_F(ShellTest, UnknownCommandsGoToTheDefaultProcedure) {
   select(BOTH);
   EXPECT_TRUE(command(4321).empty());
   EXPECT_STREQ(screenline, "Ada Brightwater @ Heron Lake");
+}
+
+TEST_F(ShellTest, HandicapCommandsOpenTheirDialogsWhenThereAreRounds) {
+  put_file("COURSE.DAT", course_record("Heron Lake", "70", "113", "6500", "444444444444444444"));
+  put_file("ROUNDS.DA2", round_record("Ada Brightwater", "Heron Lake", "04/03/05", "555555555555555555", ""));
+  select(GOLFER);
+  EXPECT_EQ(ids(command(IDM_HANDICAP_AVERAGE, DID_OK)), std::vector<USHORT>{DLG_HANDICAP});
+  EXPECT_EQ(ids(command(IDM_HANDICAP_GRAPH, DID_OK)),
+            std::vector<USHORT>{IDM_HANDICAP_GRAPH});  // its frame id
+  EXPECT_EQ(ids(command(IDM_HANDICAP_ANALYZE)), std::vector<USHORT>{DLG_HANDICAP_ANALYZE});
 }
 
 }  // namespace

@@ -1,0 +1,222 @@
+// The main pass of the statistics, compute_handicap (see statistics.h): one sequential read of
+// ROUNDS.DA2; each round of the chosen golfer whose course is in COURSE.DAT is processed, the
+// others count nowhere.
+//
+// A nine-hole round (hole 1 or hole 10 without a score) has its total and its par doubled, so
+// that it stands for an 18-hole round in every round-level figure; the per-hole figures keep the
+// holes actually played. Counters are 16 bits and wrap; floats are stored back after every sum
+// and quotient.
+#include <algorithm>
+#include <cstring>
+
+#include "golf/data/datafiles.h"
+#include "golf/state/state.h"
+#include "golf/stats/course_table.h"
+#include "golf/stats/hole_tally.h"
+#include "golf/stats/statistics.h"
+#include "pmwin_ext.h"
+
+namespace {
+
+// The running values of one run.
+SHORT round_count;            // processed rounds, the divisor of the all-round figures
+SHORT running_total;          // sum of what each total is over its par (under par adds nothing)
+SHORT qra_count;              // 18-hole rounds on courses rated 68 or more
+SHORT low_round, high_round;  // the lowest and second-lowest of their totals
+SHORT avg_hole_score_count, avg_par_three_count, avg_par_four_count, avg_par_five_count;
+LONG puttscount;     // holes with a putt count
+BOOL any_processed;  // at least one round was processed
+
+roundstype round_buffer;  // the read-all loop's record buffer
+ULONG golfer_length;      // strlen(choosengolfer), taken once per run
+ULONG course_length;      // strlen(choosencourse)
+LONG history_start;       // the oldest total of a full history, while the file is read
+BOOL history_of_all;      // no course chosen: the history takes every processed round
+
+// A 16-bit sum or count: the low 16 bits of the result, as 16-bit arithmetic leaves them.
+inline SHORT add16(SHORT a, LONG b) { return (SHORT)(a + b); }
+
+void reset_block(VOID) {
+  average_round = last5_rounds_average = average_round_course = last5_course_average = 0.0f;
+  current_course_handicap = last5_course_handi = handicaptotal = handicaptotal2 = 0.0f;
+  current_course_counter = 0.0f;
+  birdie_count = par_count = bogey_count = double_bogey_count = 0.0f;
+  avg_hole_score_total = avg_par_three_total = avg_par_four_total = avg_par_five_total = 0.0f;
+  avg_putts_total = 0.0f;
+  usga_qra = round_counter = eighteen_counter = 0;
+  shot_count = 0;
+  not_enough_rounds = 0;
+  std::memset(rounds_array, 0, sizeof rounds_array);
+  std::memset(rating_array, 0, sizeof rating_array);
+  std::memset(last5_array, 0, sizeof last5_array);
+  std::memset(last5_course, 0, sizeof last5_course);
+  std::memset(last5_handi, 0, sizeof last5_handi);
+  std::memset(last5_handi_rating, 0, sizeof last5_handi_rating);
+  std::memset(last95_array, 0, sizeof last95_array);
+  arraycount = arraycount2 = array95count = 0;
+  round_count = running_total = qra_count = 0;
+  avg_hole_score_count = avg_par_three_count = avg_par_four_count = avg_par_five_count = 0;
+  puttscount = 0;
+  low_round = high_round = 999;
+  any_processed = FALSE;
+  history_start = 0;
+}
+
+// The per-hole figures of one round.
+void count_holes(const roundstype* r, const course_entry* course, const hole_tally* t) {
+  add_hole_values(&avg_putts_total, t->putts, t->putts_size, r, course, HOLES_PUTTS);
+  puttscount += t->putt_holes;
+  for (int type = 0; type < 3; type++) {
+    SHORT* count = type == 0 ? &avg_par_three_count : type == 1 ? &avg_par_four_count : &avg_par_five_count;
+    float* total = type == 0 ? &avg_par_three_total : type == 1 ? &avg_par_four_total : &avg_par_five_total;
+    *count = add16(*count, t->par_holes[type]);
+    add_hole_values(total, t->par_strokes[type], t->par_size[type], r, course, 3 + type);
+  }
+  avg_hole_score_count = add16(avg_hole_score_count, t->played);
+  add_hole_values(&avg_hole_score_total, t->strokes, t->strokes_size, r, course, HOLES_PLAYED);
+  shot_count += (ULONG)t->played;
+  add_ones(&birdie_count, t->results[0]);
+  add_ones(&par_count, t->results[1]);
+  add_ones(&bogey_count, t->results[2]);
+  add_ones(&double_bogey_count, t->results[3]);
+}
+
+// The two lowest totals of the 18-hole rounds on courses rated 68 or more.
+void track_qualifying(SHORT roundtotal) {
+  qra_count = add16(qra_count, 1);
+  if (roundtotal <= low_round) {
+    high_round = low_round;
+    low_round = roundtotal;
+  } else if (roundtotal <= high_round) {
+    high_round = roundtotal;
+  }
+}
+
+// Appends a total to the history. When it is full, the oldest total makes room: the history is
+// kept as a ring from history_start while the file is read (no moving of 94 totals per round)
+// and put in order, oldest first, when the reading is done.
+void append_history(SHORT roundtotal) {
+  if (array95count < HISTORY_SIZE) {
+    last95_array[array95count++] = roundtotal;
+    return;
+  }
+  last95_array[history_start] = roundtotal;
+  history_start = (history_start + 1) % HISTORY_SIZE;
+}
+
+void history_in_order(VOID) {
+  std::rotate(last95_array, last95_array + history_start, last95_array + HISTORY_SIZE);
+  history_start = 0;
+}
+
+void count_chosen_course(SHORT roundtotal, SHORT current_rating) {
+  current_course_counter = current_course_counter + 1;
+  current_course_handicap = current_course_handicap + (roundtotal - current_rating);
+  average_round_course = average_round_course + roundtotal;
+  last5_course[arraycount2] = roundtotal;
+  last5_handi[arraycount2] = roundtotal;
+  last5_handi_rating[arraycount2] = current_rating;
+  arraycount2 = (SHORT)((arraycount2 + 1) % RING_SIZE);
+}
+
+// TRUE when the name field of `size` bytes holds the text of `length` characters at `text`.
+inline BOOL field_is(const CHAR* field, ULONG size, PCSZ text, ULONG length) {
+  return length <= size && std::memcmp(field, text, length) == 0 && (length == size || field[length] == 0);
+}
+
+// One round of the chosen golfer on a course that exists.
+void process_round(const roundstype* r, const course_entry* course) {
+  round_count = add16(round_count, 1);
+  any_processed = TRUE;
+  hole_tally t;
+  tally_holes(r, course, &t);
+  count_holes(r, course, &t);
+  SHORT roundtotal = (SHORT)t.strokes;
+  SHORT current_rating = add16(course->par_total, -t.unplayed_par);
+  if (t.nine_holer) {
+    roundtotal = add16(roundtotal, roundtotal);
+    current_rating = add16(current_rating, current_rating);
+  } else {
+    eighteen_counter = add16(eighteen_counter, 1);
+  }
+  if (roundtotal > current_rating) running_total = add16(running_total, roundtotal - current_rating);
+  if (!t.nine_holer && course->rating > 67) track_qualifying(roundtotal);
+  average_round = average_round + roundtotal;
+  rounds_array[arraycount] = roundtotal;
+  last5_array[arraycount] = roundtotal;
+  rating_array[arraycount] = current_rating;
+  BOOL at_chosen_course = field_is(r->coursename, sizeof r->coursename, choosencourse, course_length);
+  if (history_of_all || at_chosen_course) append_history(roundtotal);
+  if (at_chosen_course) count_chosen_course(roundtotal, current_rating);
+  round_counter = add16(round_counter, 1);
+  arraycount = (SHORT)((arraycount + 1) % RING_SIZE);
+}
+
+// Read-all step over ROUNDS.DA2.
+void take_round(void* record, void*) {
+  const roundstype* r = (const roundstype*)record;
+  if (!field_is(r->name, sizeof r->name, choosengolfer, golfer_length)) return;
+  const course_entry* course = find_course(r->coursename, sizeof r->coursename);
+  if (course != nullptr) process_round(r, course);
+}
+
+// count × 100 / shot_count: the product is exact, only the quotient is stored.
+float percent_of_holes(float count) { return (float)((double)count * 100.0 / (double)shot_count); }
+
+// A float sum over a 16-bit count: a count of 0 divides as 1.
+float mean_of(float sum, SHORT count) { return sum / (count == 0 ? 1 : count); }
+
+void finish_block(VOID) {
+  if (shot_count == 0) shot_count = 1;
+  par_count = percent_of_holes(par_count);
+  write_figure_text(par_count_str, "%3.1f", par_count);
+  bogey_count = percent_of_holes(bogey_count);
+  write_figure_text(bogey_count_str, "%3.1f", bogey_count);
+  double_bogey_count = percent_of_holes(double_bogey_count);
+  write_figure_text(double_bogey_count_str, "%3.1f", double_bogey_count);
+  birdie_count = percent_of_holes(birdie_count);
+  write_figure_text(birdie_count_str, "%3.1f", birdie_count);
+  // Nothing to compute from when no round was processed; a 16-bit count that wrapped to 0
+  // (65,536 rounds) is no lack of rounds. As a divisor, a count of 0 is 1.
+  if (!any_processed) not_enough_rounds = 1;
+  if (round_count == 0) round_count = 1;
+  if (qra_count >= 3) usga_qra = (SHORT)(high_round - 70);
+  // A mean with one decimal: the quotient is a float, not a 16-bit integer's whole part.
+  handicaptotal = (float)running_total / round_count;
+  write_figure_text(handicaptotal_str, "%3.1f", handicaptotal);
+  average_round = average_round / round_count;
+  write_figure_text(average_round_str, "%3.1f", average_round);
+  if (current_course_counter == 0.0f) current_course_counter = 1.0f;
+  current_course_handicap = current_course_handicap / current_course_counter;
+  write_figure_text(current_course_handicap_str, "%3.1f", current_course_handicap);
+  average_round_course = average_round_course / current_course_counter;
+  write_figure_text(average_round_course_str, "%3.1f", average_round_course);
+  avg_hole_score_total = mean_of(avg_hole_score_total, avg_hole_score_count);
+  write_figure_text(avg_hole_score_str, "%2.1f", avg_hole_score_total);
+  avg_par_three_total = mean_of(avg_par_three_total, avg_par_three_count);
+  write_figure_text(avg_par_three_str, "%2.1f", avg_par_three_total);
+  avg_par_four_total = mean_of(avg_par_four_total, avg_par_four_count);
+  write_figure_text(avg_par_four_str, "%2.1f", avg_par_four_total);
+  avg_par_five_total = mean_of(avg_par_five_total, avg_par_five_count);
+  write_figure_text(avg_par_five_str, "%2.1f", avg_par_five_total);
+  avg_putts_total = (float)((double)avg_putts_total / (double)(puttscount == 0 ? 1 : puttscount));
+  write_figure_text(avg_putts_str, "%2.1f", avg_putts_total);
+}
+
+}  // namespace
+
+VOID compute_handicap(VOID) {
+  reset_block();
+  TvxDlgWaitPointer();
+  golfer_length = (ULONG)std::strlen(choosengolfer);
+  course_length = (ULONG)std::strlen(choosencourse);
+  history_of_all = !course_is_chosen();
+  load_course_table();
+  // A round file that cannot be read to its end is taken as holding no rounds: figures from
+  // part of the file would look right and be wrong.
+  if (scan_all_records(ROUNDS_FILE, &round_buffer, sizeof round_buffer, take_round, nullptr) != NO_ERROR)
+    reset_block();
+  history_in_order();
+  TvxDlgArrowPointer();
+  finish_block();
+}

@@ -1,0 +1,123 @@
+// The course look-up table of the statistics (see course_table.h).
+//
+// The table is static, as every buffer of the score keeper: COURSE_TABLE_SIZE entries and an
+// open-addressing index of twice as many slots, so that a probe always ends at an empty slot.
+#include "golf/stats/course_table.h"
+
+#include <cstring>
+
+#include "golf/data/datafiles.h"
+
+namespace {
+
+#define SLOT_COUNT (2 * COURSE_TABLE_SIZE)  // a power of two
+static_assert((SLOT_COUNT & (SLOT_COUNT - 1)) == 0 && COURSE_TABLE_SIZE < 65535);
+
+course_entry table[COURSE_TABLE_SIZE];
+USHORT slots[SLOT_COUNT];  // 1 + the index of an entry; 0 for an empty slot
+ULONG table_count;
+BOOL table_full;         // a name was left out for want of room: the file must be asked
+coursetype read_buffer;  // the read-all loop's record buffer
+
+#define HASH_BASIS 2166136261u  // FNV-1a
+#define HASH_PRIME 16777619u
+
+// The length of a name field's text and its hash, in one pass over it.
+ULONG name_hash(const CHAR* name, ULONG size, ULONG* length) {
+  ULONG hash = HASH_BASIS, n = 0;
+  for (; n < size && name[n] != 0; n++) hash = (hash ^ (UCHAR)name[n]) * HASH_PRIME;
+  *length = n;
+  return hash;
+}
+
+// The slot that holds the entry of that name, or the empty slot where it would go.
+USHORT* slot_of(const CHAR* name, ULONG length, ULONG hash) {
+  for (ULONG i = hash;; i++) {
+    USHORT* slot = &slots[i & (SLOT_COUNT - 1)];
+    if (*slot == 0) return slot;
+    const course_entry* e = &table[*slot - 1];
+    if (e->name_length == length && std::memcmp(e->name, name, length) == 0) return slot;
+  }
+}
+
+void fill_entry(course_entry* e, const coursetype* c, ULONG length) {
+  std::memcpy(e->name, c->coursename, length);
+  e->name_length = (UCHAR)length;
+  e->rating = (SHORT)number_from_field(c->courserating, sizeof c->courserating);
+  e->par_total = 0;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    e->par[hole] = (SHORT)number_from_field(course_par(c, hole), PAR_FIELD_SIZE);
+    e->par_total = (SHORT)(e->par_total + e->par[hole]);
+  }
+}
+
+// Read-all step: the first record of each name goes into the table while there is room.
+void add_course(void* record, void*) {
+  const coursetype* c = (const coursetype*)record;
+  ULONG length = 0;
+  ULONG hash = name_hash(c->coursename, sizeof c->coursename, &length);
+  if (length == 0) return;
+  USHORT* slot = slot_of(c->coursename, length, hash);
+  if (*slot != 0) return;  // a later record of a name the table holds
+  if (table_count == COURSE_TABLE_SIZE) {
+    table_full = TRUE;
+    return;
+  }
+  fill_entry(&table[table_count], c, length);
+  *slot = (USHORT)++table_count;
+}
+
+void clear_table(VOID) {
+  std::memset(slots, 0, sizeof slots);
+  table_count = 0;
+  table_full = FALSE;
+}
+
+// What the look-up in the file searches for, and what it found.
+typedef struct _file_search {
+  const CHAR* name;
+  ULONG length;
+  BOOL found;
+  course_entry entry;
+} file_search;
+
+void match_course(void* record, void* context) {
+  file_search* search = (file_search*)context;
+  const coursetype* c = (const coursetype*)record;
+  if (search->found) return;
+  ULONG length = field_length(c->coursename, sizeof c->coursename);
+  if (length == search->length && std::memcmp(c->coursename, search->name, length) == 0) {
+    fill_entry(&search->entry, c, length);
+    search->found = TRUE;
+  }
+}
+
+// The first course of that name, read from the file's start: for names beyond a full table.
+const course_entry* find_course_in_file(const CHAR* name, ULONG length) {
+  static file_search search;
+  search.name = name;
+  search.length = length;
+  search.found = FALSE;
+  if (read_all_records(COURSE_FILE, &read_buffer, sizeof read_buffer, match_course, &search) != NO_ERROR)
+    return nullptr;
+  return search.found ? &search.entry : nullptr;
+}
+
+}  // namespace
+
+VOID load_course_table(VOID) {
+  clear_table();
+  // A file that fails part-way is taken as holding no courses, as one that cannot be opened.
+  if (read_all_records(COURSE_FILE, &read_buffer, sizeof read_buffer, add_course, nullptr) != NO_ERROR)
+    clear_table();
+}
+
+const course_entry* find_course(const CHAR* name, ULONG size) {
+  ULONG length = 0;
+  ULONG hash =
+      name_hash(name, size < sizeof read_buffer.coursename ? size : sizeof read_buffer.coursename, &length);
+  if (length == 0) return nullptr;
+  USHORT slot = *slot_of(name, length, hash);
+  if (slot != 0) return &table[slot - 1];
+  return table_full ? find_course_in_file(name, length) : nullptr;
+}

@@ -1,0 +1,34 @@
+// The courses of COURSE.DAT as the statistics look them up: read once per run into a table by
+// name, so that each round's course is found without reading the file again.
+//
+// A round's course is the first record of COURSE.DAT whose name equals the round's course name,
+// as a read of the file from its start would find it; the table gives exactly that record. When
+// the file holds more names than the table has room for, a name the table does not hold is looked
+// for by reading the file from its start, so the answer stays the same. A course with an empty
+// name is no course: an empty file reads as one all-zero record, which must not match a round
+// that names no course.
+#pragma once
+
+#include "os2.h"
+#include "golf/data/records.h"
+
+// Room of the table: distinct course names held without reading the file again.
+#define COURSE_TABLE_SIZE 4096
+
+// One course, its numbers read from its text fields.
+typedef struct _course_entry {
+  CHAR name[sizeof(coursetype::coursename)];  // the name's text, not zero-terminated when full
+  UCHAR name_length;
+  SHORT rating;           // courserating
+  SHORT par_total;        // the sum of the 18 pars
+  SHORT par[HOLE_COUNT];  // hole by hole
+} course_entry;
+
+// Reads COURSE.DAT into the table, replacing what it held. A missing file, or one that cannot be
+// opened or read to its end, leaves the table empty, as a file that holds no courses.
+VOID load_course_table(VOID);
+
+// The first course named by the `size`-byte name field `name`, or NULL when COURSE.DAT (as the
+// last load_course_table found it) holds no course of that name. The entry stays valid until
+// the next call.
+const course_entry* find_course(const CHAR* name, ULONG size);

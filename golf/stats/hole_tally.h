@@ -1,0 +1,35 @@
+// What the holes of one round add to the per-hole figures of the statistics, counted in whole
+// numbers first and then added to the float figures of the block as adding them hole by hole
+// would: at once while every partial sum is a whole number that a float holds exactly, else
+// hole by hole. The float figures come out the same to the last bit either way.
+#pragma once
+
+#include "os2.h"
+#include "golf/data/records.h"
+#include "golf/stats/course_table.h"
+
+// Which holes a float sum takes its values from.
+#define HOLES_PUTTS  (-1)  // the putt count of every hole with one
+#define HOLES_PLAYED 0     // the score of every played hole
+// 3, 4, 5: the score of every played hole of that par
+
+typedef struct _hole_tally {
+  LONG putt_holes, putts, putts_size;              // holes with putts, their sum and the sum of their sizes
+  LONG played, strokes, strokes_size;              // played holes, the same for their scores
+  LONG par_holes[3], par_strokes[3], par_size[3];  // played holes of par 3, 4 and 5
+  LONG results[4];                                 // played holes one under, level, one over, two over par
+  LONG unplayed_par;                               // the par of the holes without a score
+  BOOL nine_holer;                                 // hole 1 or hole 10 has no score
+} hole_tally;
+
+// Counts the holes of round r on course c into *t (cleared first).
+VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t);
+
+// Adds to *figure the values of the holes `which` selects: `sum` of them, whose sizes add up to
+// `size`, at once when that is exact, else hole by hole from the round.
+VOID add_hole_values(float* figure, LONG sum, LONG size, const roundstype* r, const course_entry* c,
+                     int which);
+
+// Adds `count` to a float that counts one by one: as adding 1 `count` times, which stops at 2^24
+// where a float's next whole number is out of reach.
+VOID add_ones(float* counter, LONG count);

@@ -1,0 +1,124 @@
+// The computation against the model of statistics_model.h, figure by figure and text by text, on
+// many generated data sets: courses that share a name, rounds on deleted courses, other golfers,
+// scores, putts, pars and ratings of every odd form the files may hold, records cut short; then a
+// course file larger than the course table, and 100,000 rounds of one golfer.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "golf/state/state.h"
+#include "golf/stats/statistics.h"
+#include "statistics_model.h"
+#include "stats_fixture.h"
+
+namespace {
+
+class ModelCompareTest : public StatsTest {
+ protected:
+  // Writes the files, runs the statistics and compares every figure with the model's.
+  void expect_model(const std::string& rounds, const std::string& courses, const char* golfer,
+                    const char* course) {
+    put_file("ROUNDS.DA2", rounds);
+    put_file("COURSE.DAT", courses);
+    choose(golfer, course);
+    run_statistics();
+    Figures got = block_figures(), want = model_figures(rounds, courses, golfer, course);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); i++) EXPECT_EQ(got[i], want[i]);
+  }
+};
+
+// Picks one of a list.
+template <typename T>
+const T& pick(std::mt19937& rng, const std::vector<T>& from) {
+  return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
+}
+
+bool one_in(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(1, n)(rng) == 1; }
+
+const std::vector<const char*> kCourseNames = {"Lakeside", "Heron Lake", "Pine Hill", "Old Mill",
+                                               NO_COURSE_TEXT};
+const std::vector<const char*> kGolfers = {"Ann Lee", "Bo Park", "Ann Leex"};
+
+// A field's text: mostly a usual value, sometimes an odd one.
+const char* field_text(std::mt19937& rng, const std::vector<const char*>& usual,
+                       const std::vector<const char*>& odd) {
+  return one_in(rng, 6) ? pick(rng, odd) : pick(rng, usual);
+}
+
+std::string random_course(std::mt19937& rng) {
+  std::string c = course_record(pick(rng, kCourseNames), "", "113", "6500", "");
+  if (!one_in(rng, 10))
+    c.replace(40, 3,
+              std::string(field_text(rng, {"70", "72", "68", "67", "71"}, {"0", "999", " 69", "-5", "x"})) +
+                  std::string(3, '\0'),
+              0, 3);
+  for (int h = 0; h < HOLE_COUNT; h++)
+    set_course_par(c, h, field_text(rng, {"3", "4", "4", "5"}, {"", "6", "0", "10", "-1", " 4", "x", "+5"}));
+  return c;
+}
+
+std::string random_round(std::mt19937& rng) {
+  std::vector<const char*> courses = kCourseNames;
+  courses.push_back("Gone Links");  // a deleted course
+  std::string r = round_record(pick(rng, kGolfers), pick(rng, courses), "04/03/05", "", "");
+  bool nine = one_in(rng, 5);
+  for (int h = 0; h < HOLE_COUNT; h++) {
+    bool blank = (nine && h >= 9) || one_in(rng, 25);
+    set_round_score(r, h,
+                    blank ? ""
+                          : field_text(rng, {"3", "4", "4", "5", "5", "6", "7"},
+                                       {"0", "x", "-3", "12", " 5", "+4", "9", "999", "-99"}));
+    set_round_putts(r, h, field_text(rng, {"1", "2", "2", "3", ""}, {"0", "x", "-1", "10", " 2"}));
+  }
+  return r;
+}
+
+TEST_F(ModelCompareTest, AgreesOnGeneratedDataSets) {
+  std::mt19937 rng(20261215);
+  for (int set = 0; set < 300; set++) {
+    SCOPED_TRACE("data set " + std::to_string(set));
+    std::string courses, rounds;
+    int courseCount = std::uniform_int_distribution<int>(0, 8)(rng);
+    for (int i = 0; i < courseCount; i++) courses += random_course(rng);
+    int roundCount = std::uniform_int_distribution<int>(0, one_in(rng, 4) ? 240 : 40)(rng);
+    for (int i = 0; i < roundCount; i++) rounds += random_round(rng);
+    // A record cut short: its missing bytes read as zeros.
+    if (one_in(rng, 8) && !rounds.empty()) rounds.resize(rounds.size() - 100);
+    if (one_in(rng, 8) && !courses.empty()) courses.resize(courses.size() - 20);
+    const char* course = one_in(rng, 2) ? NO_COURSE_TEXT : pick(rng, kCourseNames);
+    expect_model(rounds, courses, pick(rng, kGolfers), course);
+    if (HasFailure()) break;
+  }
+}
+
+TEST_F(ModelCompareTest, AgreesWhenTheCourseFileOutgrowsTheTable) {
+  // More names than the table holds: the names beyond it are looked for in the file, and the
+  // first record of a name still wins.
+  std::string courses, rounds;
+  const int kCourses = 4200;
+  for (int i = 0; i < kCourses; i++) {
+    std::string name = "Course " + std::to_string(i);
+    courses += course_record(name.c_str(), i % 2 ? "70" : "68", "113", "6500", "443544354445344453");
+  }
+  courses += course_record("Course 4150", "72", "113", "6500", "555555555555555555");  // a later duplicate
+  for (int i : {7, 4095, 4096, 4150, 4199, 5000, 12})
+    rounds += round_record("Ann Lee", ("Course " + std::to_string(i)).c_str(), "04/03/05",
+                           "445645355456345554", "222122212221222122");
+  expect_model(rounds, courses, "Ann Lee", "Course 4150");
+}
+
+TEST_F(ModelCompareTest, AgreesOnOneHundredThousandRounds) {
+  // Counters of 16 bits wrap; nothing overruns, hangs or divides by zero.
+  std::mt19937 rng(7);
+  std::string courses, rounds;
+  for (int i = 0; i < 20; i++) courses += random_course(rng);
+  std::vector<std::string> cards;  // rounds of one golfer, played over and over
+  for (int i = 0; i < 500; i++) cards.push_back(golfer_record("Ann Lee") + random_round(rng).substr(35));
+  for (int i = 0; i < 100000; i++) rounds += cards[i % cards.size()];
+  expect_model(rounds, courses, "Ann Lee", "Lakeside");
+}
+
+}  // namespace
