@@ -18,6 +18,7 @@
   X(help)                      \
   X(roster)                    \
   X(rounds)                    \
+  X(round_lists)               \
   /* one line per part, above this line */
 
 #define DECLARE_PART(name)                  \
