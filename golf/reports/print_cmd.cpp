@@ -44,7 +44,11 @@ VOID print_cmd(VOID) {
   TvxDlgArrowPointer();
   static CHAR text[PRINT_FAILURE_TEXT_SIZE];
   print_failure_text(text, rc, &result);
-  if (text[0] != '\0')
-    WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), text, NULL, 0,
-                  MB_OK | MB_ERROR | MB_MOVEABLE);
+  if (text[0] != '\0') show_print_failure(text);
+}
+
+VOID show_print_failure(PCSZ text) {
+  TvxDlgArrowPointer();  // the box waits for the user, not the program
+  WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), text, NULL, PRINT_FAILURE_BOX_ID,
+                MB_OK | MB_ERROR | MB_MOVEABLE);
 }

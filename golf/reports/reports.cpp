@@ -79,9 +79,7 @@ VOID tell_unwritten_report(APIRET rc) {
     std::snprintf(text, sizeof text,
                   "The report could not be printed: the system reported error %lu on " PRINT_FILE ".",
                   (unsigned long)rc);
-  TvxDlgArrowPointer();
-  WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), text, NULL, 0,
-                MB_OK | MB_ERROR | MB_MOVEABLE);
+  show_print_failure(text);
 }
 
 // The whole of a report: written, then printed when `always` or when a round was written.

@@ -39,4 +39,10 @@ VOID print_cmd(VOID);
 // The sentence that tells why a print failed (at least 160 bytes): from DosExecPgm's return code
 // rc and the command's result codes. Empty when the print succeeded.
 #define PRINT_FAILURE_TEXT_SIZE 160
+// Window id of the message box that tells why a report was not printed.
+#define PRINT_FAILURE_BOX_ID 9998
 VOID print_failure_text(PSZ text, APIRET rc, const RESULTCODES* result);
+
+// Shows a sentence that says why a report was not printed, in a modal message box
+// (PRINT_FAILURE_BOX_ID) over the active window, and returns when the user has closed it.
+VOID show_print_failure(PCSZ text);
