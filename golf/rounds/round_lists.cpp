@@ -46,9 +46,10 @@ void insert_round_at_top(void* record, void* context) {
   const roundstype* round = (const roundstype*)record;
   const round_list_fill* fill = (const round_list_fill*)context;
   if (!fill->kind->shows(round)) return;
-  if (!fill->kind->zero_totals_too && sum_round_scores(round).roundtotal == 0) return;
   static CHAR line[ROUND_LINE_SIZE];
-  build_round_line(line, round, NULL);
+  round_sums sums;
+  build_round_line(line, round, NULL, &sums);
+  if (!fill->kind->zero_totals_too && sums.roundtotal == 0) return;
   WinSendDlgItemMsg(fill->hwndDlg, IDL_ROUND_LIST, LM_INSERTITEM, MPFROMSHORT(0), MPFROMP(line));
   round_counter++;
   WinSetDlgItemShort(fill->hwndDlg, IDE_ROUND_COUNT, round_counter, TRUE);

@@ -33,9 +33,9 @@ MRESULT insert_item(WND* w, SHORT where, PCSZ psz) {
   std::string text = psz ? psz : "";
   LONG pos = insert_position(d, where, text);
   if (pos == LIT_ERROR) return MRFROMSHORT(LIT_ERROR);
-  d->items.insert(d->items.begin() + pos, text);
+  d->items.insert(d->items.begin() + pos, std::move(text));
   if (d->selected >= pos) d->selected++;
-  tk_list_insert(w, pos, text);
+  tk_list_insert(w, pos, d->items[pos]);
   return MRFROMSHORT(pos);
 }
 

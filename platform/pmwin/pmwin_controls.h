@@ -5,6 +5,7 @@
 
 #include "pmwin/pmwin_window.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,8 @@ struct EFDATA {  // entry field
   LONG limit = 32;
   bool changed = false;
 };
-struct LBDATA {  // list box
-  std::vector<std::string> items;
+struct LBDATA {                   // list box
+  std::deque<std::string> items;  // a deque: a line inserted at the top costs no more than at the end
   LONG selected = LIT_NONE;
 };
 struct SLDATA {  // slider

@@ -47,6 +47,8 @@ void tk_edit_set_limit(WND* w, LONG cch);
 void tk_edit_set_sel(WND* w, LONG first, LONG last);
 void tk_edit_sync_readonly(WND* w, bool fReadOnly);
 void tk_list_insert(WND* w, LONG index, const std::string& text);
+// Puts the waiting list lines and field texts into their widgets (see pm_show_waiting_after).
+void tk_show_waiting();
 void tk_list_delete(WND* w, LONG index);
 void tk_list_clear(WND* w);
 void tk_list_set_text(WND* w, LONG index, const std::string& text);

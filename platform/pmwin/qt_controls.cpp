@@ -6,6 +6,7 @@
 #include "pmwin/pmwin_view_qt.h"
 #include "doscalls/doscalls_codepage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +16,11 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QValidator>
+
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -197,6 +202,33 @@ QWidget* make_control(WND* w, QWidget* parent) {
   return v;
 }
 
+namespace {
+
+// A read-only field that the program sets again and again (a count that follows a list being
+// filled) shows its text once, at the next turn of the event loop: laying the text out costs more
+// than everything else the program does per line. Nobody can type into it meanwhile, and the
+// layer's own copy of the text (WinQueryWindowText) is always current.
+std::unordered_set<HWND> fields_to_show;
+
+void show_waiting_texts() {
+  std::unordered_set<HWND> fields;
+  fields.swap(fields_to_show);
+  for (HWND hwnd : fields) {
+    WND* w = wnd_get(hwnd);
+    auto* e = w ? qobject_cast<QLineEdit*>(view_of(w)) : nullptr;
+    if (e == nullptr) continue;
+    QString t = pmwin_qstring(w->text);
+    if (e->text() != t) e->setText(t);
+  }
+}
+
+void show_text_later(HWND hwnd) {
+  if (fields_to_show.empty()) QTimer::singleShot(0, qApp, show_waiting_texts);
+  fields_to_show.insert(hwnd);
+}
+
+}  // namespace
+
 void control_sync_text(WND* w, QWidget* v) {
   switch (w->kind) {
     case WK_STATIC_TEXT: {
@@ -216,6 +248,11 @@ void control_sync_text(WND* w, QWidget* v) {
       break;
     case WK_ENTRYFIELD: {
       auto* e = static_cast<QLineEdit*>(v);
+      if (e->isReadOnly() && pm_send_depth() > 0) {
+        show_text_later(w->hwnd);
+        pm_show_waiting_after(pm_send_depth());
+        break;
+      }
       QString t = pmwin_qstring(w->text);
       if (e->text() != t) e->setText(t);
       break;
@@ -249,15 +286,81 @@ void tk_edit_sync_readonly(WND* w, bool fReadOnly) {
 
 namespace {
 
-QListWidget* list_of(WND* w) { return qobject_cast<QListWidget*>(view_of(w)); }
+// Lines inserted one after another at the top, or at the end, of a list wait here and reach the
+// widget together, at the next turn of the event loop or before anything else touches the widget:
+// one model insertion for a whole fill instead of one per line (a list of 100,000 rounds would
+// otherwise cost seconds). The batch is a child of the widget, so it goes with it.
+class ListBatch;
+std::unordered_map<QListWidget*, ListBatch*> list_batches;  // the waiting batch of each list
+
+class ListBatch : public QObject {
+ public:
+  explicit ListBatch(QListWidget* list) : QObject(list), list_(list) {
+    list_batches[list] = this;
+    QTimer::singleShot(0, this, [this] { flush(); });
+  }
+  ~ListBatch() override {
+    auto it = list_batches.find(list_);
+    if (it != list_batches.end() && it->second == this) list_batches.erase(it);
+  }
+  bool atTop = false;
+  QStringList lines;  // in their order in the list
+  // Puts the waiting lines into the widget; the batch is gone afterwards.
+  void flush() {
+    list_batches.erase(list_);
+    QSignalBlocker b(list_);
+    list_->insertItems(atTop ? 0 : list_->count(), lines);
+    lines.clear();
+    deleteLater();
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+ListBatch* batch_of(QListWidget* l) {
+  auto it = list_batches.find(l);
+  return it == list_batches.end() ? nullptr : it->second;
+}
+
+QListWidget* list_of(WND* w) {
+  auto* l = qobject_cast<QListWidget*>(view_of(w));
+  if (l != nullptr)
+    if (ListBatch* batch = batch_of(l)) batch->flush();
+  return l;
+}
 
 }  // namespace
 
 void tk_list_insert(WND* w, LONG index, const std::string& text) {
-  if (QListWidget* l = list_of(w)) {
+  auto* l = qobject_cast<QListWidget*>(view_of(w));
+  if (l == nullptr) return;
+  // The procedure that sent LM_INSERTITEM; outside every procedure a line is shown at once.
+  int sender = pm_send_depth() - 1;
+  ListBatch* batch = batch_of(l);
+  if (sender <= 0) {
+    if (batch) batch->flush();
     QSignalBlocker b(l);
     l->insertItem((int)index, pmwin_qstring(text));
+    return;
   }
+  pm_show_waiting_after(sender);
+  LONG shown = l->count() + (batch ? batch->lines.size() : 0);
+  bool top = index == 0, end = index == shown;
+  if (batch && batch->lines.size() == 1 && top != end) batch->atTop = top;  // one line goes either way
+  if (batch && ((top && batch->atTop) || (end && !batch->atTop))) {
+    top ? batch->lines.prepend(pmwin_qstring(text)) : batch->lines.append(pmwin_qstring(text));
+    return;
+  }
+  if (batch) batch->flush();
+  if (top || end) {
+    batch = new ListBatch(l);
+    batch->atTop = top && !end;
+    batch->lines.append(pmwin_qstring(text));
+    return;
+  }
+  QSignalBlocker b(l);
+  l->insertItem((int)index, pmwin_qstring(text));
 }
 
 void tk_list_delete(WND* w, LONG index) {
@@ -334,4 +437,11 @@ LONG tk_slider_range(WND* w) {
 
 void tk_icon_set(WND* w, HPOINTER hptr) {
   if (auto* l = qobject_cast<QLabel*>(view_of(w))) l->setPixmap(icon_pixmap(hptr));
+}
+
+void tk_show_waiting() {
+  std::vector<ListBatch*> batches;
+  for (auto& entry : list_batches) batches.push_back(entry.second);
+  for (ListBatch* batch : batches) batch->flush();
+  show_waiting_texts();
 }

@@ -10,15 +10,12 @@
 #include "golf/state/state.h"
 
 // The three sums of a round's scores, each 16 bits and wrapping, computed afresh from the 18 hole
-// texts (the stored scoretotal is not used).
+// texts, each read as every stored number is read (the stored scoretotal is not used).
 typedef struct _round_sums {
   USHORT front_total;  // holes 1 to 9
   USHORT back_total;   // holes 10 to 18
   USHORT roundtotal;   // all 18 holes
 } round_sums;
-
-// The sums of `round`, each hole read as every stored number is read (empty or no digits: 0).
-round_sums sum_round_scores(const roundstype* round);
 
 // Builds the line of `round` into `line` (ROUND_LINE_SIZE bytes, zero-filled first):
 //   date " - " holes 1-9 " - " front " - " holes 10-18 " - " back " = " total " - " golfer " - " course
@@ -26,5 +23,6 @@ round_sums sum_round_scores(const roundstype* round);
 // sums in 2 and the total in 3 characters, and both names left-aligned in 20 (all in full when
 // longer). `golfer` names the golfer column: the round's own name when NULL. Text fields are taken
 // up to their first zero byte, so a field without one never runs into the next. The longest
-// possible line has 165 characters: it always fits whole. Returns its length.
-ULONG build_round_line(PSZ line, const roundstype* round, PCSZ golfer);
+// possible line has 165 characters: it always fits whole. Returns its length; puts the round's
+// sums into *sums too when `sums` is given (they are worked out for the line anyway).
+ULONG build_round_line(PSZ line, const roundstype* round, PCSZ golfer, round_sums* sums = NULL);

@@ -77,7 +77,9 @@ TEST(RoundLine, WideHolesAndSignsKeepTheirColumns) {
 TEST(RoundLine, SumsAre16BitsAndWrap) {
   roundstype r = as_round(round_record("Ann", "Elm", "95/06/18", "                  ", ""));
   std::memcpy(round_score(&r, 0), "-1", 3);
-  round_sums s = sum_round_scores(&r);
+  round_sums s;
+  char line[ROUND_LINE_SIZE];
+  build_round_line(line, &r, nullptr, &s);
   EXPECT_EQ(s.front_total, 65535);
   EXPECT_EQ(s.back_total, 0);
   EXPECT_EQ(s.roundtotal, 65535);
