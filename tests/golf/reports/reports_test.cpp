@@ -17,48 +17,14 @@
 #include "golf/shell/globals.h"
 #include "support/dialog_driver.h"
 #include "support/print_spooler.h"
+#include "support/report_blocks.h"
 
 namespace {
 
-// ---- the expected bytes, built here from the layout ----------------------------------------------
-std::string block(const std::string& text, size_t size) {
-  return text + std::string(size - text.size(), '\0');
-}
-
-struct Course {
-  const char *name, *rating, *length, *pars;
-};
-
-// "\r\n", the label, the 18 values ("%2d" then "%3d"), " = " and the total.
-std::string holes(const char* label, const std::vector<int>& v, const char* end) {
-  std::string s = std::string("\r\n") + label;
-  int total = 0;
-  char buf[16];
-  for (size_t i = 0; i < v.size(); i++) {
-    std::snprintf(buf, sizeof buf, i == 0 ? "%2d" : "%3d", v[i]);
-    s += buf;
-    total += v[i];
-  }
-  std::snprintf(buf, sizeof buf, " = %3d", total);
-  return s + buf + end;
-}
-
-std::vector<int> digits(const char* text) {
-  std::vector<int> v;
-  for (int i = 0; i < 18; i++) v.push_back(text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : 0);
-  return v;
-}
-
-// The three blocks of a round of `golfer` on `course` (its own name) printed with the data of `c`.
-std::string card(const char* golfer, const char* course, const char* date, const char* scores,
-                 const Course& c) {
-  std::string heading = std::string("\r\nName  :  ") + golfer + "\r\nCourse:  " + course +
-                        "\r\nDate  :  " + date + "\r\nLength:  " + c.length + "\r\nRating:  " + c.rating;
-  return block(heading, 256) + block(holes("Par   : ", digits(c.pars), ""), 79) +
-         block(holes("Score : ", digits(scores), "\r\n"), 79);
-}
-
-const std::string kPageBreak("\f\0", 2);
+// ---- the expected bytes (support/report_blocks.h) -------------------------------------------------
+typedef report_course Course;
+const auto card = report_card;
+const std::string kPageBreak = report_page_break();
 const Course kOak = {"Oak Ridge", "71", "6400", "443544354435443545"};
 const Course kElm = {"Elm Park", "69", "5900", "343443544443435344"};
 const Course kNone = {"", "", "", "                  "};
@@ -71,11 +37,6 @@ std::string course_file(const std::vector<Course>& courses) {
 
 std::string round_of(const char* golfer, const char* course, const char* date, const char* scores) {
   return round_record(golfer, course, date, scores, "");
-}
-
-std::string without_nuls(std::string s) {
-  s.erase(std::remove(s.begin(), s.end(), '\0'), s.end());
-  return s;
 }
 
 class ReportTest : public GolfDialogTest {
