@@ -1,0 +1,115 @@
+// The score keeper driven by key presses in a real X server: the round lists under each selection
+// state, a round printed through the Print menu and the Round Selection, and a round deleted. The
+// print jobs reach a stand-in `lp` on PATH (the command processor drops the NUL bytes); the data
+// files are compared byte for byte with their record layouts.
+#include "e2e_support.h"
+#include "support/records.h"
+#include "support/report_blocks.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class GolfRoundsPrint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!e2e_tools_present())
+      GTEST_SKIP() << "Xvfb, xdotool, xwd or xwininfo missing (make test installs them)";
+  }
+};
+
+// Opens a dialog from the menu, waits for it, types, and waits until it has gone.
+void in_dialog(const XServer& x, const std::vector<std::string>& menu, const std::string& title,
+               const std::vector<std::string>& typing) {
+  keys(x, menu);
+  ASSERT_TRUE(wait_until([&] { return find_window(x, title, nullptr); })) << title << " did not open";
+  keys(x, typing);
+  ASSERT_TRUE(wait_until([&] { return !find_window(x, title, nullptr); })) << title << " did not close";
+}
+
+// A stand-in spooler in bin/ (first on PATH) that adds every job it is given to printed.txt.
+void add_spooler(const RunDir& dir) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir.path + "/bin");
+  std::ofstream(dir.path + "/bin/lp") << "#!/bin/sh\ncat >> '" << dir.path << "/printed.txt'\n";
+  fs::permissions(dir.path + "/bin/lp", fs::perms::owner_all);
+}
+
+// Runs a print command from the menu and returns the job it sent to the spooler.
+std::string print_job(const XServer& x, const RunDir& dir, const std::vector<std::string>& menu) {
+  size_t before = dir.read("printed.txt").size();
+  keys(x, menu);
+  wait_until([&] { return dir.read("printed.txt").size() > before && !dir.read("PRINT.DAT").size(); });
+  wait_until([&] { return !std::filesystem::exists(dir.path + "/PRINT.DAT"); });
+  return dir.read("printed.txt").substr(before);
+}
+
+const report_course kElm = {"Elm Park", "69", "5900", "343443544443435344"};
+const report_course kOak = {"Oak Ridge", "71", "6400", "443544354435443545"};
+const char *kA = "454344535443545344", *kB = "545454545454545454", *kC = "444444444444444444";
+
+TEST_F(GolfRoundsPrint, ListPrintAndDeleteRounds) {
+  XServer x(1024, 768);
+  ASSERT_TRUE(x.ok()) << "Xvfb did not start";
+  RunDir dir;
+  add_spooler(dir);
+  dir.put("GOLFER.DAT", golfer_record("Bob Ray") + golfer_record("Ann Lee"));
+  dir.put("COURSE.DAT", course_record(kOak.name, kOak.rating, "113", kOak.length, kOak.pars) +
+                            course_record(kElm.name, kElm.rating, "113", kElm.length, kElm.pars));
+  const std::string r1 = round_record("Ann Lee", "Elm Park", "95/06/01", kA, "");
+  const std::string r2 = round_record("Bob Ray", "Elm Park", "95/06/01", kA, "");
+  const std::string r3 = round_record("Ann Lee", "Oak Ridge", "95/06/02", kB, "");
+  const std::string r4 = round_record("Ann Lee", "Elm Park", "95/06/03", kB, "");
+  const std::string r5 = round_record("Ann Lee", "Elm Park", "95/06/02", kC, "");
+  const std::string rounds = r1 + r2 + r3 + r4 + r5;
+  dir.put("ROUNDS.DA2", rounds);
+  Golf golf(x.display(), dir);
+  ASSERT_TRUE(wait_until([&] { return find_window(x, "Tevora v8.3", nullptr); })) << dir.read("stderr.txt");
+
+  // The lists open and close under each selection state (their lines: tests/golf/rounds).
+  in_dialog(x, {"alt+r", "l"}, "Rounds List", {"Escape"});
+
+  // All Data: every round, its course found.
+  const std::string c1 = report_card("Ann Lee", "Elm Park", "95/06/01", kA, kElm),
+                    c2 = report_card("Bob Ray", "Elm Park", "95/06/01", kA, kElm),
+                    c3 = report_card("Ann Lee", "Oak Ridge", "95/06/02", kB, kOak),
+                    c4 = report_card("Ann Lee", "Elm Park", "95/06/03", kB, kElm),
+                    c5 = report_card("Ann Lee", "Elm Park", "95/06/02", kC, kElm);
+  EXPECT_EQ(print_job(x, dir, {"alt+p", "a"}), without_nuls(c1 + c2 + c3 + c4 + c5));
+
+  // Ann Lee and Elm Park, the first lines of the sorted lists.
+  in_dialog(x, {"alt+g", "c"}, "Golfer Choose", {"Down", "Up", "Return"});
+  in_dialog(x, {"alt+r", "l"}, "Rounds List", {"Escape"});
+  in_dialog(x, {"alt+c", "c"}, "Course Choose", {"Down", "Up", "Return"});
+  in_dialog(x, {"alt+r", "l"}, "Rounds List", {"Escape"});
+  EXPECT_EQ(print_job(x, dir, {"alt+p", "ampersand"}), without_nuls(c1 + c4 + c5));
+  EXPECT_EQ(print_job(x, dir, {"alt+p", "g"}), without_nuls(c1 + c3 + c4 + c5));
+
+  // The Round Selection lists 95/06/03, 95/06/02, 95/06/01: the second line is printed.
+  keys(x, {"alt+p", "r"});
+  ASSERT_TRUE(wait_until([&] { return find_window(x, "Round Selection", nullptr); }));
+  size_t before = dir.read("printed.txt").size();
+  keys(x, {"Down", "Up", "Down", "Tab", "Return"});
+  ASSERT_TRUE(wait_until([&] { return dir.read("printed.txt").size() > before; }));
+  ASSERT_TRUE(wait_until([&] { return !find_window(x, "Round Selection", nullptr); }));
+  EXPECT_EQ(dir.read("printed.txt").substr(before), without_nuls(c5));
+
+  // Deletion of the first line, 95/06/03.
+  in_dialog(x, {"alt+r", "d"}, "Round Selection", {"Down", "Up", "Tab", "Return"});
+  EXPECT_EQ(dir.read("ROUNDS.DA2"), r1 + r2 + r3 + r5);
+  EXPECT_EQ(dir.read("ROUNDS.BAK"), rounds);
+
+  // Only the course, then nothing chosen.
+  keys(x, {"alt+g", "l"});
+  in_dialog(x, {"alt+r", "l"}, "Rounds List", {"Escape"});
+  EXPECT_EQ(print_job(x, dir, {"alt+p", "c"}), without_nuls(c1 + c2 + c5));
+  keys(x, {"alt+l"});
+  in_dialog(x, {"alt+r", "l"}, "Rounds List", {"Escape"});
+
+  keys(x, {"alt+q"});
+  EXPECT_EQ(golf.wait_exit(), 1);
+  EXPECT_FALSE(std::filesystem::exists(dir.path + "/PRINT.DAT"));
+}
+
+}  // namespace
