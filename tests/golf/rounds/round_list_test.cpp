@@ -11,18 +11,11 @@
 #include "golf/resources/round_lists_resources.h"
 #include "golf/rounds/line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
+#include "round_lines.h"
 #include "golf/shell/globals.h"
 #include "support/dialog_driver.h"
 
 namespace {
-
-std::string line_of(const std::string& record) {
-  roundstype r;
-  std::memcpy(&r, record.data(), sizeof r);
-  char line[ROUND_LINE_SIZE];
-  build_round_line(line, &r, nullptr);
-  return line;
-}
 
 std::string count_of(HWND dlg) {
   char text[16] = "";

@@ -11,19 +11,12 @@
 #include "golf/resources/round_lists_resources.h"
 #include "golf/rounds/line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
+#include "round_lines.h"
 #include "golf/shell/globals.h"
 #include "support/dialog_driver.h"
 #include "support/print_spooler.h"
 
 namespace {
-
-std::string line_of(const std::string& record) {
-  roundstype r;
-  std::memcpy(&r, record.data(), sizeof r);
-  char line[ROUND_LINE_SIZE];
-  build_round_line(line, &r, nullptr);
-  return line;
-}
 
 std::string ann(const char* date, const char* scores, const char* course = "Oak Ridge") {
   return round_record("Ann Lee", course, date, scores, "");
