@@ -1,7 +1,6 @@
 // PRINT.DAT and its blocks (see print_file.h).
 #include "golf/reports/print_file.h"
 
-#include <cstdio>
 #include <cstring>
 
 #include "golf/data/number_text.h"
@@ -32,9 +31,6 @@ VOID write_block(const CHAR* block, ULONG size) {
   gathered += size;
 }
 
-// The text of a field up to its first zero byte, as "%.*s" takes it.
-#define FIELD_TEXT(f) (int)field_length(f, sizeof f), f
-
 }  // namespace
 
 APIRET open_print_file(VOID) {
@@ -46,25 +42,42 @@ APIRET open_print_file(VOID) {
   return print_rc;
 }
 
+// Appends the label and the text of a field of `size` bytes (up to its first zero byte).
+static PSZ put_labelled(PSZ at, PCSZ label, const CHAR* field, ULONG size) {
+  for (PCSZ c = label; *c; c++) *at++ = *c;
+  ULONG length = field_length(field, size);
+  std::memcpy(at, field, length);
+  return at + length;
+}
+
 VOID format_heading(CHAR block[HEADING_BLOCK_SIZE], const roundstype* round, const coursetype* course) {
+  // At most 138 characters: every field is short of its block.
   std::memset(block, 0, HEADING_BLOCK_SIZE);
-  std::snprintf(block, HEADING_BLOCK_SIZE,
-                "\r\nName  :  %.*s\r\nCourse:  %.*s\r\nDate  :  %.*s\r\nLength:  %.*s\r\nRating:  %.*s",
-                FIELD_TEXT(round->name), FIELD_TEXT(round->coursename), FIELD_TEXT(round->dateentered),
-                FIELD_TEXT(course->courselength), FIELD_TEXT(course->courserating));
+  PSZ at = put_labelled(block, "\r\nName  :  ", round->name, sizeof round->name);
+  at = put_labelled(at, "\r\nCourse:  ", round->coursename, sizeof round->coursename);
+  at = put_labelled(at, "\r\nDate  :  ", round->dateentered, sizeof round->dateentered);
+  at = put_labelled(at, "\r\nLength:  ", course->courselength, sizeof course->courselength);
+  put_labelled(at, "\r\nRating:  ", course->courserating, sizeof course->courserating);
 }
 
 // "\r\n", the label, the 18 values ("%2d" then "%3d" each), " = " and the 16-bit total, then `end`.
+// Written by hand, not with snprintf: a report writes two of these lines for every round.
 static VOID format_holes(CHAR block[HOLES_BLOCK_SIZE], PCSZ label, const LONG values[HOLE_COUNT], PCSZ end) {
   std::memset(block, 0, HOLES_BLOCK_SIZE);
   USHORT total = 0;
-  for (int hole = 0; hole < HOLE_COUNT; hole++) total = (USHORT)(total + values[hole]);
-  const LONG* v = values;
-  std::snprintf(block, HOLES_BLOCK_SIZE,
-                "\r\n%s%2d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d = %3d%s", label, (int)v[0],
-                (int)v[1], (int)v[2], (int)v[3], (int)v[4], (int)v[5], (int)v[6], (int)v[7], (int)v[8],
-                (int)v[9], (int)v[10], (int)v[11], (int)v[12], (int)v[13], (int)v[14], (int)v[15], (int)v[16],
-                (int)v[17], (int)total, end);
+  PSZ at = block;
+  *at++ = '\r';
+  *at++ = '\n';
+  for (PCSZ c = label; *c; c++) *at++ = *c;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    at = write_number(at, values[hole], hole == 0 ? 2 : 3);
+    total = (USHORT)(total + values[hole]);
+  }
+  *at++ = ' ';
+  *at++ = '=';
+  *at++ = ' ';
+  at = write_number(at, total, 3);
+  for (PCSZ c = end; *c; c++) *at++ = *c;
 }
 
 VOID format_par_line(CHAR block[HOLES_BLOCK_SIZE], const coursetype* course) {

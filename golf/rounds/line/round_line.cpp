@@ -23,19 +23,7 @@ VOID put_blanks(line_writer* w, int count) {
   for (; count > 0; count--) *w->at++ = ' ';
 }
 
-// A number right-aligned in `width` characters (0: no filling), as "%<width>d" writes it.
-VOID put_number(line_writer* w, int value, int width) {
-  CHAR digits[12];
-  int n = 0;
-  unsigned magnitude = value < 0 ? 0u - (unsigned)value : (unsigned)value;
-  do {
-    digits[n++] = (CHAR)('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) digits[n++] = '-';
-  put_blanks(w, width - n);
-  while (n > 0) *w->at++ = digits[--n];
-}
+VOID put_number(line_writer* w, int value, int width) { w->at = write_number(w->at, value, width); }
 
 // Nine holes: the first unfilled, the others in three characters.
 VOID put_nine(line_writer* w, const int* holes) {
