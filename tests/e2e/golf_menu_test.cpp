@@ -42,8 +42,8 @@ TEST_F(GolfMenu, EveryItemOpensItsWindowByItsMnemonics) {
       {{"alt+g", "a"}, "Golfer Addition"},      {{"alt+g", "c"}, "Golfer Choose"},
       {{"alt+g", "d"}, "Golfer Delete"},        {{"alt+c", "a"}, "Course Addition"},
       {{"alt+c", "c"}, "Course Choose"},        {{"alt+c", "d"}, "Course Delete"},
-      {{"alt+r", "a"}, "Dialog Title"},         {{"alt+r", "l"}, "Tevora"},
-      {{"alt+r", "d"}, "Dialog Title"},         {{"alt+p", "a"}, "Tevora"},
+      {{"alt+r", "a"}, "Dialog Title"},         {{"alt+r", "l"}, "Rounds List"},
+      {{"alt+r", "d"}, "Dialog Title"},         {{"alt+p", "a"}, "Error"},  // the spooler refuses
       {{"alt+p", "ampersand"}, "Dialog Title"}, {{"alt+p", "g"}, "Dialog Title"},
       {{"alt+p", "c"}, "Dialog Title"},         {{"alt+p", "r"}, "Dialog Title"},
       {{"alt+h", "a"}, "Dialog Title"},         {{"alt+h", "g"}, "Dialog Title"},
@@ -53,6 +53,7 @@ TEST_F(GolfMenu, EveryItemOpensItsWindowByItsMnemonics) {
   XServer x(1024, 768);
   ASSERT_TRUE(x.ok());
   RunDir dir;
+  dir.add_spooler(1);
   Golf golf(x.display(), dir);
   XWindow frame;
   ASSERT_TRUE(wait_until([&] { return find_window(x, "Tevora v8.3", &frame); })) << dir.read("stderr.txt");

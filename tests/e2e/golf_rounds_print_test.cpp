@@ -31,14 +31,6 @@ void in_dialog(const XServer& x, const std::vector<std::string>& menu, const std
   ASSERT_TRUE(wait_until([&] { return !find_window(x, title, nullptr); })) << title << " did not close";
 }
 
-// A stand-in spooler in bin/ (first on PATH) that adds every job it is given to printed.txt.
-void add_spooler(const RunDir& dir) {
-  namespace fs = std::filesystem;
-  fs::create_directories(dir.path + "/bin");
-  std::ofstream(dir.path + "/bin/lp") << "#!/bin/sh\ncat >> '" << dir.path << "/printed.txt'\n";
-  fs::permissions(dir.path + "/bin/lp", fs::perms::owner_all);
-}
-
 // Runs a print command from the menu and returns the job it sent to the spooler.
 std::string print_job(const XServer& x, const RunDir& dir, const std::vector<std::string>& menu) {
   size_t before = dir.read("printed.txt").size();
@@ -85,7 +77,7 @@ TEST_F(GolfRoundsPrint, ListPrintAndDeleteRounds) {
   XServer x(1024, 768);
   ASSERT_TRUE(x.ok()) << "Xvfb did not start";
   RunDir dir;
-  add_spooler(dir);
+  dir.add_spooler();
   dir.put("GOLFER.DAT", golfer_record("Bob Ray") + golfer_record("Ann Lee"));
   dir.put("COURSE.DAT", course_record(kOak.name, kOak.rating, "113", kOak.length, kOak.pars) +
                             course_record(kElm.name, kElm.rating, "113", kElm.length, kElm.pars));
