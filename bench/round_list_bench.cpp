@@ -113,7 +113,7 @@ void round_list_measured(benchmark::State& state) {
       auto start = std::chrono::steady_clock::now();
       WinSendMsg(dlg, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(dlg));
       double took = seconds_since(start);
-      if (round_counter != (USHORT)kListRounds) state.SkipWithError("not every round was listed");
+      if ((USHORT)round_counter != (USHORT)kListRounds) state.SkipWithError("not every round was listed");
       if (list_widget_count(dlg) != kListRounds) state.SkipWithError("the widget does not hold every line");
       QApplication::processEvents();
       return took;

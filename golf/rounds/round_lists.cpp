@@ -51,8 +51,8 @@ void insert_round_at_top(void* record, void* context) {
   build_round_line(line, round, NULL, &sums);
   if (!fill->kind->zero_totals_too && sums.roundtotal == 0) return;
   WinSendDlgItemMsg(fill->hwndDlg, IDL_ROUND_LIST, LM_INSERTITEM, MPFROMSHORT(0), MPFROMP(line));
-  round_counter++;
-  WinSetDlgItemShort(fill->hwndDlg, IDE_ROUND_COUNT, round_counter, TRUE);
+  round_counter = (SHORT)(USHORT)(round_counter + 1);  // 16 bits, wrapping
+  WinSetDlgItemShort(fill->hwndDlg, IDE_ROUND_COUNT, (USHORT)round_counter, TRUE);
 }
 
 // Fills the list from ROUNDS.DA2. A missing or unreadable file leaves it empty (the count "0").

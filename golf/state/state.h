@@ -27,7 +27,7 @@ extern ULONG dlgloaded;  // cleared before a list dialog opens, set when it fill
 extern LONG xValue;      // screen width in pixels, taken when the main window is created
 // Lines inserted into the round list so far (16 bits, as shown in its count field). The statistics
 // set it afresh and count with it for their own use.
-extern USHORT round_counter;
+extern SHORT round_counter;
 
 // Exact, whole-text tests of the selection state.
 BOOL golfer_is_chosen(VOID);
