@@ -6,7 +6,8 @@ set -euo pipefail
 build_pkgs=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
             googletest libbenchmark-dev libx11-dev fonts-dejavu-core)
 run_pkgs=(alsa-utils cups-client shared-mime-info desktop-file-utils python3)
-test_pkgs=(xvfb xauth x11-utils x11-apps xdotool imagemagick desktop-file-utils shared-mime-info libglib2.0-bin)
+test_pkgs=(xvfb xauth x11-utils x11-apps xdotool imagemagick desktop-file-utils shared-mime-info libglib2.0-bin
+  at-spi2-core dbus-daemon)  # the end-to-end tests read list lines as a screen reader does (AT-SPI, gdbus)
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

@@ -2,6 +2,8 @@
 # Runs the benchmarks and ends with one line per figure: "<name>: <ratio> x <baseline>".
 set -euo pipefail
 bin=$1
+# The round list benchmark shows real Qt windows; without a display they go to the offscreen platform.
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}; fi
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 "$bin" --benchmark_format=console --benchmark_out="$out" --benchmark_out_format=json

@@ -39,3 +39,17 @@ BOOL field_equals_text(const CHAR* field, ULONG size, PCSZ text) {
   ULONG length = field_length(field, size);
   return std::strlen(text) == length && std::memcmp(field, text, length) == 0;
 }
+
+PSZ write_number(PSZ at, LONG value, int width) {
+  CHAR digits[12];
+  int n = 0;
+  ULONG magnitude = value < 0 ? 0u - (ULONG)value : (ULONG)value;
+  do {
+    digits[n++] = (CHAR)('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[n++] = '-';
+  for (int pad = width - n; pad > 0; pad--) *at++ = ' ';
+  while (n > 0) *at++ = digits[--n];
+  return at;
+}

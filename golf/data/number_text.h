@@ -26,3 +26,9 @@ ULONG field_length(const CHAR* field, ULONG size);
 // TRUE when the field's text equals the zero-terminated `text` as a whole, exactly and
 // case-sensitively (how names are compared everywhere), FALSE otherwise.
 BOOL field_equals_text(const CHAR* field, ULONG size, PCSZ text);
+
+// Writes `value` at `at` as printf's "%<width>d" writes it (right-aligned, blanks before it; width
+// 0: no filling), without a terminator. Returns the place after it. For the list lines and report
+// lines that are written once per stored round, where a general formatter costs more than the
+// rest of the work. At most 11 characters beyond any filling.
+PSZ write_number(PSZ at, LONG value, int width);

@@ -19,6 +19,7 @@
   X(roster)                    \
   X(rounds)                    \
   X(stats)                     \
+  X(round_lists)               \
   /* one line per part, above this line */
 
 #define DECLARE_PART(name)                  \

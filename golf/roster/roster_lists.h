@@ -20,7 +20,7 @@ VOID fill_golfer_list(HWND hwndDlg, ULONG idList);
 VOID fill_course_list(HWND hwndDlg, ULONG idList);
 
 // Clears `dummy` to zero bytes and puts into it the text of the selected line of list box idList
-// (at most 129 characters); nothing when no line is selected. Sets `dummy_length`.
+// (at most ROUND_LINE_SIZE - 1 characters); nothing when no line is selected. Sets `dummy_length`.
 VOID query_selected_line(HWND hwndDlg, ULONG idList);
 
 // Copies the chosen line `text` into the selection field `choosen` of `size` bytes, or the

@@ -6,11 +6,12 @@
 CHAR choosengolfer[35] = NO_GOLFER_TEXT;
 CHAR choosencourse[40] = NO_COURSE_TEXT;
 CHAR screenline[80];
-CHAR selected_round[130];
-CHAR dummy[130];
+CHAR selected_round[ROUND_LINE_SIZE];
+CHAR dummy[ROUND_LINE_SIZE];
 SHORT dummy_length;
 ULONG dlgloaded;
 LONG xValue;
+SHORT round_counter;
 BOOL golfer_is_chosen(VOID) { return std::strcmp(choosengolfer, NO_GOLFER_TEXT) != 0; }
 
 BOOL course_is_chosen(VOID) { return std::strcmp(choosencourse, NO_COURSE_TEXT) != 0; }

@@ -12,14 +12,22 @@
 #define NO_GOLFER_TEXT "Golfer not choosen"
 #define NO_COURSE_TEXT "Course not choosen"
 
-extern CHAR choosengolfer[35];    // the chosen golfer's name, or NO_GOLFER_TEXT
-extern CHAR choosencourse[40];    // the chosen course's name, or NO_COURSE_TEXT
-extern CHAR screenline[80];       // choosengolfer " @ " choosencourse, painted in the main window
-extern CHAR selected_round[130];  // the round list line chosen for printing
-extern CHAR dummy[130];           // text of the list line last queried by a choose or delete dialog
+extern CHAR choosengolfer[35];  // the chosen golfer's name, or NO_GOLFER_TEXT
+extern CHAR choosencourse[40];  // the chosen course's name, or NO_COURSE_TEXT
+extern CHAR screenline[80];     // choosengolfer " @ " choosencourse, painted in the main window
+// Room for a whole round list line and its terminator. The longest line that any record can give
+// (full 10-character date, three-character hole texts, five-digit sums, full 35- and 30-byte names)
+// has 165 characters, so lines are always kept, compared and shown whole.
+#define ROUND_LINE_SIZE 256
+
+extern CHAR selected_round[ROUND_LINE_SIZE];  // the round list line chosen for printing
+extern CHAR dummy[ROUND_LINE_SIZE];  // text of the list line last queried by a choose or delete dialog
 extern SHORT dummy_length;
 extern ULONG dlgloaded;  // cleared before a list dialog opens, set when it fills its list
 extern LONG xValue;      // screen width in pixels, taken when the main window is created
+// Lines inserted into the round list so far (16 bits, as shown in its count field). The statistics
+// set it afresh and count with it for their own use.
+extern SHORT round_counter;
 
 // Exact, whole-text tests of the selection state.
 BOOL golfer_is_chosen(VOID);

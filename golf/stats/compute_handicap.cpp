@@ -156,7 +156,7 @@ void process_round(const roundstype* r, const course_entry* course) {
 void take_round(void* record, void*) {
   const roundstype* r = (const roundstype*)record;
   if (!field_is(r->name, sizeof r->name, choosengolfer, golfer_length)) return;
-  const course_entry* course = find_course(r->coursename, sizeof r->coursename);
+  const course_entry* course = stats_find_course(r->coursename, sizeof r->coursename);
   if (course != nullptr) process_round(r, course);
 }
 
@@ -211,7 +211,7 @@ VOID compute_handicap(VOID) {
   golfer_length = (ULONG)std::strlen(choosengolfer);
   course_length = (ULONG)std::strlen(choosencourse);
   history_of_all = !course_is_chosen();
-  load_course_table();
+  stats_load_course_table();
   // A round file that cannot be read to its end is taken as holding no rounds: figures from
   // part of the file would look right and be wrong.
   if (scan_all_records(ROUNDS_FILE, &round_buffer, sizeof round_buffer, take_round, nullptr) != NO_ERROR)

@@ -93,7 +93,7 @@ void match_course(void* record, void* context) {
 }
 
 // The first course of that name, read from the file's start: for names beyond a full table.
-const course_entry* find_course_in_file(const CHAR* name, ULONG length) {
+const course_entry* stats_find_course_in_file(const CHAR* name, ULONG length) {
   static file_search search;
   search.name = name;
   search.length = length;
@@ -105,19 +105,19 @@ const course_entry* find_course_in_file(const CHAR* name, ULONG length) {
 
 }  // namespace
 
-VOID load_course_table(VOID) {
+VOID stats_load_course_table(VOID) {
   clear_table();
   // A file that fails part-way is taken as holding no courses, as one that cannot be opened.
   if (read_all_records(COURSE_FILE, &read_buffer, sizeof read_buffer, add_course, nullptr) != NO_ERROR)
     clear_table();
 }
 
-const course_entry* find_course(const CHAR* name, ULONG size) {
+const course_entry* stats_find_course(const CHAR* name, ULONG size) {
   ULONG length = 0;
   ULONG hash =
       name_hash(name, size < sizeof read_buffer.coursename ? size : sizeof read_buffer.coursename, &length);
   if (length == 0) return nullptr;
   USHORT slot = *slot_of(name, length, hash);
   if (slot != 0) return &table[slot - 1];
-  return table_full ? find_course_in_file(name, length) : nullptr;
+  return table_full ? stats_find_course_in_file(name, length) : nullptr;
 }

@@ -26,9 +26,9 @@ typedef struct _course_entry {
 
 // Reads COURSE.DAT into the table, replacing what it held. A missing file, or one that cannot be
 // opened or read to its end, leaves the table empty, as a file that holds no courses.
-VOID load_course_table(VOID);
+VOID stats_load_course_table(VOID);
 
 // The first course named by the `size`-byte name field `name`, or NULL when COURSE.DAT (as the
-// last load_course_table found it) holds no course of that name. The entry stays valid until
+// last stats_load_course_table found it) holds no course of that name. The entry stays valid until
 // the next call.
-const course_entry* find_course(const CHAR* name, ULONG size);
+const course_entry* stats_find_course(const CHAR* name, ULONG size);

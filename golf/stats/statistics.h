@@ -14,6 +14,8 @@
 // no figure. A missing or unreadable file is taken as holding no records.
 #pragma once
 
+#include "golf/state/state.h"
+
 #include "os2.h"
 
 // Room of a figure's text: the five characters and terminator that every realistic figure
@@ -49,9 +51,9 @@ extern float avg_putts_total;
 extern CHAR avg_hole_score_str[FIGURE_TEXT_SIZE], avg_par_three_str[FIGURE_TEXT_SIZE];
 extern CHAR avg_par_four_str[FIGURE_TEXT_SIZE], avg_par_five_str[FIGURE_TEXT_SIZE];
 extern CHAR avg_putts_str[FIGURE_TEXT_SIZE];
-// Processed rounds, and those of them that are not nine-hole rounds. (The round lists count
-// their lines in round_counter too.)
-extern SHORT round_counter, eighteen_counter;
+// Processed rounds (round_counter, golf/state/state.h: the round lists count their lines in it
+// too), and those of them that are not nine-hole rounds.
+extern SHORT eighteen_counter;
 extern ULONG not_enough_rounds;  // 1 when no round was processed
 // The rings of the five latest processed rounds (round total, par of the played holes, round
 // total) and of the five latest at the chosen course (total, total, par). 0.0 is an empty slot.

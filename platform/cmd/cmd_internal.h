@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-// Exit codes of the command processor.
-#define CMD_EXIT_OK     0
-#define CMD_EXIT_USAGE  1  // no /C, an unknown command or a missing argument
-#define CMD_EXIT_NOFILE 2  // the file named in the command does not exist or cannot be read
-#define CMD_EXIT_NOTOOL 3  // no host program to do the work was found on PATH
-#define CMD_EXIT_FAILED 4  // the host program failed or could not be started
+#include "doscalls_ext.h"
+
+// Exit codes of the command processor, as the programs that start it know them.
+#define CMD_EXIT_OK     TVX_CMD_EXIT_OK
+#define CMD_EXIT_USAGE  TVX_CMD_EXIT_USAGE
+#define CMD_EXIT_NOFILE TVX_CMD_EXIT_NOFILE
+#define CMD_EXIT_NOTOOL TVX_CMD_EXIT_NOTOOL
+#define CMD_EXIT_FAILED TVX_CMD_EXIT_FAILED
 
 // The commands: words after the command word; result is the exit code.
 int cmd_play(const std::vector<std::string>& args);

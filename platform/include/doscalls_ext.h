@@ -18,3 +18,11 @@ APIRET TvxReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup);
 // handle stays open and then names the old file (the backup). With NULLHANDLE, or a handle of
 // another file, it is TvxReplaceFile.
 APIRET TvxReplaceHeldFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup, HFILE hfTarget);
+
+// Exit codes of the command processor that DosExecPgm starts for "CMD.EXE" (codeResult of its
+// RESULTCODES), so that a program can tell the user why a command failed.
+#define TVX_CMD_EXIT_OK     0
+#define TVX_CMD_EXIT_USAGE  1  // no /C, an unknown command or a missing argument
+#define TVX_CMD_EXIT_NOFILE 2  // the file named in the command does not exist or cannot be read
+#define TVX_CMD_EXIT_NOTOOL 3  // no host program to do the work (player, spooler) was found on PATH
+#define TVX_CMD_EXIT_FAILED 4  // the host program failed or could not be started

@@ -14,7 +14,8 @@ void wnd_free_graveyard();
 namespace {
 
 std::deque<QMSG> g_queue;
-int g_depth = 0;  // window procedures running now
+int g_depth = 0;       // window procedures running now
+int g_showBelow = -1;  // widget updates wait until g_depth falls below this; -1: none wait
 bool g_started = false;
 const HAB kHab = 0x0100;
 const HMQ kHmq = 0x0200;
@@ -94,7 +95,17 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   ++g_depth;
   MRESULT r = w->pfn(hwnd, msg, mp1, mp2);
   --g_depth;
+  if (g_showBelow >= 0 && g_depth < g_showBelow) {
+    g_showBelow = -1;
+    tk_show_waiting();
+  }
   return r;
+}
+
+int pm_send_depth() { return g_depth; }
+
+void pm_show_waiting_after(int depth) {
+  if (g_showBelow < 0 || depth < g_showBelow) g_showBelow = depth;
 }
 
 BOOL WinGetMsg(HAB, PQMSG pqmsg, HWND, ULONG, ULONG) {

@@ -50,6 +50,8 @@ void tk_edit_sync_readonly(WND* w, bool fReadOnly);
 // The lines of the list box (LBDATA) changed: the view shows them again, all at once, before it
 // next paints or answers, however many lines changed meanwhile.
 void tk_list_changed(WND* w);
+// Shows what waited for a window procedure to return (the texts of read-only fields).
+void tk_show_waiting();
 void tk_list_select(WND* w, LONG index);  // -1: none
 void tk_list_set_top(WND* w, LONG index);
 LONG tk_list_top(WND* w);

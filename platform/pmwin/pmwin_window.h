@@ -110,6 +110,12 @@ void queue_post(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 void queue_run_until(const bool* pfDone);
 // Makes sure the layer is started (the toolkit, the classes); WinInitialize calls it.
 void pm_start();
+// How many window procedures are running now (0: none, the caller is outside every procedure).
+int pm_send_depth();
+// Widget updates made by the procedure running at `depth` wait (qt_controls.cpp batches the lines
+// inserted at the top or end of a list, and the texts of read-only fields) until that procedure
+// returns: then WinSendMsg calls tk_show_waiting(). A whole list fill reaches the widget at once.
+void pm_show_waiting_after(int depth);
 
 // ---- toolkit events that become messages (input.cpp, frame.cpp, focus.cpp) ----------------------
 void input_key(WND* w, USHORT fs, UCHAR ch, USHORT vk, UCHAR scan);

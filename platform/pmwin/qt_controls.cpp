@@ -6,6 +6,7 @@
 #include "pmwin/pmwin_view_qt.h"
 #include "doscalls/doscalls_codepage.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,7 +17,10 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
+#include <QTimer>
 #include <QValidator>
+
+#include <unordered_set>
 
 namespace {
 
@@ -251,6 +255,30 @@ QWidget* make_control(WND* w, QWidget* parent) {
   return v;
 }
 
+namespace {
+
+// Read-only fields whose new text waits for the procedure that set it to return.
+std::unordered_set<HWND> fields_to_show;
+
+void show_waiting_texts() {
+  std::unordered_set<HWND> fields;
+  fields.swap(fields_to_show);
+  for (HWND hwnd : fields) {
+    WND* w = wnd_get(hwnd);
+    auto* e = w ? qobject_cast<QLineEdit*>(view_of(w)) : nullptr;
+    if (e == nullptr) continue;
+    QString t = pmwin_qstring(w->text);
+    if (e->text() != t) e->setText(t);
+  }
+}
+
+void show_text_later(HWND hwnd) {
+  if (fields_to_show.empty()) QTimer::singleShot(0, qApp, show_waiting_texts);
+  fields_to_show.insert(hwnd);
+}
+
+}  // namespace
+
 void control_sync_text(WND* w, QWidget* v) {
   switch (w->kind) {
     case WK_STATIC_TEXT: {
@@ -270,6 +298,13 @@ void control_sync_text(WND* w, QWidget* v) {
       break;
     case WK_ENTRYFIELD: {
       auto* e = static_cast<QLineEdit*>(v);
+      // A read-only field set inside a window procedure (a count updated for every line of a
+      // list fill) shows its last text when that procedure returns, not every text on the way.
+      if (e->isReadOnly() && pm_send_depth() > 0) {
+        show_text_later(w->hwnd);
+        pm_show_waiting_after(pm_send_depth());
+        break;
+      }
       QString t = pmwin_qstring(w->text);
       if (e->text() != t) e->setText(t);
       break;
@@ -372,3 +407,5 @@ LONG tk_slider_range(WND* w) {
 void tk_icon_set(WND* w, HPOINTER hptr) {
   if (auto* l = qobject_cast<QLabel*>(view_of(w))) l->setPixmap(icon_pixmap(hptr));
 }
+
+void tk_show_waiting() { show_waiting_texts(); }

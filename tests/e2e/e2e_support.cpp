@@ -218,6 +218,13 @@ void RunDir::add_sound_player() const {
   fs::permissions(path + "/bin/pw-play", fs::perms::owner_all);
 }
 
+void RunDir::add_spooler(int exitCode) const {
+  fs::create_directories(path + "/bin");
+  std::ofstream(path + "/bin/lp") << "#!/bin/sh\ncat >> '" << path << "/printed.txt'\nexit " << exitCode
+                                  << "\n";
+  fs::permissions(path + "/bin/lp", fs::perms::owner_all);
+}
+
 Golf::Golf(const std::string& display, const RunDir& dir, const std::vector<std::string>& args) {
   std::string program = std::string(TEVORA_BINARY_DIR) + "/bin/golf";
   pid_ = fork();

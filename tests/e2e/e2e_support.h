@@ -75,6 +75,9 @@ class RunDir {
   std::string read(const std::string& name) const;  // "" when missing
   // A stand-in sound player `pw-play` in bin/ that adds its arguments as a line to played.txt.
   void add_sound_player() const;
+  // A stand-in print spooler `lp` in bin/ that adds every job it is given to printed.txt and
+  // ends with exitCode (not 0: the spooler refuses the job). No test reaches a real printer.
+  void add_spooler(int exitCode = 0) const;
 };
 
 // The score keeper (build/bin/golf) started in dir on `display` (DISPLAY unset when it is "")

@@ -44,8 +44,8 @@ TEST_F(GolfMenu, EveryItemOpensItsWindowByItsMnemonics) {
       {{"alt+g", "a"}, "Golfer Addition"},     {{"alt+g", "c"}, "Golfer Choose"},
       {{"alt+g", "d"}, "Golfer Delete"},       {{"alt+c", "a"}, "Course Addition"},
       {{"alt+c", "c"}, "Course Choose"},       {{"alt+c", "d"}, "Course Delete"},
-      {{"alt+r", "a"}, "Tevora v8.3"},         {{"alt+r", "l"}, "Tevora"},
-      {{"alt+r", "d"}, "Tevora v8.3"},         {{"alt+p", "a"}, "Tevora"},
+      {{"alt+r", "a"}, "Tevora v8.3"},         {{"alt+r", "l"}, "Rounds List"},
+      {{"alt+r", "d"}, "Tevora v8.3"},         {{"alt+p", "a"}, "Error"},  // the spooler refuses
       {{"alt+p", "ampersand"}, "Tevora v8.3"}, {{"alt+p", "g"}, "Tevora v8.3"},
       {{"alt+p", "c"}, "Tevora v8.3"},         {{"alt+p", "r"}, "Tevora v8.3"},
       {{"alt+h", "a"}, "Tevora v8.3"},         {{"alt+h", "g"}, "Tevora v8.3"},
@@ -55,6 +55,7 @@ TEST_F(GolfMenu, EveryItemOpensItsWindowByItsMnemonics) {
   XServer x(1024, 768);
   ASSERT_TRUE(x.ok());
   RunDir dir;
+  dir.add_spooler(1);
   Golf golf(x.display(), dir);
   XWindow frame;
   ASSERT_TRUE(wait_until([&] { return find_window(x, "Tevora v8.3", &frame); })) << dir.read("stderr.txt");

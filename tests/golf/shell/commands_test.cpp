@@ -1,11 +1,12 @@
 // The command table: for every menu command and selection state, which window the command opens
-// (its error box, its dialog, or the box that stands in for a part not built yet), and what it
-// leaves in the selection state and the list flag.
+// (its error box, its dialog, the box that tells why a print failed, or the box that stands in
+// for a part not built yet), and what it leaves in the selection state and the list flag.
 #include "shell_fixture.h"
 
 #include <algorithm>
 #include <cstring>
 
+#include "golf/reports/reports.h"
 #include "golf/resources/shell_ids.h"
 #include "golf/resources/rounds_resources.h"
 #include "golf/resources/roster_resources.h"
@@ -58,25 +59,25 @@ TEST_F(ShellTest, EachRowTestsTheSelectionAndOpensItsWindow) {
       {IDM_ROUNDS_ADD, GOLFER, {DLG_ROUND_ADD_ERROR}},
       {IDM_ROUNDS_ADD, COURSE, {DLG_ROUND_ADD_ERROR}},
       {IDM_ROUNDS_ADD, BOTH, {DLG_ROUND_ADD}},
-      {IDM_ROUNDS_LIST, NONE, {NF}},
-      {IDM_ROUNDS_LIST, BOTH, {NF}},
+      {IDM_ROUNDS_LIST, NONE, {DLG_ROUND_LIST_1024}},
+      {IDM_ROUNDS_LIST, BOTH, {DLG_ROUND_LIST_1024}},
       {IDM_ROUNDS_DELETE, NONE, {DLG_ROUND_ADD_ERROR}},
       {IDM_ROUNDS_DELETE, GOLFER, {DLG_ROUND_ADD_ERROR}},
       {IDM_ROUNDS_DELETE, COURSE, {DLG_ROUND_ADD_ERROR}},
-      {IDM_ROUNDS_DELETE, BOTH, {NF}},
-      {IDM_PRINT_ALL, NONE, {NF}},
+      {IDM_ROUNDS_DELETE, BOTH, {DLG_ROUND_PICK_1024}},
+      {IDM_PRINT_ALL, NONE, {PRINT_FAILURE_BOX_ID}},  // no command processor
       {IDM_PRINT_BOTH, GOLFER, {DLG_ROUND_ADD_ERROR}},
       {IDM_PRINT_BOTH, COURSE, {DLG_ROUND_ADD_ERROR}},
-      {IDM_PRINT_BOTH, BOTH, {NF}},
+      {IDM_PRINT_BOTH, BOTH, {}},  // no round: nothing to print
       {IDM_PRINT_GOLFER, NONE, {DLG_GOLFER_ERROR}},
       {IDM_PRINT_GOLFER, COURSE, {DLG_GOLFER_ERROR}},
-      {IDM_PRINT_GOLFER, GOLFER, {NF}},
+      {IDM_PRINT_GOLFER, GOLFER, {}},
       {IDM_PRINT_COURSE, NONE, {DLG_COURSE_ERROR}},
       {IDM_PRINT_COURSE, GOLFER, {DLG_COURSE_ERROR}},
-      {IDM_PRINT_COURSE, COURSE, {NF}},
+      {IDM_PRINT_COURSE, COURSE, {}},
       {IDM_PRINT_ROUND, NONE, {DLG_ROUND_ADD_ERROR}},
       {IDM_PRINT_ROUND, GOLFER, {DLG_ROUND_ADD_ERROR}},
-      {IDM_PRINT_ROUND, BOTH, {NF}},
+      {IDM_PRINT_ROUND, BOTH, {DLG_ROUND_PICK_1024}},
       {IDM_HANDICAP_AVERAGE, NONE, {DLG_GOLFER_ERROR}},
       {IDM_HANDICAP_AVERAGE, COURSE, {DLG_GOLFER_ERROR}},
       {IDM_HANDICAP_AVERAGE, GOLFER, {DLG_HANDICAP_ERROR}},
@@ -87,10 +88,12 @@ TEST_F(ShellTest, EachRowTestsTheSelectionAndOpensItsWindow) {
       {IDM_CLEAR, BOTH, {}},
       {IDM_ABOUT, BOTH, {DLG_ABOUT}},
   };
+  setenv("TEVORA_CMD", "/nonexistent/cmd", 1);  // a print never reaches a printer here
   for (const RowCase& c : cases) {
     select(c.sel);
     EXPECT_EQ(ids(command(c.cmd)), c.opened) << "command " << c.cmd << ", " << sel_name(c.sel);
   }
+  unsetenv("TEVORA_CMD");
 }
 
 TEST_F(ShellTest, ErrorBoxesShowTheirTexts) {
@@ -101,14 +104,17 @@ TEST_F(ShellTest, ErrorBoxesShowTheirTexts) {
       {IDM_PRINT_GOLFER, "Golfer not chossen"},
       {IDM_PRINT_COURSE, "Course not choosen"},
       {IDM_ROUNDS_ADD, "Golfer and Course not choosen"},
-      {IDM_ROUNDS_LIST, NOT_FINISHED_TEXT},
+      {IDM_PRINT_ALL,
+       "The report could not be printed: the command processor could not be started (error 3)."},
   };
+  setenv("TEVORA_CMD", "/nonexistent/cmd", 1);  // its directory is missing: error 3
   for (const auto& c : cases) {
     std::vector<Opened> opened = command(c.cmd, DID_OK);
     ASSERT_EQ(opened.size(), 1u) << "command " << c.cmd;
     EXPECT_NE(std::find(opened[0].texts.begin(), opened[0].texts.end(), c.text), opened[0].texts.end())
         << "command " << c.cmd << " shows no \"" << c.text << "\"";
   }
+  unsetenv("TEVORA_CMD");
 }
 
 TEST_F(ShellTest, AboutBoxHasCreditDedicationIconsAndOk) {
@@ -187,7 +193,7 @@ TEST_F(ShellTest, ListCommandsClearTheListFlagFirst) {
     Sel sel;
     ULONG flag;
   } const cases[] = {
-      {IDM_ROUNDS_LIST, NONE, FALSE},     {IDM_ROUNDS_DELETE, NONE, FALSE},
+      {IDM_ROUNDS_LIST, NONE, TRUE},  // its dialog filled its list     {IDM_ROUNDS_DELETE, NONE, FALSE},
       {IDM_PRINT_ROUND, GOLFER, FALSE},   {IDM_HANDICAP_ANALYZE, NONE, FALSE},
       {IDM_HANDICAP_AVERAGE, NONE, TRUE}, {IDM_PRINT_ALL, NONE, TRUE},
       {IDM_GOLFER_CLEAR, NONE, TRUE},     {IDM_ROUNDS_ADD, NONE, TRUE},

@@ -1,0 +1,54 @@
+// The print step of the reports (see reports.h): the command processor's print command on
+// PRINT.DAT, run to its end, then the file deleted.
+#include <cstdio>
+#include <cstring>
+
+#include "doscalls_ext.h"
+#include "golf/reports/print_file.h"
+#include "golf/reports/reports.h"
+#include "pmwin_ext.h"
+
+#define PRINT_BLOCK_SIZE 85  // argument block: "CMD.EXE", NUL, the arguments, NUL, NUL
+
+VOID print_failure_text(PSZ text, APIRET rc, const RESULTCODES* result) {
+  const size_t size = PRINT_FAILURE_TEXT_SIZE;
+  const char* lead = "The report could not be printed";
+  if (rc != NO_ERROR)
+    std::snprintf(text, size, "%s: the command processor could not be started (error %lu).", lead,
+                  (unsigned long)rc);
+  else if (result->codeTerminate != TC_EXIT)
+    std::snprintf(text, size, "%s: the print command was stopped before it ended.", lead);
+  else if (result->codeResult == TVX_CMD_EXIT_OK)
+    text[0] = '\0';
+  else if (result->codeResult == TVX_CMD_EXIT_NOTOOL)
+    std::snprintf(text, size, "%s: no print spooler is installed (the lp command was not found).", lead);
+  else if (result->codeResult == TVX_CMD_EXIT_NOFILE)
+    std::snprintf(text, size, "%s: the print command could not read " PRINT_FILE ".", lead);
+  else if (result->codeResult == TVX_CMD_EXIT_FAILED)
+    std::snprintf(text, size, "%s: the print spooler refused the job (is a printer set up?).", lead);
+  else
+    std::snprintf(text, size, "%s: the print command failed with code %lu.", lead,
+                  (unsigned long)result->codeResult);
+}
+
+VOID print_cmd(VOID) {
+  TvxDlgWaitPointer();
+  static CHAR args[PRINT_BLOCK_SIZE];
+  std::memset(args, 0, sizeof args);
+  std::strcpy(args, "CMD.EXE");
+  std::strcpy(args + sizeof "CMD.EXE", "/C print " PRINT_FILE);
+  static CHAR failName[128];
+  RESULTCODES result = {0, 0};
+  APIRET rc = DosExecPgm(failName, sizeof failName, EXEC_SYNC, args, NULL, &result, "CMD.EXE");
+  DosDelete(PRINT_FILE);
+  TvxDlgArrowPointer();
+  static CHAR text[PRINT_FAILURE_TEXT_SIZE];
+  print_failure_text(text, rc, &result);
+  if (text[0] != '\0') show_print_failure(text);
+}
+
+VOID show_print_failure(PCSZ text) {
+  TvxDlgArrowPointer();  // the box waits for the user, not the program
+  WinMessageBox(HWND_DESKTOP, WinQueryActiveWindow(HWND_DESKTOP), text, NULL, PRINT_FAILURE_BOX_ID,
+                MB_OK | MB_ERROR | MB_MOVEABLE);
+}

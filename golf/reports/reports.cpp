@@ -1,0 +1,122 @@
+// The five reports (see reports.h): one walk over ROUNDS.DA2 per report, each round's course
+// looked up in COURSE.DAT (read once per report, course_table.h), the blocks of the rounds that
+// pass the report's filter written to PRINT.DAT.
+#include "golf/reports/reports.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "golf/data/datafiles.h"
+#include "golf/data/file_presence.h"
+#include "golf/reports/course_table.h"
+#include "golf/reports/print_file.h"
+#include "golf/rounds/line/round_line.h"
+#include "golf/state/state.h"
+#include "pmwin_ext.h"
+
+namespace {
+
+// What one walk over the rounds keeps.
+struct report_walk {
+  report_kind kind;
+  PCSZ line;          // the chosen round's line (REPORT_ROUND)
+  coursetype course;  // the course last matched to a round; not cleared between rounds
+  BOOL found;         // a round was written (All Data: a round's course was found)
+  USHORT page;        // rounds since the last page break
+};
+
+BOOL round_is_chosen_one(const roundstype* round, PCSZ line) {
+  static CHAR own[ROUND_LINE_SIZE];
+  build_round_line(own, round, choosengolfer);
+  return std::strcmp(own, line) == 0;
+}
+
+// Whether a chosen-selection report prints the round.
+BOOL report_takes(const report_walk* walk, const roundstype* round) {
+  BOOL golfer = field_equals_text(round->name, sizeof round->name, choosengolfer);
+  BOOL course = field_equals_text(round->coursename, sizeof round->coursename, choosencourse);
+  switch (walk->kind) {
+    case REPORT_BOTH: return golfer && course;
+    case REPORT_GOLFER: return golfer;
+    case REPORT_COURSE: return course;
+    case REPORT_ROUND: return round_is_chosen_one(round, walk->line);
+    default: return FALSE;
+  }
+}
+
+// Read-all step: the course look-up, then the round's blocks when it is printed, then the page.
+void report_round(void* record, void* context) {
+  const roundstype* round = (const roundstype*)record;
+  report_walk* walk = (report_walk*)context;
+  const coursetype* course = report_find_course(round->coursename, sizeof round->coursename);
+  if (course != NULL) walk->course = *course;
+  BOOL printed;
+  if (walk->kind == REPORT_ALL) {
+    if (course != NULL) walk->found = TRUE;
+    printed = walk->found;
+  } else {
+    printed = report_takes(walk, round);
+    if (printed) walk->found = TRUE;
+  }
+  if (printed) write_round_blocks(round, &walk->course);
+  // All Data counts every round read; the others the rounds they print.
+  if (printed || walk->kind == REPORT_ALL) {
+    if (++walk->page == ROUNDS_PER_PAGE) {
+      write_page_break();
+      walk->page = 0;
+    }
+  }
+}
+
+// The report's caller gets the box when PRINT.DAT could not be written; the file is not printed.
+VOID tell_unwritten_report(APIRET rc) {
+  static CHAR text[PRINT_FAILURE_TEXT_SIZE];
+  if (rc == ERROR_DISK_FULL)
+    std::strcpy(text, "The report could not be printed: the disk is full.");
+  else if (rc == ERROR_SHARING_VIOLATION || rc == ERROR_LOCK_VIOLATION)
+    std::strcpy(text, "The report could not be printed: " PRINT_FILE " is in use by another program.");
+  else
+    std::snprintf(text, sizeof text,
+                  "The report could not be printed: the system reported error %lu on " PRINT_FILE ".",
+                  (unsigned long)rc);
+  show_print_failure(text);
+}
+
+// The whole of a report: written, then printed when `always` or when a round was written.
+VOID run_report(report_kind kind, PCSZ line, BOOL always) {
+  APIRET rc = NO_ERROR;
+  BOOL found = write_report(kind, line, &rc);
+  if (rc != NO_ERROR) {
+    tell_unwritten_report(rc);
+    return;
+  }
+  if (found || always) print_cmd();
+}
+
+}  // namespace
+
+BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
+  static report_walk walk;
+  std::memset(&walk, 0, sizeof walk);
+  walk.kind = kind;
+  walk.line = line;
+  TvxDlgWaitPointer();
+  *prc = open_print_file();
+  if (*prc == NO_ERROR) {
+    report_load_course_table();
+    if (data_file_has_records(ROUNDS_FILE))
+      read_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, report_round, &walk);
+    std::memset(&roundinfo, 0, sizeof roundinfo);
+    *prc = close_print_file();
+    // A report that could not be written whole is not printed, and its remains go.
+    if (*prc != NO_ERROR) DosDelete(PRINT_FILE);
+  }
+  TvxDlgArrowPointer();
+  return walk.found;
+}
+
+VOID printrounds(VOID) { run_report(REPORT_ALL, NULL, TRUE); }
+VOID printchoosen(VOID) { run_report(REPORT_BOTH, NULL, FALSE); }
+VOID printchoosengolfer(VOID) { run_report(REPORT_GOLFER, NULL, FALSE); }
+VOID printchoosencourses(VOID) { run_report(REPORT_COURSE, NULL, FALSE); }
+VOID printchoosenround(PCSZ line) { run_report(REPORT_ROUND, line, FALSE); }

@@ -1,0 +1,149 @@
+// The accessibility bus of the end-to-end tests (see e2e_a11y.h).
+#include "e2e_a11y.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+std::string output_of(const std::string& command) {
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+bool on_path(const char* tool) {
+  return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// The first single-quoted text of a gdbus answer: "('text',)" or "(<'text'>,)".
+std::string quoted_text(const std::string& answer) {
+  std::smatch m;
+  return std::regex_search(answer, m, std::regex("'((?:[^'\\\\]|\\\\.)*)'")) ? m[1].str() : "";
+}
+
+struct node {
+  std::string dest, path;
+};
+
+std::vector<node> children_in(const std::string& answer) {
+  std::vector<node> out;
+  std::regex child("\\('([^']*)', (?:objectpath )?'([^']*)'\\)");
+  for (auto it = std::sregex_iterator(answer.begin(), answer.end(), child); it != std::sregex_iterator();
+       ++it)
+    out.push_back({(*it)[1].str(), (*it)[2].str()});
+  return out;
+}
+
+}  // namespace
+
+bool a11y_tools_present() {
+  return on_path("dbus-daemon") && on_path("gdbus") &&
+         std::filesystem::exists("/usr/libexec/at-spi-bus-launcher");
+}
+
+A11yBus::A11yBus() {
+  char tmpl[] = "/tmp/tevora-a11y-XXXXXX";
+  if (!mkdtemp(tmpl)) return;
+  runtime_ = tmpl;
+  // The activated bus launcher takes the daemon's environment: its socket goes in our folder.
+  std::string lines = output_of("XDG_RUNTIME_DIR='" + runtime_ +
+                                "' dbus-daemon --session --fork --print-address=1 --print-pid=1");
+  size_t end = lines.find('\n');
+  if (end == std::string::npos) return;
+  pid_ = lines.substr(end + 1);
+  while (!pid_.empty() && (pid_.back() == '\n' || pid_.back() == ' ')) pid_.pop_back();
+  const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  oldAddress_ = old ? old : "";
+  address_ = lines.substr(0, end);
+  setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
+  setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+}
+
+A11yBus::~A11yBus() {
+  if (!pid_.empty()) kill(std::atoi(pid_.c_str()), SIGTERM);
+  if (oldAddress_.empty())
+    unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  else
+    setenv("DBUS_SESSION_BUS_ADDRESS", oldAddress_.c_str(), 1);
+  unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+  if (!runtime_.empty()) std::filesystem::remove_all(runtime_);
+}
+
+std::string A11yBus::a11y_address() const {
+  if (a11y_.empty()) {
+    std::string answer = output_of(
+        "gdbus call --address '" + address_ +
+        "' --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null");
+    const_cast<A11yBus*>(this)->a11y_ = quoted_text(answer);
+  }
+  return a11y_;
+}
+
+std::string A11yBus::call(const std::string& dest, const std::string& path, const std::string& method,
+                          const std::string& args) const {
+  return output_of("gdbus call --address '" + a11y_address() + "' --dest '" + dest + "' --object-path '" +
+                   path + "' --method " + method + " " + args + " 2>/dev/null");
+}
+
+bool A11yBus::find_window(const std::string& title, std::string* dest, std::string* path) const {
+  std::string apps = call("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                          "org.a11y.atspi.Accessible.GetChildren");
+  for (const node& app : children_in(apps))
+    for (const node& window :
+         children_in(call(app.dest, app.path, "org.a11y.atspi.Accessible.GetChildren"))) {
+      std::string name = quoted_text(call(window.dest, window.path, "org.freedesktop.DBus.Properties.Get",
+                                          "org.a11y.atspi.Accessible Name"));
+      if (name != title) continue;
+      *dest = window.dest;
+      *path = window.path;
+      return true;
+    }
+  return false;
+}
+
+std::vector<std::string> A11yBus::list_lines(const std::string& title) const {
+  std::string dest, path;
+  std::vector<std::string> lines;
+  if (!find_window(title, &dest, &path)) return lines;
+  std::function<void(const node&)> walk = [&](const node& n) {
+    std::string role = quoted_text(call(n.dest, n.path, "org.a11y.atspi.Accessible.GetRoleName"));
+    std::vector<node> kids = children_in(call(n.dest, n.path, "org.a11y.atspi.Accessible.GetChildren"));
+    if (role == "list" || role == "list box") {
+      for (const node& item : kids)
+        lines.push_back(quoted_text(call(item.dest, item.path, "org.freedesktop.DBus.Properties.Get",
+                                         "org.a11y.atspi.Accessible Name")));
+      return;
+    }
+    for (const node& k : kids) walk(k);
+  };
+  walk({dest, path});
+  return lines;
+}
+
+std::string A11yBus::field_text(const std::string& title, const std::string& label) const {
+  std::string dest, path, text;
+  if (!find_window(title, &dest, &path)) return text;
+  std::function<void(const node&)> walk = [&](const node& n) {
+    std::string role = quoted_text(call(n.dest, n.path, "org.a11y.atspi.Accessible.GetRoleName"));
+    std::string name = quoted_text(
+        call(n.dest, n.path, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible Name"));
+    if ((role == "text" || role == "entry") && name == label) {
+      text = quoted_text(call(n.dest, n.path, "org.a11y.atspi.Text.GetText", "0 1000"));
+      return;
+    }
+    for (const node& k : children_in(call(n.dest, n.path, "org.a11y.atspi.Accessible.GetChildren"))) walk(k);
+  };
+  walk({dest, path});
+  return text;
+}

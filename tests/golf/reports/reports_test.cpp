@@ -1,0 +1,273 @@
+// The printed reports: PRINT.DAT byte for byte (blocks, page breaks, columns) for each report and
+// its filter, the course look-ups (last match, the previous match kept, a table that overflows),
+// the print step through the real command processor and a stand-in spooler, and prints that fail.
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "golf/reports/course_table.h"
+#include "golf/reports/print_file.h"
+#include "golf/reports/reports.h"
+#include "golf/rounds/line/round_line.h"
+#include "golf/shell/globals.h"
+#include "support/dialog_driver.h"
+#include "support/print_spooler.h"
+#include "support/report_blocks.h"
+
+namespace {
+
+// ---- the expected bytes (support/report_blocks.h) -------------------------------------------------
+typedef report_course Course;
+const auto card = report_card;
+const std::string kPageBreak = report_page_break();
+const Course kOak = {"Oak Ridge", "71", "6400", "443544354435443545"};
+const Course kElm = {"Elm Park", "69", "5900", "343443544443435344"};
+const Course kNone = {"", "", "", "                  "};
+
+std::string course_file(const std::vector<Course>& courses) {
+  std::string f;
+  for (const Course& c : courses) f += course_record(c.name, c.rating, "113", c.length, c.pars);
+  return f;
+}
+
+std::string round_of(const char* golfer, const char* course, const char* date, const char* scores) {
+  return round_record(golfer, course, date, scores, "");
+}
+
+class ReportTest : public GolfDialogTest {
+ protected:
+  void SetUp() override {
+    GolfDialogTest::SetUp();
+    std::strcpy(choosengolfer, "Ann Lee");
+    std::strcpy(choosencourse, "Oak Ridge");
+  }
+  // PRINT.DAT as write_report leaves it.
+  std::string written(report_kind kind, PCSZ line = nullptr) {
+    APIRET rc = 99;
+    write_report(kind, line, &rc);
+    EXPECT_EQ(rc, (APIRET)NO_ERROR);
+    return file_bytes(PRINT_FILE);
+  }
+  // Runs `action`; answers the message box that says why a print failed, and returns its text.
+  std::string box_of(const std::function<void()>& action) {
+    std::string text;
+    std::function<void()> poll = [&] {
+      HWND box = WinQueryActiveWindow(HWND_DESKTOP);
+      if (box && WinQueryWindowUShort(box, QWS_ID) == PRINT_FAILURE_BOX_ID)
+        Script().answer_box(&text).steps[0](box);
+      else
+        QTimer::singleShot(5, poll);
+    };
+    QTimer::singleShot(0, poll);
+    action();
+    return text;
+  }
+};
+
+// ---- the chosen-selection reports ----------------------------------------------------------------
+
+TEST_F(ReportTest, NineRoundsOfTheGolferOnTheCourseMakeTwoPagesAndArePrintedAndDeleted) {
+  std::string rounds, want;
+  for (int i = 1; i <= 9; i++) {
+    std::string date = "95/06/0" + std::to_string(i);
+    rounds += round_of("Ann Lee", "Oak Ridge", date.c_str(), "444444444444444444");
+    want += card("Ann Lee", "Oak Ridge", date.c_str(), "444444444444444444", kOak);
+    if (i == 7) want += kPageBreak;
+  }
+  put_file("ROUNDS.DA2", rounds);
+  put_file("COURSE.DAT", course_file({kElm, kOak}));
+  EXPECT_EQ(written(REPORT_BOTH), want);
+  EXPECT_EQ(want.size(), 3728u);
+  StandInSpooler spooler;
+  printchoosen();
+  EXPECT_EQ(spooler.jobs(), 1);
+  EXPECT_EQ(spooler.printed(), without_nuls(want));
+  EXPECT_FALSE(file_there(PRINT_FILE));
+}
+
+TEST_F(ReportTest, EachReportPrintsTheRoundsOfItsFilter) {
+  const std::string annOak = round_of("Ann Lee", "Oak Ridge", "95/06/01", "4444444447 4444444");
+  const std::string annElm = round_of("Ann Lee", "Elm Park", "95/06/02", "333333333333333333");
+  const std::string bobOak = round_of("Bob Ray", "Oak Ridge", "95/06/01", "4444444447 4444444");
+  const std::string annLower = round_of("ann lee", "Oak Ridge", "95/06/03", "555555555555555555");
+  put_file("ROUNDS.DA2", annOak + annElm + bobOak + annLower);
+  put_file("COURSE.DAT", course_file({kOak, kElm}));
+  const std::string cAnnOak = card("Ann Lee", "Oak Ridge", "95/06/01", "4444444447 4444444", kOak);
+  const std::string cAnnElm = card("Ann Lee", "Elm Park", "95/06/02", "333333333333333333", kElm);
+  const std::string cBobOak = card("Bob Ray", "Oak Ridge", "95/06/01", "4444444447 4444444", kOak);
+  const std::string cAnnLower = card("ann lee", "Oak Ridge", "95/06/03", "555555555555555555", kOak);
+  roundstype picked;
+  std::memcpy(&picked, annOak.data(), sizeof picked);
+  char line[ROUND_LINE_SIZE];
+  build_round_line(line, &picked, nullptr);
+  struct Case {
+    const char* what;
+    report_kind kind;
+    std::string want;
+  } const cases[] = {
+      {"golfer and course", REPORT_BOTH, cAnnOak},
+      {"golfer, exact case", REPORT_GOLFER, cAnnOak + cAnnElm},
+      {"course", REPORT_COURSE, cAnnOak + cBobOak + cAnnLower},
+      {"the chosen round, and another golfer's identical card under his own name", REPORT_ROUND,
+       cAnnOak + cBobOak},
+      {"all data", REPORT_ALL, cAnnOak + cAnnElm + cBobOak + cAnnLower},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(written(c.kind, line), c.want);
+  }
+}
+
+TEST_F(ReportTest, SevenRoundsEndWithThePageBreak) {
+  std::string rounds, want;
+  for (int i = 1; i <= 7; i++) {
+    rounds += round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444");
+    want += card("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444", kOak);
+  }
+  put_file("ROUNDS.DA2", rounds);
+  put_file("COURSE.DAT", course_file({kOak}));
+  EXPECT_EQ(written(REPORT_GOLFER), want + kPageBreak);
+}
+
+TEST_F(ReportTest, NothingToPrintLeavesAnEmptyPrintFileAndStartsNoPrint) {
+  put_file("ROUNDS.DA2", round_of("Bob Ray", "Elm Park", "95/06/01", "444444444444444444"));
+  put_file("COURSE.DAT", course_file({kOak}));
+  put_file(PRINT_FILE, "bytes of an earlier, unrelated file that must never reach the printer");
+  StandInSpooler spooler;
+  for (auto report : {printchoosen, printchoosengolfer, printchoosencourses}) {
+    report();
+    EXPECT_EQ(spooler.jobs(), 0);
+    EXPECT_EQ(file_bytes(PRINT_FILE), "") << "emptied when the report opens it";
+  }
+}
+
+TEST_F(ReportTest, PrintFileOfAnEarlierReportIsEmptiedNotOverwritten) {
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444"));
+  put_file("COURSE.DAT", course_file({kOak}));
+  put_file(PRINT_FILE, std::string(5000, 'x'));
+  EXPECT_EQ(written(REPORT_BOTH), card("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444", kOak));
+}
+
+// ---- All Data and the course look-ups ------------------------------------------------------------
+
+TEST_F(ReportTest, AllDataOnAnEmptyRoundFilePrintsAnEmptyFileAndDeletesIt) {
+  for (bool present : {false, true}) {
+    SCOPED_TRACE(present ? "empty file" : "missing file");
+    if (present) put_file("ROUNDS.DA2", "");
+    StandInSpooler spooler;
+    printrounds();
+    EXPECT_EQ(spooler.jobs(), 1);
+    EXPECT_EQ(spooler.printed(), "");
+    EXPECT_FALSE(file_there(PRINT_FILE));
+  }
+}
+
+TEST_F(ReportTest, AllDataSkipsRoundsBeforeTheFirstKnownCourseAndCountsThemOnThePage) {
+  const char* s = "444444444444444444";
+  std::string rounds;
+  for (int i = 0; i < 3; i++) rounds += round_of("Ann Lee", "Gone Course", "95/06/01", s);
+  rounds += round_of("Ann Lee", "Elm Park", "95/06/02", s);
+  rounds += round_of("Bob Ray", "Gone Course", "95/06/03", s);
+  rounds += round_of("Bob Ray", "Oak Ridge", "95/06/04", s);
+  rounds += round_of("Bob Ray", "Gone Course", "95/06/05", s);
+  rounds += round_of("Bob Ray", "Elm Park", "95/06/06", s);
+  put_file("ROUNDS.DA2", rounds);
+  put_file("COURSE.DAT", course_file({kOak, kElm}));
+  std::string want =
+      card("Ann Lee", "Elm Park", "95/06/02", s, kElm) + card("Bob Ray", "Gone Course", "95/06/03", s, kElm) +
+      card("Bob Ray", "Oak Ridge", "95/06/04", s, kOak) +
+      card("Bob Ray", "Gone Course", "95/06/05", s, kOak) + kPageBreak +  // after the seventh round read
+      card("Bob Ray", "Elm Park", "95/06/06", s, kElm);
+  EXPECT_EQ(written(REPORT_ALL), want);
+}
+
+TEST_F(ReportTest, CourseLookUpTakesTheLastMatchAndKeepsThePreviousOne) {
+  const Course oakNew = {"Oak Ridge", "72", "6555", "555555555555555555"};
+  const char* s = "4444444447 4444444";
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "Gone Course", "95/06/01", s) +
+                             round_of("Ann Lee", "Oak Ridge", "95/06/02", s) +
+                             round_of("Ann Lee", "Gone Course", "95/06/03", s));
+  put_file("COURSE.DAT", course_file({kOak, kElm, oakNew}));
+  // The first round has no course yet: empty texts and zero pars.
+  EXPECT_EQ(written(REPORT_GOLFER), card("Ann Lee", "Gone Course", "95/06/01", s, kNone) +
+                                        card("Ann Lee", "Oak Ridge", "95/06/02", s, oakNew) +
+                                        card("Ann Lee", "Gone Course", "95/06/03", s, oakNew));
+}
+
+TEST_F(ReportTest, MoreCoursesThanTheTableHoldsGiveTheSameReport) {
+  std::vector<Course> courses;
+  std::vector<std::string> names;
+  for (int i = 0; i < COURSE_TABLE_CAPACITY + 10; i++) names.push_back("Course " + std::to_string(i));
+  for (const std::string& n : names) courses.push_back({n.c_str(), "70", "6000", "333333333333333333"});
+  const Course lastOfFirst = {names[0].c_str(), "75", "7000", "555555555555555555"};
+  courses.push_back(lastOfFirst);
+  const Course& beyond = courses[COURSE_TABLE_CAPACITY + 5];
+  put_file("COURSE.DAT", course_file(courses));
+  const char* s = "444444444444444444";
+  put_file("ROUNDS.DA2", round_of("Ann Lee", names[0].c_str(), "95/06/01", s) +
+                             round_of("Ann Lee", beyond.name, "95/06/02", s));
+  EXPECT_EQ(written(REPORT_GOLFER), card("Ann Lee", names[0].c_str(), "95/06/01", s, lastOfFirst) +
+                                        card("Ann Lee", beyond.name, "95/06/02", s, beyond));
+}
+
+// ---- the print step ------------------------------------------------------------------------------
+
+TEST_F(ReportTest, FailedPrintIsToldWithItsReasonAndThePrintFileStillGoes) {
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444"));
+  put_file("COURSE.DAT", course_file({kOak}));
+  struct Case {
+    const char* what;
+    int exitCode;
+    bool installed;
+    std::string text;
+  } const cases[] = {
+      {"no spooler", 0, false,
+       "The report could not be printed: no print spooler is installed (the lp command was not found)."},
+      {"spooler refuses", 1, true,
+       "The report could not be printed: the print spooler refused the job (is a printer set up?)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StandInSpooler spooler(c.exitCode, c.installed);
+    EXPECT_EQ(box_of(printchoosen), c.text);
+    EXPECT_FALSE(file_there(PRINT_FILE));
+  }
+  setenv("TEVORA_CMD", "/nonexistent/cmd", 1);
+  EXPECT_EQ(box_of(printrounds),
+            "The report could not be printed: the command processor could not be started (error 3).");
+  unsetenv("TEVORA_CMD");
+  EXPECT_FALSE(file_there(PRINT_FILE));
+}
+
+TEST_F(ReportTest, PrintFileHeldByAnotherProgramIsToldAndNothingIsPrinted) {
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444"));
+  put_file(PRINT_FILE, "theirs");
+  held_file held = hold_deny_write(PRINT_FILE);
+  StandInSpooler spooler;
+  EXPECT_EQ(box_of(printchoosen), "The report could not be printed: PRINT.DAT is in use by another program.");
+  release_held(held);
+  EXPECT_EQ(spooler.jobs(), 0);
+  EXPECT_EQ(file_bytes(PRINT_FILE), "theirs");
+}
+
+TEST_F(ReportTest, ReportsChangeNoDataFile) {
+  const std::string rounds = round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444");
+  const std::string courses = course_file({kOak});
+  put_file("ROUNDS.DA2", rounds);
+  put_file("COURSE.DAT", courses);
+  StandInSpooler spooler;
+  for (auto report : {printrounds, printchoosen, printchoosengolfer, printchoosencourses}) report();
+  EXPECT_EQ(spooler.jobs(), 4);
+  EXPECT_EQ(file_bytes("ROUNDS.DA2"), rounds);
+  EXPECT_EQ(file_bytes("COURSE.DAT"), courses);
+  roundstype zero;
+  std::memset(&zero, 0, sizeof zero);
+  EXPECT_EQ(std::memcmp(&roundinfo, &zero, sizeof zero), 0) << "roundinfo is left cleared";
+}
+
+}  // namespace

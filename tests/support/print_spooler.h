@@ -1,0 +1,22 @@
+// A stand-in print spooler for the tests of the printed reports: the real command processor
+// (build/bin/cmd) is started for CMD.EXE, and the only `lp` on PATH is a script that keeps what it
+// is given, so no test ever reaches a real printer.
+#pragma once
+
+#include <string>
+
+class StandInSpooler {
+ public:
+  // `lp` ends with exitCode (0: the job is taken); without `installed` there is no `lp` at all.
+  explicit StandInSpooler(int exitCode = 0, bool installed = true);
+  ~StandInSpooler();  // PATH and TEVORA_CMD as they were
+  StandInSpooler(const StandInSpooler&) = delete;
+  StandInSpooler& operator=(const StandInSpooler&) = delete;
+
+  std::string printed() const;  // every byte `lp` was given, jobs one after the other
+  int jobs() const;             // how many times `lp` ran
+
+ private:
+  std::string dir_, oldPath_, oldCmd_;
+  bool hadCmd_;
+};
