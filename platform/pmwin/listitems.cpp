@@ -28,13 +28,13 @@ void ListItems::insert(LONG index, std::string text) {
   }
   LONG within;
   size_t b = find(index, &within);
-  std::vector<std::string>& block = blocks_[b];
+  std::deque<std::string>& block = blocks_[b];
   block.insert(block.begin() + within, std::move(text));
   sizes_[b]++;
   count_++;
   if (block.size() > kBlockMax) {
-    std::vector<std::string> back(std::make_move_iterator(block.begin() + (LONG)(kBlockMax / 2)),
-                                  std::make_move_iterator(block.end()));
+    std::deque<std::string> back(std::make_move_iterator(block.begin() + (LONG)(kBlockMax / 2)),
+                                 std::make_move_iterator(block.end()));
     block.resize(kBlockMax / 2);
     sizes_[b] = (LONG)block.size();
     sizes_.insert(sizes_.begin() + (LONG)b + 1, (LONG)back.size());
@@ -81,7 +81,7 @@ LONG ListItems::upper_bound(const std::string& text, bool descending) const {
   LONG before = 0;
   for (size_t b = 0; b < lo; b++) before += sizes_[b];
   if (lo == blocks_.size()) return before;
-  const std::vector<std::string>& block = blocks_[lo];
+  const std::deque<std::string>& block = blocks_[lo];
   auto at = descending ? std::upper_bound(block.begin(), block.end(), text, std::greater<std::string>())
                        : std::upper_bound(block.begin(), block.end(), text);
   return before + (LONG)(at - block.begin());

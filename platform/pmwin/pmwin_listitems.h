@@ -6,6 +6,7 @@
 
 #include "os2def.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class ListItems {
  private:
   // The block holding index (or, at the end, the last block) and the index within it.
   size_t find(LONG index, LONG* within) const;
-  std::vector<std::vector<std::string>> blocks_;
-  std::vector<LONG> sizes_;  // the blocks' sizes, side by side: summing them is quick
+  std::vector<std::deque<std::string>> blocks_;  // a deque: lines go in at either end of a block in one step
+  std::vector<LONG> sizes_;                      // the blocks' sizes, side by side: summing them is quick
   LONG count_ = 0;
 };
