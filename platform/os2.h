@@ -3,6 +3,9 @@
 
 #include "os2def.h"
 #include "doscalls/doscalls.h"
+#if __has_include("doscalls/doscalls_ext.h")
+#include "doscalls/doscalls_ext.h"
+#endif
 #if __has_include("pmwin/pmwin.h")
 #include "pmwin/pmwin.h"
 #include "pmwin/dlgconv.h"

@@ -92,7 +92,10 @@ int copy_one(copy_job* job, std::string* failed) {
     return COPY_WRITE_FAULT;
   }
   int code = job->packed ? copy_packed(job) : copy_plain(job);
-  if (code == 0) copy_dates(job);
+  if (code == 0) {
+    TvxCopyExecutePermission(job->in, job->out);  // a program must stay a program on this host
+    copy_dates(job);
+  }
   DosClose(job->out);
   DosClose(job->in);
   if (code == 0 && DosReplaceFile(job->scratch.c_str(), job->dest.c_str(), nullptr) != NO_ERROR)
