@@ -72,36 +72,43 @@ std::string read_file(const std::string& path) {
 bool exists(const std::string& path) { return fs::exists(path); }
 
 struct User::Play {
-  std::vector<Step> steps;
+  std::vector<UserStep> steps;
   size_t next = 0;
+  int waited = 0;
   bool ended = false;
 };
 
 namespace {
 
-void user_turn(User::Play* play);
+// Turns of the loop that a step waits for its window, or a window stays open after the last step.
+const int kPatience = 3000;
 
-void user_schedule(User::Play* play) {
-  QTimer::singleShot(0, [play] { user_turn(play); });
-}
-
-}  // namespace
-
-// A friend-free trampoline: the play is owned by the User and ended before it goes.
-namespace {
 void user_turn(User::Play* play) {
   if (play->ended) {
     delete play;
     return;
   }
-  if (play->next < play->steps.size()) play->steps[play->next++](WinQueryActiveWindow(HWND_DESKTOP));
-  user_schedule(play);
+  // The next turn first: a step may run a loop of its own (a message box) that the turn serves.
+  QTimer::singleShot(0, [play] { user_turn(play); });
+  HWND active = WinQueryActiveWindow(HWND_DESKTOP);
+  if (active && !WinIsWindowVisible(active)) active = NULLHANDLE;  // dismissed, not yet gone
+  bool ready = play->next < play->steps.size() && active &&
+               WinQueryWindowUShort(active, QWS_ID) == play->steps[play->next].window;
+  if (ready) {
+    play->waited = 0;
+    play->steps[play->next++].step(active);
+  } else if (active && ++play->waited > kPatience) {
+    ADD_FAILURE() << "window " << WinQueryWindowUShort(active, QWS_ID) << " is open and no step is for it";
+    WinDismissDlg(active, DID_ERROR);
+    play->waited = 0;
+  }
 }
+
 }  // namespace
 
-User::User(std::vector<Step> steps) : play_(new Play) {
+User::User(std::vector<UserStep> steps) : play_(new Play) {
   play_->steps = std::move(steps);
-  user_schedule(play_);
+  QTimer::singleShot(0, [play = play_] { user_turn(play); });
 }
 
 User::~User() { finish(); }
@@ -131,12 +138,16 @@ Step press(int qtKey) {
   };
 }
 
-Step answer(std::string* text, int qtKey) {
-  return [text, qtKey](HWND box) {
+Step answer(std::string* text, ULONG button) {
+  return [text, button](HWND box) {
     *text = box_text(box);
+    if (button) {
+      WinSendMsg(box, WM_COMMAND, MPFROMSHORT(button), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+      return;
+    }
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr) << "no widget has the focus";
-    QTest::keyClick(w, (Qt::Key)(qtKey ? qtKey : Qt::Key_Return));
+    QTest::keyClick(w, Qt::Key_Return);
   };
 }
 
@@ -146,6 +157,12 @@ Step type_text(const std::string& text) {
     ASSERT_NE(edit, nullptr) << "no entry field has the focus";
     edit->selectAll();
     QTest::keyClicks(edit, QString::fromStdString(text));
+  };
+}
+
+Step set_text(ULONG id, const std::string& text) {
+  return [id, text](HWND active) {
+    EXPECT_TRUE(WinSetDlgItemText(active, id, text.c_str())) << "no control " << id;
   };
 }
 

@@ -29,11 +29,21 @@ bool exists(const std::string& path);
 // One thing the user does; gets the active window (a dialog or a message box).
 typedef std::function<void(HWND active)> Step;
 
-// Plays the steps at the next turns of whatever loop runs (a dialog's or a message box's), one
-// per turn, while the code under test runs. Stop with finish(); steps left then fail the test.
+// A step for the window with id `window` (a dialog id; BOX for a message box): it runs once that
+// window is the active one.
+#define BOX 0
+struct UserStep {
+  ULONG window;
+  Step step;
+};
+
+// Plays the steps at the next turns of whatever loop runs (a dialog's or a message box's), each
+// once its window is active, while the code under test runs. A window still open long after the
+// last step (or a step whose window never comes) fails the test and is dismissed, so no test
+// hangs. Stop with finish(); steps left then fail the test.
 class User {
  public:
-  explicit User(std::vector<Step> steps);
+  explicit User(std::vector<UserStep> steps);
   ~User();
   void finish();
 
@@ -44,10 +54,12 @@ class User {
 };
 
 // Steps: press a key on the focused widget; expect a message box and keep its text, then press
-// Enter (the default button) or a given key; type text into the focused field (replacing it).
+// Enter (the default button) or the button MBID_...; type text into the focused field.
 Step press(int qtKey);
-Step answer(std::string* text, int qtKey = 0);
+Step answer(std::string* text, ULONG button = 0);
 Step type_text(const std::string& text);
+// Sets the text of control id of the active dialog, as typing it in does.
+Step set_text(ULONG id, const std::string& text);
 // Sends WM_COMMAND with the command id to the active dialog, as a click on a push button does.
 Step command(ULONG id);
 // Keeps the text of control id of the active window.
