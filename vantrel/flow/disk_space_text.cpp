@@ -9,17 +9,23 @@
 
 namespace {
 
+// The end of up to 3 digits of a width or precision from j on; 0 when there are more (a line of
+// 128 characters needs no more, and printf cannot form a larger one).
+size_t disk_digits(const std::string& f, size_t j) {
+  size_t start = j;
+  while (j < f.size() && isdigit((unsigned char)f[j])) j++;
+  return j - start > 3 ? 0 : j;
+}
+
 // Length of the conversion that starts at format[i] ('%'); 0 when it is not one we accept.
 size_t disk_conversion(const std::string& f, size_t i, bool* integer) {
   size_t j = i + 1;
   *integer = false;
   if (j < f.size() && f[j] == '%') return 2;
   while (j < f.size() && std::string("-+ #0").find(f[j]) != std::string::npos) j++;
-  while (j < f.size() && isdigit((unsigned char)f[j])) j++;
-  if (j < f.size() && f[j] == '.') {
-    j++;
-    while (j < f.size() && isdigit((unsigned char)f[j])) j++;
-  }
+  j = disk_digits(f, j);
+  if (j < f.size() && f[j] == '.') j = disk_digits(f, j + 1);
+  if (j == 0) return 0;
   if (j < f.size() && f[j] == 'l') j++;
   if (j >= f.size() || (f[j] != 'd' && f[j] != 'i' && f[j] != 'u')) return 0;
   *integer = true;
@@ -37,7 +43,7 @@ std::string disk_checked_format(const std::string& f) {
     }
     bool integer = false;
     size_t n = disk_conversion(f, i, &integer);
-    if (n == 0 || (integer && ++conversions > 1) || n > 16) return "";
+    if (n == 0 || (integer && ++conversions > 1)) return "";
     std::string spec = f.substr(i, n);
     if (integer) {
       char kind = spec.back();
@@ -62,7 +68,7 @@ std::string disk_space_text(const std::string& format, int64_t kb) {
   }
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  snprintf(text, sizeof text, checked.c_str(), (long long)kb);
+  int n = snprintf(text, sizeof text, checked.c_str(), (long long)kb);
 #pragma GCC diagnostic pop
-  return text;
+  return n < 0 ? disk_space_text("", kb) : std::string(text);
 }
