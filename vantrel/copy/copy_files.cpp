@@ -1,7 +1,8 @@
 // Copying the files that match one source specification into a destination directory.
 //
 // A file is written under a scratch name beside its destination (<name>.$$$), given the source's
-// dates and times, flushed, and only then renamed over the destination in one step. So a copy
+// dates and times, flushed, and only then renamed over the destination in one step; the folder's
+// entries are flushed once after the last file. So a copy
 // that fails part-way (a packed file refused, a short read or write, a full disk) leaves the
 // previous file of that name as it was and no file that looks complete.
 #include "vantrel/copy/copy.h"
@@ -50,7 +51,7 @@ int copy_packed(copy_job* job) {
 }
 
 // A plain source, through one buffer of up to 61,440 bytes (halved while it cannot be had).
-int copy_plain(copy_job* job) {
+int copy_buffered(copy_job* job) {
   ULONG size = COPY_BUFFER;
   BYTE* buffer = nullptr;
   while (size >= COPY_BUFFER / 8 && (buffer = (BYTE*)malloc(size)) == nullptr) size /= 2;
@@ -66,6 +67,16 @@ int copy_plain(copy_job* job) {
   }
   free(buffer);
   return code;
+}
+
+// A plain source: copied by the host's kernel where it can (no pass through our memory, as fast as
+// `cp`), else through the buffer.
+int copy_plain(copy_job* job) {
+  ULONG copied = 0;
+  APIRET rc = TvxCopyFileData(job->in, job->out, &copied);
+  if (rc == ERROR_NOT_SUPPORTED) return copy_buffered(job);
+  if (rc == NO_ERROR) return 0;
+  return rc == ERROR_DISK_FULL || rc == ERROR_WRITE_FAULT ? COPY_WRITE_FAULT : COPY_READ_FAULT;
 }
 
 // Gives the new file the source's creation, last-access and last-write dates and times.
@@ -98,7 +109,7 @@ int copy_one(copy_job* job, std::string* failed) {
   }
   DosClose(job->out);
   DosClose(job->in);
-  if (code == 0 && DosReplaceFile(job->scratch.c_str(), job->dest.c_str(), nullptr) != NO_ERROR)
+  if (code == 0 && TvxReplaceFileUnflushed(job->scratch.c_str(), job->dest.c_str()) != NO_ERROR)
     code = COPY_WRITE_FAULT;
   if (code != 0) DosDelete(job->scratch.c_str());
   return code;
@@ -136,5 +147,6 @@ int copy_files(const std::string& source, const std::string& dest, std::string* 
     count = 1;
   } while (code == 0 && DosFindNext(hdir, &found, sizeof found, &count) == NO_ERROR);
   DosFindClose(hdir);
+  TvxFlushDirectory(dest.c_str());  // the new names, once for all the files
   return code;
 }
