@@ -157,4 +157,34 @@ TEST_F(VantrelInstall, DiskInstallsAWorkingScoreKeeper) {
   EXPECT_NE(run.read("played.txt").find(target + "/golf2.wav"), std::string::npos);
 }
 
+// Cancel in the main dialog (Escape) touches nothing and ends with exit code 1; a disk folder
+// without install.inf gets message 372 and exit code 0.
+TEST_F(VantrelInstall, CancelAndMissingScript) {
+  RunDir run;
+  std::string disk = run.path + "/disk", c = run.path + "/c";
+  fs::create_directories(disk);
+  fs::create_directories(c);
+  fs::copy_file(std::string(TEVORA_BINARY_DIR) + "/bin/vantrel", disk + "/vantrel");
+  fs::permissions(disk + "/vantrel", fs::perms::owner_exec, fs::perm_options::add);
+  XServer x(1024, 768);
+  ASSERT_TRUE(x.ok());
+  std::map<std::string, std::string> env = {{"DISPLAY", x.display()},
+                                            {"QT_QPA_PLATFORM", "xcb"},
+                                            {"OS2_DRIVE_C", c},
+                                            {"XDG_DATA_HOME", run.path + "/data"}};
+  {
+    Process vantrel({disk + "/vantrel"}, disk, env);
+    ASSERT_TRUE(wait_until([&] { return find_window(x, "Install", nullptr); })) << "no message 372";
+    keys(x, {"Return"});
+    EXPECT_EQ(vantrel.wait_exit(), 0);
+  }
+  std::ofstream(disk + "/install.inf")
+      << "[dialog]\ncaption = \"Tevora Setup\"\n[data]\ndefdir = C:\\TEVORA\n";
+  Process vantrel({disk + "/vantrel"}, disk, env);
+  ASSERT_TRUE(wait_until([&] { return find_window(x, "Tevora Setup", nullptr); })) << "no main dialog";
+  keys(x, {"Escape"});
+  EXPECT_EQ(vantrel.wait_exit(), 1);
+  EXPECT_TRUE(fs::is_empty(c));
+}
+
 }  // namespace

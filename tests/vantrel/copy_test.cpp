@@ -213,6 +213,20 @@ TEST_F(Copy, SkipAndExit) {
             "Application installation is not yet complete. Are you sure you want to exit Install ?");
 }
 
+// A write error names the destination: the target folder joined with the source's file name.
+TEST_F(Copy, WriteErrorNamesTheDestination) {
+  write_file(disk("SUB/X"), "new");
+  write_file(target("X"), "old");
+  chmod(target("X").c_str(), 0444);
+  load_script("[disks]\n1 = \"A:\\\"\n[g]\n1:SUB\\X\n");
+  std::string error;
+  User user({{DLG_COPY_ERROR, text_of(IDT_COPY_ERROR, &error)}, {DLG_COPY_ERROR, command(DID_COPY_SKIP)}});
+  EXPECT_EQ(copy_group("#g", "0:"), 0);
+  user.finish();
+  EXPECT_EQ(error, "Write error; unable to copy file\nC:\\GOLF\\X");
+  EXPECT_EQ(read_file(target("X")), "old");
+}
+
 // A destination that climbs above its drive's root is refused with the copy error dialog.
 TEST_F(Copy, DestinationAboveTheRootIsRefused) {
   load_script("[g]\nA:X\n");

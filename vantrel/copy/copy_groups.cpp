@@ -46,8 +46,8 @@ int group_copy_line(const char* line, const std::string& dest) {
     int code = copy_files(source, dest, &failed);
     if (code == COPY_NOT_FOUND && disk_prompt(spec.empty() ? '\0' : spec[0])) continue;
     if (code == 0) return 0;
-    std::string file =
-        code == COPY_WRITE_FAULT ? join_path(dest, spec.substr(directory_part(spec).size())) : source;
+    std::string name = spec.substr(spec.find_last_of("/\\:") + 1);  // npos + 1: the whole text
+    std::string file = code == COPY_WRITE_FAULT ? join_path(dest, name) : source;
     ULONG answer = copy_error(code, file);
     if (answer == 2) continue;
     return answer == 1 ? 0 : code;

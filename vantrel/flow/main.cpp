@@ -8,9 +8,10 @@
 
 int main(int argc, char* argv[]) {
   if (!installer_start(argc > 0 ? argv[0] : "")) return 0;
-  if (WinDlgBox(HWND_DESKTOP, vantrel_client, MainDlgProc, NULLHANDLE, DLG_MAIN, nullptr) != 1) {
+  ULONG answer = WinDlgBox(HWND_DESKTOP, vantrel_client, MainDlgProc, NULLHANDLE, DLG_MAIN, nullptr);
+  if (answer != 1) {  // Cancel (0), or the dialog could not be shown at all
     WinDestroyWindow(vantrel_client);
-    return 1;
+    return answer == 0 ? 1 : 0;
   }
   progress_show(vantrel_client);
   if (!copy_file_groups("app.tree")) return 0;
