@@ -3,6 +3,10 @@
 
 #include "vantrel/script/install_script.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
 HAB vantrel_hab = NULLHANDLE;
 HMQ vantrel_hmq = NULLHANDLE;
 HWND vantrel_frame = NULLHANDLE;
@@ -28,7 +32,8 @@ VOID options_read(VOID) {
     script_field(line, 1, &on);
     script_field(line, 2, &size);
     vantrel_options[i].on = on.compare(0, 1, "1") == 0;
-    vantrel_options[i].size_kb = (LONG)strtol(size.c_str(), nullptr, 10);
+    long long kb = strtoll(size.c_str(), nullptr, 10);  // a figure beyond 32 bits is kept at its end
+    vantrel_options[i].size_kb = (LONG)std::clamp<long long>(kb, INT32_MIN, INT32_MAX);
   }
 }
 
