@@ -103,7 +103,9 @@ TEST_F(Copy, ReadOnlyDestination) {
   no_scratch();
   chmod(target("GOLF.HLP").c_str(), 0644);
   chmod((dir + "/c/GOLF").c_str(), 0555);  // a read-only target folder
-  if (geteuid() != 0) EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), COPY_WRITE_FAULT);
+  if (geteuid() != 0) {                    // the superuser writes into any folder
+    EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), COPY_WRITE_FAULT);
+  }
   chmod((dir + "/c/GOLF").c_str(), 0755);
   EXPECT_EQ(read_file(target("GOLF.HLP")), "old help");
 }

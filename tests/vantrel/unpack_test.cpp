@@ -9,9 +9,9 @@
 namespace {
 
 // A packed file: header with table offset 4 and the unpacked size, table 'a' to 'f', codes.
-std::vector<BYTE> packed(ULONG size, std::vector<BYTE> codes) {
+std::vector<BYTE> packed(ULONG size, const std::vector<BYTE>& codes) {
   std::vector<BYTE> p = {0, 4, (BYTE)(size >> 8), (BYTE)size, 'a', 'b', 'c', 'd', 'e', 'f'};
-  p.insert(p.end(), codes.begin(), codes.end());
+  for (BYTE b : codes) p.push_back(b);
   return p;
 }
 
@@ -41,7 +41,9 @@ TEST(Unpack, Table) {
     std::vector<BYTE> out;
     int code = unpack_bm(c.file.data(), (ULONG)c.file.size(), &out);
     EXPECT_EQ(code, c.code) << c.name;
-    if (code == 0) EXPECT_EQ(std::string(out.begin(), out.end()), c.out) << c.name;
+    if (code == 0) {
+      EXPECT_EQ(std::string(out.begin(), out.end()), c.out) << c.name;
+    }
   }
 }
 
