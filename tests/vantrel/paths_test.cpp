@@ -1,4 +1,4 @@
-// Path specifications, joining, directory parts, directory creation, and the drive-root check.
+// Script paths, joining, directory parts, directory creation, and the drive-root check.
 #include "vantrel_test_support.h"
 
 #include "vantrel/copy/copy.h"
@@ -9,10 +9,10 @@ namespace {
 class Paths : public VantrelTest {};
 
 struct ResolveCase {
-  const char *disks, *source, *spec, *expected;
+  const char *disks, *source, *text, *expected;
 };
 
-TEST_F(Paths, ResolveSpecifications) {
+TEST_F(Paths, ResolveScriptPaths) {
   const ResolveCase cases[] = {
       {"1 = \".\\DISK1\", \"Disk 1\"", "A:\\", "1:GOLF.EXE", "A:\\DISK1\\GOLF.EXE"},
       {"1 = \".\\DISK1\", \"Disk 1\"", "A:\\DISK1", "1:GOLF.EXE", "A:\\DISK1\\GOLF.EXE"},
@@ -31,7 +31,7 @@ TEST_F(Paths, ResolveSpecifications) {
   for (const ResolveCase& c : cases) {
     load_script(std::string("[disks]\n") + c.disks + "\n");
     vantrel_source_dir = c.source;
-    EXPECT_EQ(resolve_path(c.spec), c.expected) << c.disks << " from " << c.source << ": " << c.spec;
+    EXPECT_EQ(resolve_path(c.text), c.expected) << c.disks << " from " << c.source << ": " << c.text;
   }
 }
 

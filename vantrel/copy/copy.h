@@ -1,4 +1,4 @@
-// Copying the file groups of the script: path specifications and their prefixes, directories,
+// Copying the file groups of the script: script paths and their prefixes, directories,
 // the packed .BM$ form, the disk prompt and the copy error dialog, and the result codes.
 #pragma once
 
@@ -21,8 +21,8 @@
 #define COPY_BUFFER 61440
 
 // ---- paths (paths.cpp) ---------------------------------------------------------------------------
-// A path specification of the script as a path: "L:", "D:", "0:" and [disks] characters resolved.
-std::string resolve_path(const std::string& spec);
+// A script path as a path: "L:", "D:", "0:" and [disks] characters resolved.
+std::string resolve_path(const std::string& text);
 // The directory text extended by the name (see the file).
 std::string join_path(const std::string& dir, const std::string& name);
 // The path without its last component; a drive root keeps its backslash.
@@ -43,7 +43,7 @@ int unpack_bm(const BYTE* packed, ULONG size, std::vector<BYTE>* out);
 bool is_packed_name(const std::string& name);
 
 // ---- copying (copy_files.cpp) --------------------------------------------------------------------
-// Copies the files matching the source specification (wildcards allowed) into directory dest.
+// Copies the files matching the source pattern (wildcards allowed) into directory dest.
 // Every file is written beside its destination and renamed into place only when complete and
 // flushed: a failure never destroys the previous file nor leaves a file that looks complete.
 // Result 0 or a copy code; *failed gets the path the error concerns.
@@ -52,8 +52,8 @@ int copy_files(const std::string& source, const std::string& dest, std::string* 
 // ---- groups (copy_groups.cpp) --------------------------------------------------------------------
 // Copies every selected group of section `tree` (normally "app.tree"). TRUE when all were copied.
 BOOL copy_file_groups(PCSZ tree);
-// Copies one group to the destination specification: 0 or the code that ended it.
-int copy_group(const std::string& group, const std::string& dest_spec);
+// Copies one group to the destination path: 0 or the code that ended it.
+int copy_group(const std::string& group, const std::string& dest_path);
 
 // ---- dialogs (copy_dialogs.cpp) ----------------------------------------------------------------------
 // The disk prompt for disk character x: TRUE for OK (the source directory may have changed).

@@ -1,4 +1,4 @@
-// Copying the files that match one source specification into a destination directory.
+// Copying the files that match one source pattern into a destination directory.
 //
 // A file is written under a scratch name beside its destination (<name>.$$$), given the source's
 // dates and times, flushed, and only then renamed over the destination in one step; the folder's
@@ -115,7 +115,7 @@ int copy_one(copy_job* job, std::string* failed) {
   return code;
 }
 
-// The job for found file `name`: source beside the specification, destination in dest (a packed
+// The job for found file `name`: source beside the pattern, destination in dest (a packed
 // file's name ending in 'p' instead of '$').
 copy_job copy_job_for(const std::string& source, const std::string& dest, const char* name) {
   copy_job job;

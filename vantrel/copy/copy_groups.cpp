@@ -16,13 +16,13 @@ bool group_selected(const std::string& field1) {
   return field1.size() >= 5 && field1[0] == '#' && option_selected(field1[4]);
 }
 
-// Makes the group's destination directory: the resolved specification, or, when that cannot be
+// Makes the group's destination directory: the resolved path, or, when that cannot be
 // made and it is "x:..\rest", "x:rest". "" when neither can be made.
-std::string group_destination(const std::string& spec) {
-  std::string dir = resolve_path(spec);
+std::string group_destination(const std::string& text) {
+  std::string dir = resolve_path(text);
   if (create_directory(dir) == 0) return dir;
-  if (spec.size() > 5 && spec[1] == ':' && spec.compare(2, 3, "..\\") == 0) {
-    dir = resolve_path(spec.substr(0, 2) + spec.substr(5));
+  if (text.size() > 5 && text[1] == ':' && text.compare(2, 3, "..\\") == 0) {
+    dir = resolve_path(text.substr(0, 2) + text.substr(5));
     if (create_directory(dir) == 0) return dir;
   }
   return "";
@@ -39,14 +39,14 @@ VOID group_show_file(const char* line) {
 // Copies the files of one line until they are copied, skipped or given up: 0 (copied or
 // skipped) or the code that ends the group.
 int group_copy_line(const char* line, const std::string& dest) {
-  std::string spec, failed;
-  script_field(line, 1, &spec);
+  std::string text, failed;
+  script_field(line, 1, &text);
   for (;;) {
-    std::string source = resolve_path(spec);
+    std::string source = resolve_path(text);
     int code = copy_files(source, dest, &failed);
-    if (code == COPY_NOT_FOUND && disk_prompt(spec.empty() ? '\0' : spec[0])) continue;
+    if (code == COPY_NOT_FOUND && disk_prompt(text.empty() ? '\0' : text[0])) continue;
     if (code == 0) return 0;
-    std::string name = spec.substr(spec.find_last_of("/\\:") + 1);  // npos + 1: the whole text
+    std::string name = text.substr(text.find_last_of("/\\:") + 1);  // npos + 1: the whole text
     std::string file = code == COPY_WRITE_FAULT ? join_path(dest, name) : source;
     ULONG answer = copy_error(code, file);
     if (answer == 2) continue;
@@ -56,11 +56,11 @@ int group_copy_line(const char* line, const std::string& dest) {
 
 }  // namespace
 
-int copy_group(const std::string& group, const std::string& dest_spec) {
-  if (group.empty() || dest_spec.empty()) return 0;
-  std::string dest = group_destination(dest_spec);
+int copy_group(const std::string& group, const std::string& dest_path) {
+  if (group.empty() || dest_path.empty()) return 0;
+  std::string dest = group_destination(dest_path);
   if (dest.empty()) {
-    copy_error(COPY_NO_DIRECTORY, resolve_path(dest_spec));
+    copy_error(COPY_NO_DIRECTORY, resolve_path(dest_path));
     return COPY_NO_DIRECTORY;
   }
   const char* line = script_find_section(group[0] == '#' ? group.c_str() + 1 : group.c_str());

@@ -1,4 +1,4 @@
-// Path specifications of the script and the path helpers of the copying: prefixes, joining,
+// Script paths and the path helpers of the copying: prefixes, joining,
 // directory parts, directory creation, and the check that keeps a path on its drive.
 #include "vantrel/copy/copy.h"
 
@@ -48,11 +48,11 @@ bool path_prefix_dir(char x, std::string* dir) {
 
 }  // namespace
 
-std::string resolve_path(const std::string& spec) {
-  if (spec.size() < 2 || spec[1] != ':') return spec;
+std::string resolve_path(const std::string& text) {
+  if (text.size() < 2 || text[1] != ':') return text;
   std::string dir;
-  if (!path_prefix_dir(spec[0], &dir)) return spec;
-  return spec.size() > 2 ? join_path(dir, spec.substr(2)) : dir;
+  if (!path_prefix_dir(text[0], &dir)) return text;
+  return text.size() > 2 ? join_path(dir, text.substr(2)) : dir;
 }
 
 std::string join_path(const std::string& dir, const std::string& name) {

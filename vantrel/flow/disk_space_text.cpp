@@ -44,14 +44,14 @@ std::string disk_checked_format(const std::string& f) {
     bool integer = false;
     size_t n = disk_conversion(f, i, &integer);
     if (n == 0 || (integer && ++conversions > 1)) return "";
-    std::string spec = f.substr(i, n);
+    std::string text = f.substr(i, n);
     if (integer) {
-      char kind = spec.back();
-      spec.pop_back();
-      if (!spec.empty() && spec.back() == 'l') spec.pop_back();
-      spec += kind == 'i' ? "lli" : "lld";  // %u shows the same for the sizes, which are never below 0
+      char kind = text.back();
+      text.pop_back();
+      if (!text.empty() && text.back() == 'l') text.pop_back();
+      text += kind == 'i' ? "lli" : "lld";  // %u shows the same for the sizes, which are never below 0
     }
-    checked += spec;
+    checked += text;
     i += n - 1;
   }
   return conversions == 1 ? checked : "";
