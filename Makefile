@@ -5,8 +5,9 @@ BUILD   ?= build
 ASAN    ?= build-asan
 RELEASE ?= build-release
 WERROR  ?= $(if $(CI),ON,OFF)
+DISK    ?= $(BUILD)/disk
 
-.PHONY: all deps deps-test build build-asan run test test-asan bench format clean
+.PHONY: all deps deps-test build build-asan run test test-asan bench disk format clean
 
 all: build
 
@@ -39,6 +40,10 @@ bench: deps-test build
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTEVORA_TESTS=OFF >/dev/null
 	cmake --build $(RELEASE) -j $(JOBS) --target tevora_bench
 	@scripts/run-bench.sh $(RELEASE)/bench/tevora_bench
+
+# An installation disk of Tevora in $(DISK): run ./vantrel there to install the score keeper.
+disk: build
+	@scripts/make-disk.sh $(BUILD) $(DISK)
 
 # Formats every C++ source of the tree with the root .clang-format.
 format:

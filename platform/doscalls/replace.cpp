@@ -5,6 +5,7 @@
 // flush the new file; make the backup name a second name of the old target (a hard link, or a
 // flushed copy where the file system has no links); rename the new file over the target (one
 // atomic step); flush the directory so the rename itself survives a crash.
+#include "doscalls_ext.h"
 #include "doscalls_internal.h"
 #include "doscalls_ext.h"
 
@@ -110,4 +111,25 @@ APIRET TvxReplaceHeldFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup, HFILE hfT
   if (rc == NO_ERROR && !backup.empty() && dos_dirname(backup) != dos_dirname(target))
     rc = replace_sync(dos_dirname(backup), O_DIRECTORY);
   return rc;
+}
+
+// As TvxReplaceFile without a backup, leaving the flush of the directory to TvxFlushDirectory
+// (doscalls_ext.h): the target is the old or the new complete file at every instant all the same.
+APIRET TvxReplaceFileUnflushed(PCSZ pszNew, PCSZ pszTarget) {
+  dos_enter();
+  std::string src, target;
+  APIRET rc = dos_host_path(pszNew, &src, 0);
+  if (rc == NO_ERROR) rc = dos_host_path(pszTarget, &target, 0);
+  bool targetExists = false;
+  if (rc == NO_ERROR) rc = replace_check(src, target, &targetExists);
+  if (rc == NO_ERROR) rc = replace_sync(src, 0);
+  if (rc == NO_ERROR) rc = replace_swap(src, target, "", targetExists, -1);
+  return rc;
+}
+
+APIRET TvxFlushDirectory(PCSZ pszDir) {
+  dos_enter();
+  std::string dir;
+  APIRET rc = dos_host_path(pszDir, &dir, 0);
+  return rc == NO_ERROR ? replace_sync(dir, O_DIRECTORY) : rc;
 }

@@ -5,7 +5,9 @@
 // title; a WPProgram object is a Desktop Entry file (<title>.desktop) in its folder, with Exec,
 // Path (start-up directory) and Icon from the setup string. An ASSOCFILTER registers its file
 // patterns as a MIME type (application/x-tevora-<program name>) in the user's shared-mime-info
-// database ($XDG_DATA_HOME/mime) and names it in MimeType.
+// database ($XDG_DATA_HOME/mime) and names it in MimeType; the entry is also put in
+// $XDG_DATA_HOME/applications (tevora-<program name>.desktop), where file managers find the
+// program that opens the type, and both caches are rebuilt.
 //
 // Setup strings are KEY=value pairs separated by ';' (keys in any letter case; values may be
 // comma lists). Understood: OBJECTID, EXENAME, STARTUPDIR, ICONFILE, ASSOCFILTER, PROGTYPE;

@@ -80,7 +80,10 @@ std::string wp_mime_type(const std::string& exec);
 // Writes the package of type with its glob patterns; false when it cannot be written.
 bool wp_mime_write(const std::string& type, const std::string& comment,
                    const std::vector<std::string>& patterns);
-// Removes the package of type.
+// Writes the program's Desktop Entry for type into the applications folder; false on failure.
+bool wp_mime_write_app(const std::string& type, const std::string& entry);
+// Removes the package of type and its applications entry.
 void wp_mime_remove(const std::string& type);
-// Rebuilds the user's MIME database when update-mime-database is on PATH.
+// Rebuilds the user's MIME database and applications cache (update-mime-database and
+// update-desktop-database, when they are on PATH).
 void wp_mime_update();

@@ -1,5 +1,8 @@
 // MIME packages of program objects with file types: one shared-mime-info package per type in
-// $XDG_DATA_HOME/mime/packages, and the database rebuilt with update-mime-database.
+// $XDG_DATA_HOME/mime/packages, and the database rebuilt with update-mime-database. The program's
+// Desktop Entry also goes to $XDG_DATA_HOME/applications (tevora-<name>.desktop), where file
+// managers look for the programs that open a type, and that folder's cache is rebuilt with
+// update-desktop-database.
 #include "pmwp/pmwp_internal.h"
 
 #include <cctype>
@@ -18,6 +21,12 @@ namespace {
 const char wp_mime_prefix[] = "application/x-tevora-";
 
 std::string wp_mime_dir() { return wp_data_home() + "/mime"; }
+std::string wp_apps_dir() { return wp_data_home() + "/applications"; }
+
+// The applications entry of a type: tevora-<name>.desktop.
+std::string wp_mime_app_entry(const std::string& type) {
+  return wp_apps_dir() + "/tevora-" + type.substr(sizeof wp_mime_prefix - 1) + ".desktop";
+}
 
 // The package file of a type: tevora-<name>.xml.
 std::string wp_mime_package(const std::string& type) {
@@ -91,16 +100,24 @@ bool wp_mime_write(const std::string& type, const std::string& comment,
   return wp_make_dirs(wp_mime_dir() + "/packages") && wp_write_file(wp_mime_package(type), xml, 0644);
 }
 
-void wp_mime_remove(const std::string& type) { unlink(wp_mime_package(type).c_str()); }
+bool wp_mime_write_app(const std::string& type, const std::string& entry) {
+  return wp_make_dirs(wp_apps_dir()) && wp_write_file(wp_mime_app_entry(type), entry, 0644);
+}
 
-// Runs update-mime-database on the user's database and waits; its output is not shown, since the
-// programs that create objects have no console. Without the tool the packages are picked up by
-// the next rebuild.
-void wp_mime_update() {
-  std::string tool = wp_find_program("update-mime-database");
+void wp_mime_remove(const std::string& type) {
+  unlink(wp_mime_package(type).c_str());
+  unlink(wp_mime_app_entry(type).c_str());
+}
+
+namespace {
+
+// Runs a cache tool of the desktop (found on PATH) on dir and waits; its output is not shown,
+// since the programs that create objects have no console. Without the tool the files are picked
+// up by the next rebuild.
+void wp_run_tool(const char* name, std::string dir) {
+  std::string tool = wp_find_program(name);
   if (tool.empty()) return;
-  std::string dir = wp_mime_dir();
-  char* argv[] = {const_cast<char*>("update-mime-database"), dir.data(), nullptr};
+  char* argv[] = {const_cast<char*>(name), dir.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -111,4 +128,13 @@ void wp_mime_update() {
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   }
   posix_spawn_file_actions_destroy(&actions);
+}
+
+}  // namespace
+
+// Rebuilds the user's MIME database and the cache of the applications folder.
+void wp_mime_update() {
+  wp_run_tool("update-mime-database", wp_mime_dir());
+  struct stat st;
+  if (stat(wp_apps_dir().c_str(), &st) == 0) wp_run_tool("update-desktop-database", wp_apps_dir());
 }

@@ -127,7 +127,9 @@ bool wp_settle_path(wp_request* r, const std::string& replaced_path) {
 // desktops want of launchers they may start).
 bool wp_write_object(const wp_request& r) {
   if (r.cls == "WPFolder") return wp_make_dirs(r.path);
-  if (!r.mime.empty() && !wp_mime_write(r.mime, r.comment, r.patterns)) return false;
+  if (!r.mime.empty() &&
+      (!wp_mime_write(r.mime, r.comment, r.patterns) || !wp_mime_write_app(r.mime, r.text)))
+    return false;
   return wp_write_file(r.path, r.text, 0755);
 }
 

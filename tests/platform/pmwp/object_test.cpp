@@ -57,6 +57,9 @@ TEST_F(ObjectTest, FolderWithTwoProgramsCreatedTwiceHasNoDuplicates) {
   EXPECT_EQ(list(desktop + "/Tevora"), (std::set<std::string>{"Install.desktop", "Tevora Golf.desktop"}));
   EXPECT_EQ(registry().size(), 3u);
   EXPECT_EQ(list(data + "/mime/packages"), (std::set<std::string>{"tevora-golf.xml"}));
+  // The program that opens the type, where file managers look for it.
+  std::string app = read_file(data + "/applications/tevora-golf.desktop");
+  EXPECT_NE(app.find("MimeType=application/x-tevora-golf;"), std::string::npos) << app;
 }
 
 TEST_F(ObjectTest, EntriesPassDesktopFileValidateAndCarryTheSetup) {
@@ -131,6 +134,7 @@ TEST_F(ObjectTest, AFileTypeNoLongerNamedLosesItsPackage) {
   EXPECT_EQ(again, h[0]);
   EXPECT_EQ(list(desktop + "/Tevora"), (std::set<std::string>{}));
   EXPECT_EQ(list(data + "/mime/packages"), (std::set<std::string>{}));
+  EXPECT_FALSE(list(data + "/applications").count("tevora-golf.desktop"));
   write_file(dir + "/x.rnd", "text\n");
   EXPECT_NE(content_type(dir + "/x.rnd"), "application/x-tevora-golf");
 }

@@ -1,0 +1,243 @@
+// Copying files and groups: bytes, dates and permissions kept, packed files unpacked, and every
+// failure leaving the previous destination file as it was; disk prompts and the copy error dialog.
+#include "vantrel_test_support.h"
+
+#include "vantrel/copy/copy.h"
+#include "vantrel/flow/installer.h"
+#include "vantrel/packer/pack.h"
+#include "vantrel/resources/vantrel_ids.h"
+
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <utime.h>
+
+namespace {
+
+class Copy : public VantrelTest {
+ protected:
+  void SetUp() override {
+    VantrelTest::SetUp();
+    setenv("OS2_DRIVE_A", (dir + "/a").c_str(), 1);
+    vantrel_source_dir = "A:\\";
+    vantrel_target_dir = "C:\\GOLF";
+    create_directory("C:\\GOLF");
+  }
+  std::string disk(const std::string& name) { return dir + "/a/" + name; }
+  std::string target(const std::string& name) { return dir + "/c/GOLF/" + name; }
+  std::string packed_file(const std::string& bytes) {
+    std::vector<uint8_t> p;
+    EXPECT_TRUE(pack_bm(std::vector<uint8_t>(bytes.begin(), bytes.end()), &p));
+    return std::string(p.begin(), p.end());
+  }
+  // No scratch file of a copy is left in the target.
+  void no_scratch() {
+    for (auto& e : std::filesystem::directory_iterator(dir + "/c/GOLF"))
+      EXPECT_EQ(e.path().string().find(".$$$"), std::string::npos) << e.path();
+  }
+};
+
+TEST_F(Copy, FilesKeepBytesDatesAndExecutePermission) {
+  write_file(disk("DISK1/GOLF"), "program");
+  chmod(disk("DISK1/GOLF").c_str(), 0755);
+  write_file(disk("DISK1/GOLF.HLP"), "help");
+  struct utimbuf when = {1000000000, 1000000000};  // 2001-09-09, an even second
+  utime(disk("DISK1/GOLF.HLP").c_str(), &when);
+  std::string failed;
+  EXPECT_EQ(copy_files("A:\\DISK1\\GOLF*", "C:\\GOLF", &failed), 0);
+  EXPECT_EQ(read_file(target("GOLF")), "program");
+  EXPECT_EQ(read_file(target("GOLF.HLP")), "help");
+  struct stat st;
+  ASSERT_EQ(stat(target("GOLF.HLP").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtime, 1000000000);
+  EXPECT_FALSE(st.st_mode & S_IXUSR);
+  ASSERT_EQ(stat(target("GOLF").c_str(), &st), 0);
+  EXPECT_TRUE(st.st_mode & S_IXUSR);
+  no_scratch();
+}
+
+TEST_F(Copy, PackedFileIsUnpacked) {
+  std::string picture(30000, 'p');
+  write_file(disk("LOGO.BM$"), packed_file(picture));
+  std::string failed;
+  EXPECT_EQ(copy_files("A:\\LOGO.BM$", "C:\\GOLF", &failed), 0);
+  EXPECT_EQ(read_file(target("LOGO.BMp")), picture);
+  EXPECT_FALSE(exists(target("LOGO.BM$")));
+}
+
+struct FailCase {
+  const char* name;
+  std::string source;  // LOGO.BM$ on the disk
+  int code;
+};
+
+// A failed copy leaves the previous destination as it was, and no file that looks complete.
+TEST_F(Copy, FailureKeepsThePreviousFile) {
+  std::string lying = packed_file(std::string(100, 'x'));
+  lying[3] = (char)200;  // claims 200 bytes, holds runs for 100
+  const FailCase cases[] = {
+      {"packed file of 61,441 bytes", std::string(61441, '\x01'), COPY_NO_MEMORY},
+      {"packed file claiming more than its runs", lying, COPY_READ_FAULT},
+      {"packed file with a short header", "ab", COPY_READ_FAULT},
+  };
+  for (const FailCase& c : cases) {
+    write_file(disk("LOGO.BM$"), c.source);
+    write_file(target("LOGO.BMp"), "previous picture");
+    std::string failed;
+    EXPECT_EQ(copy_files("A:\\LOGO.BM$", "C:\\GOLF", &failed), c.code) << c.name;
+    EXPECT_EQ(read_file(target("LOGO.BMp")), "previous picture") << c.name;
+    no_scratch();
+  }
+}
+
+TEST_F(Copy, ReadOnlyDestination) {
+  write_file(disk("GOLF.HLP"), "new help");
+  write_file(target("GOLF.HLP"), "old help");
+  chmod(target("GOLF.HLP").c_str(), 0444);
+  std::string failed;
+  EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), COPY_WRITE_FAULT);
+  EXPECT_EQ(read_file(target("GOLF.HLP")), "old help");
+  no_scratch();
+  chmod(target("GOLF.HLP").c_str(), 0644);
+  chmod((dir + "/c/GOLF").c_str(), 0555);  // a read-only target folder
+  if (geteuid() != 0) {                    // the superuser writes into any folder
+    EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), COPY_WRITE_FAULT);
+  }
+  chmod((dir + "/c/GOLF").c_str(), 0755);
+  EXPECT_EQ(read_file(target("GOLF.HLP")), "old help");
+}
+
+// A full disk (here: the file size limit) in the middle of a file.
+TEST_F(Copy, FullDiskKeepsThePreviousFile) {
+  write_file(disk("BIG.DAT"), std::string(200000, 'n'));
+  write_file(target("BIG.DAT"), "old data");
+  pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limit = {100000, 100000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string failed;
+    _exit(copy_files("A:\\BIG.DAT", "C:\\GOLF", &failed));
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), COPY_WRITE_FAULT);
+  EXPECT_EQ(read_file(target("BIG.DAT")), "old data");
+  no_scratch();
+}
+
+TEST_F(Copy, MissingSourceAndClimbingPaths) {
+  std::string failed;
+  EXPECT_EQ(copy_files("A:\\NOTHERE.*", "C:\\GOLF", &failed), COPY_NOT_FOUND);
+  EXPECT_EQ(copy_files("A:\\..\\..\\etc\\passwd", "C:\\GOLF", &failed), COPY_PATH_REFUSED);
+  EXPECT_FALSE(exists(target("passwd")));
+}
+
+// Groups: the selected ones are copied; the destination "x:..\rest" falls back to "x:rest".
+TEST_F(Copy, SelectedGroupsAndDestinations) {
+  write_file(disk("DISK1/PROG"), "program");
+  write_file(disk("DISK1/EXTRA"), "extra");
+  write_file(disk("DISK1/SHARED"), "shared");
+  load_script(
+      "[disks]\n1 = \".\\DISK1\", \"Disk 1\"\n"
+      "[app.tree]\n#app0, 0:\n#ext1, 0:EXTRA\n#shr0, 0:..\\SHARED\n"
+      "[app0]\n1:PROG, \"Program\"\n[ext1]\n1:EXTRA\n[shr0]\n1:SHARED\n");
+  vantrel_options[0].on = TRUE;
+  vantrel_target_dir = "C:\\";  // so C:\..\SHARED climbs and C:SHARED is taken instead
+  EXPECT_TRUE(copy_file_groups("app.tree"));
+  EXPECT_EQ(read_file(dir + "/c/PROG"), "program");
+  EXPECT_EQ(read_file(dir + "/c/SHARED/SHARED"), "shared");
+  EXPECT_FALSE(exists(dir + "/c/EXTRA"));
+  EXPECT_FALSE(copy_file_groups("no.tree"));
+}
+
+struct ErrorTextCase {
+  int code;
+  const char* text;
+};
+
+TEST_F(Copy, ErrorTexts) {
+  const ErrorTextCase cases[] = {
+      {2, "File not found; unable to copy file\nA:\\X"},
+      {8, "Insufficient memory\nA:\\X"},
+      {30, "DOS Error #30\nA:\\X"},
+      {-1, "DOS Error #-1\nA:\\X"},
+      {3, "Path not found; unable to copy file\nA:\\X"},
+      {112, "Network error; unable to copy file\nA:\\X"},
+  };
+  for (const ErrorTextCase& c : cases) EXPECT_EQ(copy_error_text(c.code, "A:\\X"), c.text) << c.code;
+}
+
+// The disk prompt answered with a folder that does not exist asks again; then with the right
+// one, which already names the disk's folder and so is taken as it is.
+TEST_F(Copy, DiskPromptChangesTheSource) {
+  write_file(disk("ELSEWHERE/DISK1/GOLF"), "program");
+  load_script("[disks]\n1 = \".\\DISK1\", \"Tevora Disk 1\"\n[g]\n1:GOLF, \"Program\"\n");
+  std::string label1, label2;
+  User user({{DLG_DISK, text_of(IDT_DISK_LABEL, &label1)},
+             {DLG_DISK, set_text(IDE_DISK_SOURCE, "A:\\NOWHERE")},
+             {DLG_DISK, command(DID_OK)},
+             {DLG_DISK, text_of(IDT_DISK_LABEL, &label2)},
+             {DLG_DISK, set_text(IDE_DISK_SOURCE, "A:\\ELSEWHERE\\DISK1")},
+             {DLG_DISK, command(DID_OK)}});
+  EXPECT_EQ(copy_group("#g", "0:"), 0);
+  user.finish();
+  EXPECT_EQ(label1, "Tevora Disk 1");
+  EXPECT_EQ(label2, "Tevora Disk 1");
+  EXPECT_EQ(vantrel_source_dir, "A:\\ELSEWHERE\\DISK1");
+  EXPECT_EQ(read_file(target("GOLF")), "program");
+}
+
+// Cancel in the disk prompt leads to the copy error dialog: Skip goes on, Exit (confirmed) ends.
+TEST_F(Copy, SkipAndExit) {
+  write_file(disk("DISK1/B"), "b");
+  load_script("[disks]\n1 = \".\\DISK1\"\n[g]\n1:A\n1:B\n");
+  std::string error, confirm_text;
+  {
+    User user({{DLG_DISK, command(DID_CANCEL)},
+               {DLG_COPY_ERROR, text_of(IDT_COPY_ERROR, &error)},
+               {DLG_COPY_ERROR, command(DID_COPY_SKIP)}});
+    EXPECT_EQ(copy_group("#g", "0:"), 0);
+  }
+  EXPECT_EQ(error, "File not found; unable to copy file\nA:\\DISK1\\A");
+  EXPECT_EQ(read_file(target("B")), "b");
+  {
+    User user({{DLG_DISK, command(DID_CANCEL)},
+               {DLG_COPY_ERROR, command(DID_COPY_EXIT)},
+               {BOX, answer(&confirm_text, MBID_YES)}});
+    EXPECT_EQ(copy_group("#g", "0:"), COPY_NOT_FOUND);
+  }
+  EXPECT_EQ(confirm_text,
+            "Application installation is not yet complete. Are you sure you want to exit Install ?");
+}
+
+// A write error names the destination: the target folder joined with the source's file name.
+TEST_F(Copy, WriteErrorNamesTheDestination) {
+  write_file(disk("SUB/X"), "new");
+  write_file(target("X"), "old");
+  chmod(target("X").c_str(), 0444);
+  load_script("[disks]\n1 = \"A:\\\"\n[g]\n1:SUB\\X\n");
+  std::string error;
+  User user({{DLG_COPY_ERROR, text_of(IDT_COPY_ERROR, &error)}, {DLG_COPY_ERROR, command(DID_COPY_SKIP)}});
+  EXPECT_EQ(copy_group("#g", "0:"), 0);
+  user.finish();
+  EXPECT_EQ(error, "Write error; unable to copy file\nC:\\GOLF\\X");
+  EXPECT_EQ(read_file(target("X")), "old");
+}
+
+// A destination that climbs above its drive's root is refused with the copy error dialog.
+TEST_F(Copy, DestinationAboveTheRootIsRefused) {
+  load_script("[g]\nA:X\n");
+  std::string error;
+  User user({{DLG_COPY_ERROR, text_of(IDT_COPY_ERROR, &error)}, {DLG_COPY_ERROR, command(DID_COPY_SKIP)}});
+  EXPECT_EQ(copy_group("#g", "C:..\\..\\..\\ESCAPE"), COPY_NO_DIRECTORY);
+  user.finish();
+  EXPECT_EQ(error.substr(0, 14), "DOS Error #-1\n");
+  EXPECT_FALSE(exists(dir + "/ESCAPE"));
+}
+
+}  // namespace
