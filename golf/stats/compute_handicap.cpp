@@ -7,6 +7,7 @@
 // holes actually played. Counters are 16 bits and wrap; floats are stored back after every sum
 // and quotient.
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "golf/data/datafiles.h"
@@ -28,8 +29,6 @@ LONG puttscount;     // holes with a putt count
 BOOL any_processed;  // at least one round was processed
 
 roundstype round_buffer;  // the read-all loop's record buffer
-ULONG golfer_length;      // strlen(choosengolfer), taken once per run
-ULONG course_length;      // strlen(choosencourse)
 LONG history_start;       // the oldest total of a full history, while the file is read
 BOOL history_of_all;      // no course chosen: the history takes every processed round
 
@@ -119,10 +118,43 @@ void count_chosen_course(SHORT roundtotal, SHORT current_rating) {
   arraycount2 = (SHORT)((arraycount2 + 1) % RING_SIZE);
 }
 
-// TRUE when the name field of `size` bytes holds the text of `length` characters at `text`.
-inline BOOL field_is(const CHAR* field, ULONG size, PCSZ text, ULONG length) {
-  return length <= size && std::memcmp(field, text, length) == 0 && (length == size || field[length] == 0);
+// What a name field must hold to name the chosen golfer or course: the name's text and, when the
+// field has room for it, the zero byte after it. A field is compared with it a word at a time.
+#define PATTERN_WORDS 5  // the golfer's 35-byte field, the longest
+typedef struct _name_pattern {
+  unsigned long long text[PATTERN_WORDS], mask[PATTERN_WORDS];
+  int words;      // words compared
+  BOOL too_long;  // the name is longer than the field: no field holds it
+} name_pattern;
+
+name_pattern golfer_pattern, course_pattern;
+
+void make_pattern(name_pattern* p, PCSZ text, ULONG size) {
+  ULONG length = (ULONG)std::strlen(text);
+  ULONG compared = length < size ? length + 1 : size;
+  UCHAR bytes[sizeof p->text] = {}, mask[sizeof p->mask] = {};
+  std::memcpy(bytes, text, length < compared ? length : compared);
+  std::memset(mask, 0xFF, compared);
+  std::memcpy(p->text, bytes, sizeof bytes);
+  std::memcpy(p->mask, mask, sizeof mask);
+  p->words = (int)(compared + 7) / 8;
+  p->too_long = length > size;
 }
+
+// TRUE when the field (with the pattern's whole words readable from its start) holds the name.
+inline BOOL field_holds(const CHAR* field, const name_pattern* p) {
+  unsigned long long differ = 0;
+  for (int i = 0; i < p->words; i++) {
+    unsigned long long w;
+    std::memcpy(&w, field + 8 * i, sizeof w);
+    differ |= (w ^ p->text[i]) & p->mask[i];
+  }
+  return differ == 0 && !p->too_long;
+}
+
+static_assert(sizeof(roundstype::name) <= 8 * PATTERN_WORDS &&
+              offsetof(roundstype, name) + 8 * PATTERN_WORDS <= sizeof(roundstype) &&
+              offsetof(roundstype, coursename) + 8 * PATTERN_WORDS <= sizeof(roundstype));
 
 // One round of the chosen golfer on a course that exists.
 void process_round(const roundstype* r, const course_entry* course) {
@@ -145,7 +177,7 @@ void process_round(const roundstype* r, const course_entry* course) {
   rounds_array[arraycount] = roundtotal;
   last5_array[arraycount] = roundtotal;
   rating_array[arraycount] = current_rating;
-  BOOL at_chosen_course = field_is(r->coursename, sizeof r->coursename, choosencourse, course_length);
+  BOOL at_chosen_course = field_holds(r->coursename, &course_pattern);
   if (history_of_all || at_chosen_course) append_history(roundtotal);
   if (at_chosen_course) count_chosen_course(roundtotal, current_rating);
   round_counter = add16(round_counter, 1);
@@ -155,7 +187,7 @@ void process_round(const roundstype* r, const course_entry* course) {
 // Read-all step over ROUNDS.DA2.
 void take_round(void* record, void*) {
   const roundstype* r = (const roundstype*)record;
-  if (!field_is(r->name, sizeof r->name, choosengolfer, golfer_length)) return;
+  if (!field_holds(r->name, &golfer_pattern)) return;
   const course_entry* course = stats_find_course(r->coursename, sizeof r->coursename);
   if (course != nullptr) process_round(r, course);
 }
@@ -208,8 +240,8 @@ void finish_block(VOID) {
 VOID compute_handicap(VOID) {
   reset_block();
   TvxDlgWaitPointer();
-  golfer_length = (ULONG)std::strlen(choosengolfer);
-  course_length = (ULONG)std::strlen(choosencourse);
+  make_pattern(&golfer_pattern, choosengolfer, sizeof round_buffer.name);
+  make_pattern(&course_pattern, choosencourse, sizeof round_buffer.coursename);
   history_of_all = !course_is_chosen();
   stats_load_course_table();
   // A round file that cannot be read to its end is taken as holding no rounds: figures from

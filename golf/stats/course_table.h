@@ -14,21 +14,34 @@
 
 // Room of the table: distinct course names held without reading the file again.
 #define COURSE_TABLE_SIZE 4096
+#define PAR_LANES_SIZE    64  // the 18 score fields of a round (54 bytes), in whole 16-byte vectors
 
 // One course, its numbers read from its text fields.
+// A course name as the table compares it: its text in whole 8-byte words, the bytes after the text
+// zero. A round's course field (30 bytes) fits it, so every name a round can give does.
+#define NAME_KEY_WORDS 4
+typedef struct _name_key {
+  unsigned long long words[NAME_KEY_WORDS];
+  ULONG length;
+} name_key;
+
 typedef struct _course_entry {
-  CHAR name[sizeof(coursetype::coursename)];  // the name's text, not zero-terminated when full
-  UCHAR name_length;
+  name_key name;
   SHORT rating;           // courserating
   SHORT par_total;        // the sum of the 18 pars
   SHORT par[HOLE_COUNT];  // hole by hole
+  // The pars of 3, 4 and 5 laid out as a round's score fields are, from the first score field on:
+  // hole h's at byte 3h, zero at every other byte and for any other par. The hole tally compares a
+  // round's scores with them sixteen bytes at a time.
+  UCHAR par_lanes[PAR_LANES_SIZE];
 } course_entry;
 
 // Reads COURSE.DAT into the table, replacing what it held. A missing file, or one that cannot be
 // opened or read to its end, leaves the table empty, as a file that holds no courses.
 VOID stats_load_course_table(VOID);
 
-// The first course named by the `size`-byte name field `name`, or NULL when COURSE.DAT (as the
-// last stats_load_course_table found it) holds no course of that name. The entry stays valid until
-// the next call.
+// The first course named by the `size`-byte name field `name` (of at most 30 bytes, and with at
+// least 32 bytes of its record from its start on, as a round's course field has), or NULL when
+// COURSE.DAT (as the last stats_load_course_table found it) holds no course of that name. The
+// entry stays valid until the next call.
 const course_entry* stats_find_course(const CHAR* name, ULONG size);

@@ -25,11 +25,27 @@ typedef struct _hole_tally {
 // Counts the holes of round r on course c into *t (cleared first).
 VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t);
 
+// Whole numbers up to 2^24 in size are exact in a float; past it, not all are.
+#define FLOAT_WHOLE 16777216.0
+
+// Adds to *figure the values of the holes `which` selects, one by one from the round.
+VOID add_hole_values_one_by_one(float* figure, const roundstype* r, const course_entry* c, int which);
+
 // Adds to *figure the values of the holes `which` selects: `sum` of them, whose sizes add up to
-// `size`, at once when that is exact, else hole by hole from the round.
-VOID add_hole_values(float* figure, LONG sum, LONG size, const roundstype* r, const course_entry* c,
-                     int which);
+// `size`, at once when that is exact, else hole by hole from the round. A float that only ever had
+// whole numbers added is a whole number; while its size and the sizes of the values stay within
+// 2^24, every partial sum is exact, so one addition is the same.
+inline VOID add_hole_values(float* figure, LONG sum, LONG size, const roundstype* r, const course_entry* c,
+                            int which) {
+  if ((*figure < 0 ? -(double)*figure : (double)*figure) + size <= FLOAT_WHOLE)
+    *figure = (float)((double)*figure + sum);
+  else
+    add_hole_values_one_by_one(figure, r, c, which);
+}
 
 // Adds `count` to a float that counts one by one: as adding 1 `count` times, which stops at 2^24
 // where a float's next whole number is out of reach.
-VOID add_ones(float* counter, LONG count);
+inline VOID add_ones(float* counter, LONG count) {
+  double total = (double)*counter + count;
+  *counter = total > FLOAT_WHOLE ? (float)FLOAT_WHOLE : (float)total;
+}

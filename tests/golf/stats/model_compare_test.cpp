@@ -4,6 +4,7 @@
 // course file larger than the course table, and 100,000 rounds of one golfer.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,9 +39,27 @@ const T& pick(std::mt19937& rng, const std::vector<T>& from) {
 
 bool one_in(std::mt19937& rng, int n) { return std::uniform_int_distribution<int>(1, n)(rng) == 1; }
 
-const std::vector<const char*> kCourseNames = {"Lakeside", "Heron Lake", "Pine Hill", "Old Mill",
-                                               NO_COURSE_TEXT};
-const std::vector<const char*> kGolfers = {"Ann Lee", "Bo Park", "Ann Leex"};
+// Names of every length a field may hold: one that fills a round's 30-byte course field, names
+// that differ only in their last byte, and one too long for a round to name.
+const std::vector<const char*> kCourseNames = {"Lakeside",
+                                               "Heron Lake",
+                                               "Pine Hill",
+                                               "Old Mill",
+                                               NO_COURSE_TEXT,
+                                               "Course 12",
+                                               "Course 13",
+                                               "The Thirty Character Long Club",
+                                               "The Thirty Character Long Clu",
+                                               "The Thirty Character Long Club Links"};
+const std::vector<const char*> kGolfers = {"Ann Lee", "Bo Park", "Ann Leex", "Bartholomew Featherstonehaugh"};
+
+// Fills the bytes of a name field after its text's terminator with other bytes now and then, as
+// files written by other programs have them: they are no part of the name.
+void dirty_after_text(std::mt19937& rng, std::string& record, size_t offset, size_t size) {
+  size_t end = record.find('\0', offset);
+  if (!one_in(rng, 4) || end == std::string::npos || end + 1 >= offset + size) return;
+  for (size_t i = end + 1; i < offset + size; i++) record[i] = "Zz9 "[i % 4];
+}
 
 // A field's text: mostly a usual value, sometimes an odd one.
 const char* field_text(std::mt19937& rng, const std::vector<const char*>& usual,
@@ -57,12 +76,14 @@ std::string random_course(std::mt19937& rng) {
               0, 3);
   for (int h = 0; h < HOLE_COUNT; h++)
     set_course_par(c, h, field_text(rng, {"3", "4", "4", "5"}, {"", "6", "0", "10", "-1", " 4", "x", "+5"}));
+  dirty_after_text(rng, c, 0, 40);
   return c;
 }
 
 std::string random_round(std::mt19937& rng) {
-  std::vector<const char*> courses = kCourseNames;
-  courses.push_back("Gone Links");  // a deleted course
+  std::vector<const char*> courses = {"Gone Links"};  // a deleted course
+  for (const char* name : kCourseNames)
+    if (std::strlen(name) <= 30) courses.push_back(name);  // what a round's field holds
   std::string r = round_record(pick(rng, kGolfers), pick(rng, courses), "04/03/05", "", "");
   bool nine = one_in(rng, 5);
   for (int h = 0; h < HOLE_COUNT; h++) {
@@ -73,6 +94,8 @@ std::string random_round(std::mt19937& rng) {
                                        {"0", "x", "-3", "12", " 5", "+4", "9", "999", "-99"}));
     set_round_putts(r, h, field_text(rng, {"1", "2", "2", "3", ""}, {"0", "x", "-1", "10", " 2"}));
   }
+  dirty_after_text(rng, r, 0, 35);
+  dirty_after_text(rng, r, 35, 30);
   return r;
 }
 
