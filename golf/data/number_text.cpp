@@ -27,10 +27,18 @@ static LONG number_from_bytes(const CHAR* text, ULONG length) {
 LONG number_from_text(PCSZ text) { return number_from_bytes(text, (ULONG)std::strlen(text)); }
 
 LONG number_from_field(const CHAR* field, ULONG size) {
+  // Most number fields hold one digit: read at once.
+  if (size >= 2 && (UCHAR)(field[0] - '0') < 10 && field[1] == 0) return field[0] - '0';
   return number_from_bytes(field, field_length(field, size));
 }
 
 ULONG field_length(const CHAR* field, ULONG size) {
+  // A short field is searched in place: calling out to search a few bytes costs more than it saves.
+  if (size <= 16) {
+    ULONG n = 0;
+    while (n < size && field[n] != 0) n++;
+    return n;
+  }
   const void* zero = std::memchr(field, 0, size);
   return zero ? (ULONG)((const CHAR*)zero - field) : size;
 }
@@ -41,6 +49,14 @@ BOOL field_equals_text(const CHAR* field, ULONG size, PCSZ text) {
 }
 
 PSZ write_number(PSZ at, LONG value, int width) {
+  if (value >= 0 && value < 1000) {  // the usual score, par, count or total: up to three digits
+    int n = value < 10 ? 1 : value < 100 ? 2 : 3;
+    for (int pad = width - n; pad > 0; pad--) *at++ = ' ';
+    if (n == 3) *at++ = (CHAR)('0' + value / 100);
+    if (n >= 2) *at++ = (CHAR)('0' + value / 10 % 10);
+    *at++ = (CHAR)('0' + value % 10);
+    return at;
+  }
   CHAR digits[12];
   int n = 0;
   ULONG magnitude = value < 0 ? 0u - (ULONG)value : (ULONG)value;

@@ -9,6 +9,8 @@
 
 #include "golf/data/datafiles.h"
 #include "golf/data/file_presence.h"
+#include "golf/data/name_key.h"
+#include "golf/reports/print_file.h"
 #include "golf/roster/roster_lists.h"
 
 namespace {
@@ -16,40 +18,33 @@ namespace {
 #define COURSE_SLOTS (2 * COURSE_TABLE_CAPACITY)  // a power of two, at most half full
 
 coursetype courses[COURSE_TABLE_CAPACITY];
+name_key keys[COURSE_TABLE_CAPACITY];                     // of the names of courses
+CHAR par_lines[COURSE_TABLE_CAPACITY][HOLES_BLOCK_SIZE];  // made when a report first needs one
+BOOL par_line_made[COURSE_TABLE_CAPACITY];
+CHAR scanned_par_line[HOLES_BLOCK_SIZE];  // of `scanned`
 ULONG course_count;
 SHORT slots[COURSE_SLOTS];  // index into courses + 1; 0 is a free slot
 BOOL overflowed;            // more names than the table holds: read the file per look-up
 coursetype scanned;         // the last match of a look-up by reading the file
 BOOL scan_found;
 
-ULONG name_hash(const CHAR* name, ULONG length) {
-  ULONG hash = 2166136261u;  // FNV-1a
-  for (ULONG i = 0; i < length; i++) hash = (hash ^ (BYTE)name[i]) * 16777619u;
-  return hash;
-}
-
-// The slot that holds `name` (length bytes), or the free slot where it would go.
-ULONG slot_of(const CHAR* name, ULONG length) {
-  ULONG slot = name_hash(name, length) & (COURSE_SLOTS - 1);
-  for (;;) {
-    if (slots[slot] == 0) return slot;
-    const coursetype* c = &courses[slots[slot] - 1];
-    if (field_length(c->coursename, sizeof c->coursename) == length &&
-        std::memcmp(c->coursename, name, length) == 0)
-      return slot;
-    slot = (slot + 1) & (COURSE_SLOTS - 1);
-  }
+// The slot that holds the course of that key, or the free slot where it would go.
+ULONG slot_of(const name_key* key) {
+  for (ULONG slot = name_key_hash(key) & (COURSE_SLOTS - 1);; slot = (slot + 1) & (COURSE_SLOTS - 1))
+    if (slots[slot] == 0 || name_keys_equal(&keys[slots[slot] - 1], key)) return slot;
 }
 
 // Read-all step: a course replaces an earlier one of the same name (the last match wins).
 void take_course(void* record, void*) {
   const coursetype* course = (const coursetype*)record;
-  ULONG length = field_length(course->coursename, sizeof course->coursename);
-  ULONG slot = slot_of(course->coursename, length);
+  name_key key;
+  if (!name_key_of(course->coursename, sizeof course->coursename, &key)) return;  // no round names it
+  ULONG slot = slot_of(&key);
   if (slots[slot] != 0) {
     courses[slots[slot] - 1] = *course;
   } else if (course_count < COURSE_TABLE_CAPACITY) {
     courses[course_count] = *course;
+    keys[course_count] = key;
     slots[slot] = (SHORT)++course_count;
   } else {
     overflowed = TRUE;
@@ -81,6 +76,7 @@ VOID report_load_course_table(VOID) {
   course_count = 0;
   overflowed = FALSE;
   std::memset(slots, 0, sizeof slots);
+  std::memset(par_line_made, 0, sizeof par_line_made);
   if (data_file_has_records(COURSE_FILE))
     read_all_records(COURSE_FILE, &courseinfo, sizeof courseinfo, take_course, NULL);
   std::memset(&courseinfo, 0, sizeof courseinfo);
@@ -88,6 +84,21 @@ VOID report_load_course_table(VOID) {
 
 const coursetype* report_find_course(const CHAR* coursename, ULONG size) {
   if (overflowed) return scan_course_file(coursename, size);
-  ULONG slot = slot_of(coursename, field_length(coursename, size));
+  name_key key;
+  if (!name_key_of(coursename, size, &key)) return NULL;
+  ULONG slot = slot_of(&key);
   return slots[slot] != 0 ? &courses[slots[slot] - 1] : NULL;
+}
+
+const CHAR* report_course_par_line(const coursetype* course) {
+  if (course < courses || course >= courses + course_count) {  // a course read from the file
+    format_par_line(scanned_par_line, course);
+    return scanned_par_line;
+  }
+  ULONG index = (ULONG)(course - courses);
+  if (!par_line_made[index]) {
+    format_par_line(par_lines[index], course);
+    par_line_made[index] = TRUE;
+  }
+  return par_lines[index];
 }

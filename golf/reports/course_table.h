@@ -14,5 +14,10 @@
 VOID report_load_course_table(VOID);
 
 // The last record of COURSE.DAT whose name equals the text of the round's course field (whole
-// texts, exact), or NULL when there is none. Valid until the next report_load_course_table.
+// texts, exact), or NULL when there is none. Valid until the next report_load_course_table. The
+// field has at least 32 bytes of its record from its start on, as a round's course field has.
 const coursetype* report_find_course(const CHAR* coursename, ULONG size);
+
+// The par line of a course report_find_course gave (format_par_line), made once per report for
+// each course of the table. Valid until the next look-up or report_load_course_table.
+const CHAR* report_course_par_line(const coursetype* course);

@@ -8,8 +8,9 @@
 namespace {
 
 // Writing a block at a time would cost a system call per block; a buffer of them costs one per
-// buffer, and the file is the same.
-#define PRINT_BUFFER_SIZE 65536
+// buffer, and the file is the same. Each system call has a cost of its own besides the bytes: a
+// megabyte at a time writes a report of thousands of rounds in a few.
+#define PRINT_BUFFER_SIZE 1048576
 
 HFILE hfPrint;
 APIRET print_rc;  // the first failed write
@@ -25,11 +26,16 @@ VOID flush_gathered(VOID) {
   gathered = 0;
 }
 
-VOID write_block(const CHAR* block, ULONG size) {
+// The next `size` bytes of the file, in the buffer: those gathered are written first when the
+// buffer has too few bytes left. A block is formatted where it will be written from.
+PSZ next_block(ULONG size) {
   if (gathered + size > sizeof buffer) flush_gathered();
-  std::memcpy(buffer + gathered, block, size);
+  PSZ at = buffer + gathered;
   gathered += size;
+  return at;
 }
+
+VOID write_block(const CHAR* block, ULONG size) { std::memcpy(next_block(size), block, size); }
 
 }  // namespace
 
@@ -42,66 +48,85 @@ APIRET open_print_file(VOID) {
   return print_rc;
 }
 
-// Appends the label and the text of a field of `size` bytes (up to its first zero byte).
-static PSZ put_labelled(PSZ at, PCSZ label, const CHAR* field, ULONG size) {
-  for (PCSZ c = label; *c; c++) *at++ = *c;
-  ULONG length = field_length(field, size);
-  std::memcpy(at, field, length);
-  return at + length;
+// Appends the label and the text of a field (up to its first zero byte). The whole field is
+// copied, a copy of known size being a few moves, and the bytes past its text are written over
+// by what follows.
+template <size_t N, size_t S>
+static PSZ put_labelled(PSZ at, const char (&label)[N], const CHAR (&field)[S]) {
+  std::memcpy(at, label, N - 1);
+  at += N - 1;
+  std::memcpy(at, field, S);
+  return at + field_length(field, S);
 }
 
 VOID format_heading(CHAR block[HEADING_BLOCK_SIZE], const roundstype* round, const coursetype* course) {
-  // At most 138 characters: every field is short of its block.
-  std::memset(block, 0, HEADING_BLOCK_SIZE);
-  PSZ at = put_labelled(block, "\r\nName  :  ", round->name, sizeof round->name);
-  at = put_labelled(at, "\r\nCourse:  ", round->coursename, sizeof round->coursename);
-  at = put_labelled(at, "\r\nDate  :  ", round->dateentered, sizeof round->dateentered);
-  at = put_labelled(at, "\r\nLength:  ", course->courselength, sizeof course->courselength);
-  put_labelled(at, "\r\nRating:  ", course->courserating, sizeof course->courserating);
+  // At most 138 characters, and the last field's whole copy ends short of the block too.
+  static_assert(5 * 11 + sizeof round->name + sizeof round->coursename + sizeof round->dateentered +
+                    sizeof course->courselength + sizeof course->courserating <=
+                HEADING_BLOCK_SIZE);
+  PSZ at = put_labelled(block, "\r\nName  :  ", round->name);
+  at = put_labelled(at, "\r\nCourse:  ", round->coursename);
+  at = put_labelled(at, "\r\nDate  :  ", round->dateentered);
+  at = put_labelled(at, "\r\nLength:  ", course->courselength);
+  at = put_labelled(at, "\r\nRating:  ", course->courserating);
+  std::memset(at, 0, HEADING_BLOCK_SIZE - (ULONG)(at - block));
+}
+
+// The number of a hole's field: one digit read here, anything else by the number reader.
+static inline LONG hole_field_number(const CHAR* field, ULONG size) {
+  if ((UCHAR)(field[0] - '0') < 10 && field[1] == 0) return field[0] - '0';
+  return number_from_field(field, size);
 }
 
 // "\r\n", the label, the 18 values ("%2d" then "%3d" each), " = " and the 16-bit total, then `end`.
 // Written by hand, not with snprintf: a report writes two of these lines for every round.
-static VOID format_holes(CHAR block[HOLES_BLOCK_SIZE], PCSZ label, const LONG values[HOLE_COUNT], PCSZ end) {
+template <size_t L, size_t E>
+static VOID format_holes(CHAR block[HOLES_BLOCK_SIZE], const char (&label)[L], const LONG values[HOLE_COUNT],
+                         const char (&end)[E]) {
   std::memset(block, 0, HOLES_BLOCK_SIZE);
   USHORT total = 0;
   PSZ at = block;
   *at++ = '\r';
   *at++ = '\n';
-  for (PCSZ c = label; *c; c++) *at++ = *c;
+  std::memcpy(at, label, L - 1);
+  at += L - 1;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    at = write_number(at, values[hole], hole == 0 ? 2 : 3);
-    total = (USHORT)(total + values[hole]);
+    LONG value = values[hole];
+    if ((ULONG)value < 10) {  // one digit, the usual value: in two or three columns
+      if (hole != 0) *at++ = ' ';
+      *at++ = ' ';
+      *at++ = (CHAR)('0' + value);
+    } else {
+      at = write_number(at, value, hole == 0 ? 2 : 3);
+    }
+    total = (USHORT)(total + value);
   }
-  *at++ = ' ';
-  *at++ = '=';
-  *at++ = ' ';
-  at = write_number(at, total, 3);
-  for (PCSZ c = end; *c; c++) *at++ = *c;
+  std::memcpy(at, " = ", 3);
+  at = write_number(at + 3, total, 3);
+  std::memcpy(at, end, E - 1);
 }
 
 VOID format_par_line(CHAR block[HOLES_BLOCK_SIZE], const coursetype* course) {
   LONG pars[HOLE_COUNT];
   for (int hole = 0; hole < HOLE_COUNT; hole++)
-    pars[hole] = number_from_field(course_par(course, hole), PAR_FIELD_SIZE);
+    pars[hole] = hole_field_number(course_par(course, hole), PAR_FIELD_SIZE);
   format_holes(block, "Par   : ", pars, "");
 }
 
 VOID format_score_line(CHAR block[HOLES_BLOCK_SIZE], const roundstype* round) {
   LONG scores[HOLE_COUNT];
   for (int hole = 0; hole < HOLE_COUNT; hole++)
-    scores[hole] = number_from_field(round_score(round, hole), HOLE_FIELD_SIZE);
+    scores[hole] = hole_field_number(round_score(round, hole), HOLE_FIELD_SIZE);
   format_holes(block, "Score : ", scores, "\r\n");
 }
 
-VOID write_round_blocks(const roundstype* round, const coursetype* course) {
-  static CHAR heading[HEADING_BLOCK_SIZE], par[HOLES_BLOCK_SIZE], score[HOLES_BLOCK_SIZE];
-  format_heading(heading, round, course);
-  format_par_line(par, course);
-  format_score_line(score, round);
-  write_block(heading, sizeof heading);
-  write_block(par, sizeof par);
-  write_block(score, sizeof score);
+VOID write_round_blocks(const roundstype* round, const coursetype* course, const CHAR* par_line) {
+  format_heading(next_block(HEADING_BLOCK_SIZE), round, course);
+  if (par_line != NULL)
+    std::memcpy(next_block(HOLES_BLOCK_SIZE), par_line, HOLES_BLOCK_SIZE);
+  else
+    format_par_line(next_block(HOLES_BLOCK_SIZE), course);
+  format_score_line(next_block(HOLES_BLOCK_SIZE), round);
 }
 
 VOID write_page_break(VOID) {

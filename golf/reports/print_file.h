@@ -18,8 +18,9 @@ APIRET open_print_file(VOID);
 
 // Writes the three blocks of one round: its heading (golfer, course and date of the round; length
 // and rating of `course`), the par line of `course` and the score line of the round, each with its
-// 16-bit total. An empty course (all zero) shows empty texts and zero pars.
-VOID write_round_blocks(const roundstype* round, const coursetype* course);
+// 16-bit total. An empty course (all zero) shows empty texts and zero pars. `par_line`, when not
+// NULL, is the par line of `course` made already (format_par_line).
+VOID write_round_blocks(const roundstype* round, const coursetype* course, const CHAR* par_line);
 
 // Writes the page break.
 VOID write_page_break(VOID);

@@ -19,10 +19,11 @@ namespace {
 // What one walk over the rounds keeps.
 struct report_walk {
   report_kind kind;
-  PCSZ line;          // the chosen round's line (REPORT_ROUND)
-  coursetype course;  // the course last matched to a round; not cleared between rounds
-  BOOL found;         // a round was written (All Data: a round's course was found)
-  USHORT page;        // rounds since the last page break
+  PCSZ line;             // the chosen round's line (REPORT_ROUND)
+  coursetype course;     // the course last matched to a round; not cleared between rounds
+  const CHAR* par_line;  // its par line, NULL before the first match
+  BOOL found;            // a round was written (All Data: a round's course was found)
+  USHORT page;           // rounds since the last page break
 };
 
 BOOL round_is_chosen_one(const roundstype* round, PCSZ line) {
@@ -49,7 +50,10 @@ void report_round(void* record, void* context) {
   const roundstype* round = (const roundstype*)record;
   report_walk* walk = (report_walk*)context;
   const coursetype* course = report_find_course(round->coursename, sizeof round->coursename);
-  if (course != NULL) walk->course = *course;
+  if (course != NULL) {
+    walk->course = *course;
+    walk->par_line = report_course_par_line(course);
+  }
   BOOL printed;
   if (walk->kind == REPORT_ALL) {
     if (course != NULL) walk->found = TRUE;
@@ -58,7 +62,7 @@ void report_round(void* record, void* context) {
     printed = report_takes(walk, round);
     if (printed) walk->found = TRUE;
   }
-  if (printed) write_round_blocks(round, &walk->course);
+  if (printed) write_round_blocks(round, &walk->course, walk->par_line);
   // All Data counts every round read; the others the rounds they print.
   if (printed || walk->kind == REPORT_ALL) {
     if (++walk->page == ROUNDS_PER_PAGE) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "os2.h"
+#include "golf/data/name_key.h"
 #include "golf/data/records.h"
 
 // Room of the table: distinct course names held without reading the file again.
@@ -17,14 +18,6 @@
 #define PAR_LANES_SIZE    64  // the 18 score fields of a round (54 bytes), in whole 16-byte vectors
 
 // One course, its numbers read from its text fields.
-// A course name as the table compares it: its text in whole 8-byte words, the bytes after the text
-// zero. A round's course field (30 bytes) fits it, so every name a round can give does.
-#define NAME_KEY_WORDS 4
-typedef struct _name_key {
-  unsigned long long words[NAME_KEY_WORDS];
-  ULONG length;
-} name_key;
-
 typedef struct _course_entry {
   name_key name;
   SHORT rating;           // courserating

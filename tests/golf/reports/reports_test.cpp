@@ -199,6 +199,27 @@ TEST_F(ReportTest, CourseLookUpTakesTheLastMatchAndKeepsThePreviousOne) {
                                         card("Ann Lee", "Gone Course", "95/06/03", s, oakNew));
 }
 
+TEST_F(ReportTest, CourseLookUpComparesWholeNamesWhateverFollowsThem) {
+  const Course full = {"The Thirty Character Long Club", "73", "6900", "444444444444444444"};
+  const Course longer = {"The Thirty Character Long Club Links", "74", "7100", "555555555555555555"};
+  const Course twelve = {"Course 12", "70", "6000", "333333333333333333"};
+  const Course one = {"Course 1", "68", "5800", "343434343434343434"};
+  std::string courses = course_file({longer, full, twelve, one});
+  courses.replace(2 * 88 + 10, 5, "junk!");  // bytes after "Course 12" and its terminator
+  std::string cut = round_of("Ann Lee", "Course 12", "95/06/02", "444444444444444444");
+  cut.replace(35 + 10, 4, "zzzz");  // the same in a round's course field
+  const char* s = "444444444444444444";
+  put_file("COURSE.DAT", courses);
+  // A name that fills the round's field has no terminator: the date follows it at once.
+  put_file("ROUNDS.DA2", round_of("Ann Lee", full.name, "95/06/01", s) + cut +
+                             round_of("Ann Lee", "Course 1", "95/06/03", s) +
+                             round_of("Ann Lee", "Course 123", "95/06/04", s));
+  EXPECT_EQ(written(REPORT_GOLFER), card("Ann Lee", full.name, "95/06/01", s, full) +
+                                        card("Ann Lee", "Course 12", "95/06/02", s, twelve) +
+                                        card("Ann Lee", "Course 1", "95/06/03", s, one) +
+                                        card("Ann Lee", "Course 123", "95/06/04", s, one));
+}
+
 TEST_F(ReportTest, MoreCoursesThanTheTableHoldsGiveTheSameReport) {
   std::vector<Course> courses;
   std::vector<std::string> names;
