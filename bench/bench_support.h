@@ -32,15 +32,24 @@ inline void enter_bench_dir(std::string* dir, void (*make)()) {
   if (chdir(dir->c_str()) != 0) std::abort();
 }
 
-// Runs `once` `runs` times and sets the iteration's time to the fastest run.
-template <typename F>
-void time_best_of(benchmark::State& state, int runs, F once) {
+// Runs `prepare` (untimed) and `once` (timed) `runs` times and sets the iteration's time to the
+// fastest run of `once`.
+template <typename P, typename F>
+void time_best_of(benchmark::State& state, int runs, P prepare, F once) {
   double best = 1e30;
   for (int run = 0; run < runs; run++) {
+    prepare();
     auto start = std::chrono::steady_clock::now();
     once();
     std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     if (took.count() < best) best = took.count();
   }
   state.SetIterationTime(best);
+}
+
+// Runs `once` `runs` times and sets the iteration's time to the fastest run.
+template <typename F>
+void time_best_of(benchmark::State& state, int runs, F once) {
+  time_best_of(
+      state, runs, [] {}, once);
 }

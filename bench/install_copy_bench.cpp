@@ -5,13 +5,13 @@
 // best of a few runs counts, so other work on the machine does not decide the ratio.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
 
+#include "bench_support.h"
 #include "vantrel/copy/copy.h"
 
 namespace fs = std::filesystem;
@@ -20,14 +20,8 @@ namespace {
 
 const int kRuns = 3;
 
-// The folder with SRC/ holding 100 MB in files from 1 KB to 8 MB, made once and entered.
-void enter_copy_dir() {
-  static std::string dir;
-  if (!dir.empty()) return;
-  std::string tmpl = (fs::temp_directory_path() / "copybench.XXXXXX").string();
-  if (!mkdtemp(tmpl.data()) || chdir(tmpl.c_str()) != 0) std::abort();
-  dir = tmpl;
-  std::atexit([] { fs::remove_all(dir); });
+// SRC/ with 100 MB in files from 1 KB to 8 MB, in the current folder.
+void make_copy_sources() {
   fs::create_directory("SRC");
   const size_t sizes[] = {1 << 10, 7 << 10, 60 << 10, 300 << 10, 1 << 20, 3 << 20, 8 << 20};
   std::string block(8 << 20, '\0');
@@ -41,24 +35,21 @@ void enter_copy_dir() {
   }
 }
 
-template <typename F>
-void time_best_of(benchmark::State& state, F once) {
-  double best = 1e30;
-  for (int run = 0; run < kRuns; run++) {
-    fs::remove_all("DST");
-    fs::create_directory("DST");
-    auto start = std::chrono::steady_clock::now();
-    once();
-    std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  state.SetIterationTime(best);
+void enter_copy_dir() {
+  static std::string dir;
+  enter_bench_dir(&dir, make_copy_sources);
+}
+
+// Each run copies into a fresh DST/.
+void fresh_destination() {
+  fs::remove_all("DST");
+  fs::create_directory("DST");
 }
 
 void install_copy_measured(benchmark::State& state) {
   enter_copy_dir();
   for (auto _ : state) {
-    time_best_of(state, [&] {
+    time_best_of(state, kRuns, fresh_destination, [&] {
       std::string failed;
       if (copy_files("SRC\\*", "DST", &failed) != 0) state.SkipWithError("copy_files failed");
     });
@@ -69,7 +60,7 @@ void install_copy_measured(benchmark::State& state) {
 void install_copy_cp(benchmark::State& state) {
   enter_copy_dir();
   for (auto _ : state) {
-    time_best_of(state, [&] {
+    time_best_of(state, kRuns, fresh_destination, [&] {
       if (std::system("cp -p SRC/* DST/ && sync DST/* DST") != 0) state.SkipWithError("cp failed");
     });
   }

@@ -4,15 +4,12 @@
 //   report: write_report(REPORT_ALL) / one write of the finished bytes to a new file
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
+#include "bench_support.h"
 #include "golf/reports/print_file.h"
 #include "golf/reports/reports.h"
 #include "os2.h"
@@ -24,18 +21,8 @@ const int kReportRounds = 10000;
 const int kReportCourses = 1000;
 const int kReportRuns = 10;
 
-// A temporary directory with COURSE.DAT and ROUNDS.DA2, entered once (each benchmark file keeps
-// its own, so the figures do not depend on the order they run in).
-void enter_report_dir() {
-  static std::string dir;
-  if (!dir.empty()) {
-    if (chdir(dir.c_str()) != 0) std::abort();
-    return;
-  }
-  std::string tmpl = (std::filesystem::temp_directory_path() / "golfreport.XXXXXX").string();
-  if (!mkdtemp(tmpl.data()) || chdir(tmpl.c_str()) != 0) std::abort();
-  dir = tmpl;
-  std::atexit([] { std::filesystem::remove_all(dir); });
+// COURSE.DAT and ROUNDS.DA2 in the current folder.
+void make_report_files() {
   std::ofstream courses("COURSE.DAT", std::ios::binary), rounds("ROUNDS.DA2", std::ios::binary);
   for (int i = 0; i < kReportCourses; i++) {
     std::string name = "Course " + std::to_string(i);
@@ -51,30 +38,18 @@ void enter_report_dir() {
   }
 }
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-template <typename F>
-void time_best_of(benchmark::State& state, F once) {
-  double best = 1e30;
-  for (int run = 0; run < kReportRuns; run++) {
-    double took = once();
-    if (took < best) best = took;
-  }
-  state.SetIterationTime(best);
+void enter_report_dir() {
+  static std::string dir;
+  enter_bench_dir(&dir, make_report_files);
 }
 
 void report_measured(benchmark::State& state) {
   enter_report_dir();
   for (auto _ : state) {
-    time_best_of(state, [&] {
+    time_best_of(state, kReportRuns, [&] {
       APIRET rc = NO_ERROR;
-      auto start = std::chrono::steady_clock::now();
-      BOOL found = write_report(REPORT_ALL, nullptr, &rc);
-      double took = seconds_since(start);
-      if (!found || rc != NO_ERROR) state.SkipWithError("the report was not written");
-      return took;
+      if (!write_report(REPORT_ALL, nullptr, &rc) || rc != NO_ERROR)
+        state.SkipWithError("the report was not written");
     });
   }
 }
@@ -88,12 +63,10 @@ void report_write_bytes(benchmark::State& state) {
   bytes << in.rdbuf();
   const std::string report = bytes.str();
   for (auto _ : state) {
-    time_best_of(state, [&] {
-      auto start = std::chrono::steady_clock::now();
+    time_best_of(state, kReportRuns, [&] {
       FILE* f = std::fopen("SAME.DAT", "wb");
       std::fwrite(report.data(), 1, report.size(), f);
       std::fclose(f);
-      return seconds_since(start);
     });
   }
   std::remove("SAME.DAT");
