@@ -9,11 +9,9 @@
 #include "helpmgr/helpmgr_helplib.h"
 #include "helpmgr/helpmgr_render.h"
 
-namespace {
+#include "fuzz_check.h"
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+namespace {
 
 bool clean(const std::string& s) {
   for (unsigned char c : s)

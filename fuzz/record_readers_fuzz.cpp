@@ -15,11 +15,9 @@
 
 #include "golf/data/datafiles.h"
 
-namespace {
+#include "fuzz_check.h"
 
-void check(bool ok) {
-  if (!ok) __builtin_trap();
-}
+namespace {
 
 void put(const char* name, const uint8_t* data, size_t size) {
   FILE* f = std::fopen(name, "wb");
