@@ -97,5 +97,4 @@ GPIIMAGE* image_load(HMODULE hmod, ULONG id, LONG cx, LONG cy);
 void image_free(GPIIMAGE* img);
 // Draws src (picture pixels, lower-left origin; clipped to the picture) with its lower-left corner
 // at dst; a monochrome picture in fg (set bits) and bg (clear bits). False when nothing was drawn.
-bool image_draw(const PSDATA* ps, const GPIIMAGE* img, const RECTL* src, POINTL dst, RGBCOLOR fg,
-                RGBCOLOR bg);
+bool image_draw(const PSDATA* ps, GPIIMAGE* img, const RECTL* src, POINTL dst, RGBCOLOR fg, RGBCOLOR bg);

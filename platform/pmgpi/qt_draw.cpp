@@ -145,13 +145,14 @@ GPIIMAGE* image_load(HMODULE hmod, ULONG id, LONG cx, LONG cy) {
 
 void image_free(GPIIMAGE* img) { delete img; }
 
-bool image_draw(const PSDATA* ps, const GPIIMAGE* img, const RECTL* src, POINTL dst, RGBCOLOR fg,
-                RGBCOLOR bg) {
+bool image_draw(const PSDATA* ps, GPIIMAGE* img, const RECTL* src, POINTL dst, RGBCOLOR fg, RGBCOLOR bg) {
   QRect part = source_rect(img->img, src);
   if (part.isEmpty()) return true;  // nothing to draw is not a failure
-  QImage pic = img->img.copy(part);
-  if (img->mono) pic.setColorTable({opaque(bg), opaque(fg)});
-  // The picture's lower-left corner goes to dst; Qt places its top-left corner.
-  return with_surface(
-      ps, [&](QPainter& p, int h, bool) { p.drawImage(qpoint(dst, h) - QPoint(0, pic.height() - 1), pic); });
+  // A monochrome picture takes this draw's colours in its own colour table: its bits are not
+  // copied for each draw.
+  if (img->mono) img->img.setColorTable({opaque(bg), opaque(fg)});
+  // The part's lower-left corner goes to dst; Qt places its top-left corner.
+  return with_surface(ps, [&](QPainter& p, int h, bool) {
+    p.drawImage(qpoint(dst, h) - QPoint(0, part.height() - 1), img->img, part);
+  });
 }
