@@ -315,8 +315,14 @@ void control_sync_text(WND* w, QWidget* v) {
 
 // ---- entry fields -----------------------------------------------------------------------------
 
+// A new limit sets the widget's text again, cut to the limit: the text shown before the one the
+// program sets next, which replaces it right after. The cut is no edit of the user's, so the
+// widget's signals are held; else the cut old text would come back as the field's text.
 void tk_edit_set_limit(WND* w, LONG cch) {
-  if (auto* e = qobject_cast<QLineEdit*>(view_of(w))) e->setMaxLength((int)std::clamp<LONG>(cch, 0, 32767));
+  auto* e = qobject_cast<QLineEdit*>(view_of(w));
+  if (e == nullptr) return;
+  QSignalBlocker quiet(e);
+  e->setMaxLength((int)std::clamp<LONG>(cch, 0, 32767));
 }
 
 void tk_edit_set_sel(WND* w, LONG first, LONG last) {

@@ -74,6 +74,28 @@ TEST_F(EntryFieldTest, LimitRefusesFurtherCharacters) {
   }
 }
 
+// A program text longer than the field's limit widens the widget's limit to hold it; a shorter
+// text after it brings the field's own limit back, so that typing stops there again.
+TEST_F(EntryFieldTest, ProgramTextsMoveTheWidgetLimitBothWays) {
+  WinSendDlgItemMsg(dlg, ID_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(5), MPVOID);
+  struct Case {
+    const char* set;
+    int widgetLimit;
+  } cases[] = {{"Pebble B", 8}, {"Pebble B", 8}, {"Oak", 5}, {"", 5}, {"Lakesi", 6}, {"Oa", 5}};
+  rec.start({WM_CONTROL});
+  for (auto& c : cases) {
+    WinSetDlgItemText(dlg, ID_NAME, c.set);
+    EXPECT_EQ(edit(ID_NAME)->maxLength(), c.widgetLimit) << c.set;
+    EXPECT_EQ(edit(ID_NAME)->text(), QString(c.set)) << c.set;
+    EXPECT_EQ(text(ID_NAME), c.set);
+  }
+  EXPECT_EQ(rec.log.size(), std::size(cases)) << "one EN_CHANGE for each text set, no other";
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_NAME));
+  edit(ID_NAME)->end(false);
+  type("kRidge");
+  EXPECT_EQ(text(ID_NAME), "OakRi");
+}
+
 TEST_F(EntryFieldTest, TypedTextIsKeptInTheCodePage) {
   WinSendDlgItemMsg(dlg, ID_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(15), MPVOID);
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_NAME));
