@@ -20,7 +20,8 @@
 #include <QTimer>
 #include <QValidator>
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -257,11 +258,12 @@ QWidget* make_control(WND* w, QWidget* parent) {
 
 namespace {
 
-// Read-only fields whose new text waits for the procedure that set it to return.
-std::unordered_set<HWND> fields_to_show;
+// Read-only fields whose new text waits for the procedure that set it to return: a few at most,
+// each once, so a list searched from the front (a list fill adds its count field once per line).
+std::vector<HWND> fields_to_show;
 
 void show_waiting_texts() {
-  std::unordered_set<HWND> fields;
+  std::vector<HWND> fields;
   fields.swap(fields_to_show);
   for (HWND hwnd : fields) {
     WND* w = wnd_get(hwnd);
@@ -274,7 +276,8 @@ void show_waiting_texts() {
 
 void show_text_later(HWND hwnd) {
   if (fields_to_show.empty()) QTimer::singleShot(0, qApp, show_waiting_texts);
-  fields_to_show.insert(hwnd);
+  if (std::find(fields_to_show.begin(), fields_to_show.end(), hwnd) == fields_to_show.end())
+    fields_to_show.push_back(hwnd);
 }
 
 }  // namespace
@@ -300,7 +303,7 @@ void control_sync_text(WND* w, QWidget* v) {
       auto* e = static_cast<QLineEdit*>(v);
       // A read-only field set inside a window procedure (a count updated for every line of a
       // list fill) shows its last text when that procedure returns, not every text on the way.
-      if (e->isReadOnly() && pm_send_depth() > 0) {
+      if ((w->style & ES_READONLY) && pm_send_depth() > 0) {
         show_text_later(w->hwnd);
         pm_show_waiting_after(pm_send_depth());
         break;
