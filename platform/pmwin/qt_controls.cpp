@@ -46,6 +46,12 @@ class ListModel : public QAbstractListModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     return parent.isValid() ? 0 : m_rows;
   }
+  // The view asks for the index of every line when it lays them out: answered here without the
+  // general model's calls of rowCount and columnCount for each.
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override {
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_rows) return {};
+    return createIndex(row, column);
+  }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     WND* w = wnd_get(m_hwnd);
