@@ -9,15 +9,36 @@
 #include "os2def.h"
 
 // Reads the number at the start of the zero-terminated `text` by the rule above. Blanks are the
-// space and the other C white-space characters (tab, line feed, vertical tab, form feed, carriage
-// return), as the C library's reader skips them. Digit strings too long for 32 bits keep their
-// low 32 bits, as a 32-bit `value * 10 + digit` loop with wrap-around would give them (a sign is
-// applied last, modulo 2^32); the result is never undefined. Never fails.
+// blank character alone: tabs, line feeds and other white space are not skipped, so "\t72" reads
+// as 0. Digit strings too long for 32 bits keep their low 32 bits, as a 32-bit
+// `value * 10 + digit` loop with wrap-around would give them (a sign is applied last, modulo
+// 2^32); the result is never undefined. Never fails.
 LONG number_from_text(PCSZ text);
+
+// Reads the number in the `length` bytes at `text` (which need no terminator) as number_from_text
+// reads a text. The reader stops at the first byte that is no blank, sign or digit, so a zero byte
+// ends the text by itself. Never reads beyond the `length` bytes.
+//
+// This reader and write_number below are defined here, inline, because the round lists and
+// reports read and write some forty numbers per stored round: a call per number costs as much as
+// the number's own work.
+inline LONG number_from_bytes(const CHAR* text, ULONG length) {
+  ULONG i = 0;
+  while (i < length && text[i] == ' ') i++;
+  BOOL negative = FALSE;
+  if (i < length && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    i++;
+  }
+  ULONG value = 0;  // unsigned 32-bit arithmetic wraps with no undefined behaviour
+  for (; i < length && text[i] >= '0' && text[i] <= '9'; i++) value = value * 10u + (ULONG)(text[i] - '0');
+  if (negative) value = 0u - value;
+  return (LONG)value;
+}
 
 // Reads the number in a record field of `size` bytes: the field's text (see field_length) read
 // as number_from_text reads a text. Never reads beyond the field.
-LONG number_from_field(const CHAR* field, ULONG size);
+inline LONG number_from_field(const CHAR* field, ULONG size) { return number_from_bytes(field, size); }
 
 // The length of a field's text: the bytes up to its first zero byte, or `size` when the field
 // holds none (a full field has no terminator).
@@ -30,5 +51,23 @@ BOOL field_equals_text(const CHAR* field, ULONG size, PCSZ text);
 // Writes `value` at `at` as printf's "%<width>d" writes it (right-aligned, blanks before it; width
 // 0: no filling), without a terminator. Returns the place after it. For the list lines and report
 // lines that are written once per stored round, where a general formatter costs more than the
-// rest of the work. At most 11 characters beyond any filling.
-PSZ write_number(PSZ at, LONG value, int width);
+// rest of the work. At most 11 characters beyond any filling. The digits go straight into place
+// from the right.
+inline PSZ write_number(PSZ at, LONG value, int width) {
+  if ((ULONG)value < 10) {  // one digit, as most hole scores: no loops
+    for (int pad = width - 1; pad > 0; pad--) *at++ = ' ';
+    *at++ = (CHAR)('0' + value);
+    return at;
+  }
+  ULONG magnitude = value < 0 ? 0u - (ULONG)value : (ULONG)value;
+  int length = value < 0 ? 2 : 1;
+  for (ULONG rest = magnitude; rest >= 10; rest /= 10) length++;
+  for (int pad = width - length; pad > 0; pad--) *at++ = ' ';
+  PSZ end = at + length, digit = end;
+  do {
+    *--digit = (CHAR)('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--digit = '-';
+  return end;
+}

@@ -56,9 +56,10 @@ void insert_round_at_top(void* record, void* context) {
 }
 
 // Fills the list from ROUNDS.DA2. A missing or unreadable file leaves it empty (the count "0").
+// The step only looks at each round, so the rounds are read where they lie in the block read.
 VOID fill_round_list(HWND hwndDlg, const round_list_kind* kind) {
   round_list_fill fill = {hwndDlg, kind};
-  read_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, insert_round_at_top, &fill);
+  scan_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, insert_round_at_top, &fill);
   std::memset(&roundinfo, 0, sizeof roundinfo);
 }
 

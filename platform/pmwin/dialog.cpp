@@ -8,7 +8,7 @@
 #include "pmwin/pmwin_toolkit.h"
 #include "pmwin/pmwin_window.h"
 
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 namespace {
@@ -168,8 +168,11 @@ ULONG WinQueryDlgItemText(HWND hwndDlg, ULONG idItem, LONG lMaxText, PSZ pszText
   return (ULONG)WinQueryWindowText(item, lMaxText, pszText);
 }
 
+// The number as "%d" (fSigned) or "%u" writes it; without a general formatter, since a list fill
+// sets its count this way once per line.
 BOOL WinSetDlgItemShort(HWND hwndDlg, ULONG idItem, USHORT usValue, BOOL fSigned) {
   char buf[8];
-  std::snprintf(buf, sizeof buf, fSigned ? "%d" : "%u", fSigned ? (int)(SHORT)usValue : (unsigned)usValue);
+  int value = fSigned ? (int)(SHORT)usValue : (int)usValue;
+  *std::to_chars(buf, buf + sizeof buf - 1, value).ptr = '\0';
   return WinSetDlgItemText(hwndDlg, idItem, buf);
 }

@@ -16,8 +16,15 @@ void notify(WND* w, USHORT code) {
   if (w->owner) WinSendMsg(w->owner, WM_CONTROL, MPFROM2SHORT(w->id, code), MPFROMHWND(w->hwnd));
 }
 
-// The limit the widget enforces: the field's limit, or the length of a longer text already there.
-LONG widget_limit(WND* w) { return std::max<LONG>(entryfield_data(w)->limit, (LONG)w->text.size()); }
+// Gives the widget its limit: the field's limit, or the length of a longer text already there.
+// Only a limit that changes goes to the widget; every text the program sets passes here.
+void sync_widget_limit(WND* w) {
+  EFDATA* d = entryfield_data(w);
+  LONG limit = std::max<LONG>(d->limit, (LONG)w->text.size());
+  if (limit == d->widget_limit) return;
+  d->widget_limit = limit;
+  tk_edit_set_limit(w, limit);
+}
 
 // Keys that belong to the dialog rather than to the field.
 bool dialog_key(USHORT fs, USHORT vk) {
@@ -72,10 +79,10 @@ void entryfield_edited(WND* w, const std::string& text) {
 MRESULT EXPENTRY entryfield_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WND* w = wnd_get(hwnd);
   switch (msg) {
-    case WM_CREATE: tk_edit_set_limit(w, widget_limit(w)); return 0;
+    case WM_CREATE: sync_widget_limit(w); return 0;
     case EM_SETTEXTLIMIT:
       entryfield_data(w)->limit = SHORT1FROMMP(mp1);
-      tk_edit_set_limit(w, widget_limit(w));
+      sync_widget_limit(w);
       return MRFROMSHORT(TRUE);
     case EM_SETSEL: tk_edit_set_sel(w, SHORT1FROMMP(mp1), SHORT2FROMMP(mp1)); return MRFROMSHORT(TRUE);
     case EM_QUERYCHANGED: {
@@ -104,4 +111,4 @@ MRESULT EXPENTRY entryfield_proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 // A text set by the program may be longer than the limit: the widget's limit follows it.
-void entryfield_text_set(WND* w) { tk_edit_set_limit(w, widget_limit(w)); }
+void entryfield_text_set(WND* w) { sync_widget_limit(w); }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -21,7 +22,7 @@ void notify(WND* w, USHORT code) {
 }
 
 // The index at which LM_INSERTITEM puts text, or LIT_ERROR for a bad index.
-LONG insert_position(const LBDATA* d, SHORT where, const std::string& text) {
+LONG insert_position(const LBDATA* d, SHORT where, std::string_view text) {
   switch (where) {
     case LIT_END: return d->items.size();
     case LIT_SORTASCENDING: return d->items.upper_bound(text, false);
@@ -32,7 +33,7 @@ LONG insert_position(const LBDATA* d, SHORT where, const std::string& text) {
 
 MRESULT insert_item(WND* w, SHORT where, PCSZ psz) {
   LBDATA* d = listbox_data(w);
-  std::string text = psz ? psz : "";
+  std::string_view text = psz ? psz : "";
   LONG pos = insert_position(d, where, text);
   if (pos == LIT_ERROR) return MRFROMLONG(LIT_ERROR);
   d->items.insert(pos, text);
@@ -71,7 +72,7 @@ LONG query_text(WND* w, LONG index, LONG cchMax, PCHAR buf) {
   if (buf == nullptr || cchMax <= 0) return 0;
   buf[0] = '\0';
   if (index < 0 || index >= d->items.size()) return 0;
-  const std::string& t = d->items.at(index);
+  std::string_view t = d->items.at(index);
   size_t n = std::min<size_t>(t.size(), (size_t)cchMax - 1);
   std::memcpy(buf, t.data(), n);
   buf[n] = '\0';

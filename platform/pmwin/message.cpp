@@ -91,7 +91,7 @@ BOOL WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
   WND* w = wnd_check(hwnd);
-  if (w == nullptr || w->pfn == nullptr || w == wnd_desktop()) return 0;
+  if (w == nullptr || w->pfn == nullptr || hwnd == HWND_DESKTOP) return 0;  // the desktop has no procedure
   ++g_depth;
   MRESULT r = w->pfn(hwnd, msg, mp1, mp2);
   --g_depth;

@@ -26,6 +26,7 @@ WidgetKind menu_kind(ULONG flStyle);
 // ---- state the toolkit reads --------------------------------------------------------------------
 struct EFDATA {  // entry field
   LONG limit = 32;
+  LONG widget_limit = -1;  // the limit the widget was given last (-1: none yet)
   bool changed = false;
 };
 struct LBDATA {  // list box

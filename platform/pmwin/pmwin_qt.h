@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <string>
+#include <string_view>
 
 // The widget that shows the window, or nullptr.
 QWidget* pmwin_widget(HWND hwnd);
@@ -39,7 +40,7 @@ QImage pmwin_load_image(HMODULE hmod, ULONG type, ULONG id);
 QFont pmwin_font(const std::string& pres);
 
 // Code-page text to Qt and back.
-QString pmwin_qstring(const std::string& cp);
+QString pmwin_qstring(std::string_view cp);
 std::string pmwin_cpstring(const QString& s);
 // A window text with "~" before its mnemonic letter as Qt shows it ("&", a plain "&" doubled).
 QString pmwin_mnemonic_text(const std::string& cp);

@@ -53,7 +53,8 @@ struct WND {
   PFNWP pfn = nullptr;
   HWND parent = 0;
   HWND owner = 0;
-  std::vector<HWND> children;  // in creation order: the order of QW_TOP/QW_NEXT and of tab stops
+  std::vector<HWND> children;     // in creation order: the order of QW_TOP/QW_NEXT and of tab stops
+  std::vector<USHORT> child_ids;  // the children's ids, side by side: WinWindowFromID reads only these
   USHORT id = 0;
   ULONG style = 0;
   std::string text;                   // code-page bytes

@@ -285,7 +285,7 @@ LONG tk_text_width(const std::string& text) {
 
 LONG tk_line_height() { return QFontMetrics(QApplication::font()).lineSpacing(); }
 
-QString pmwin_qstring(const std::string& cp) {
+QString pmwin_qstring(std::string_view cp) {
   // Plain ASCII is the same in every code page: no conversion needed (list fills of many lines).
   for (unsigned char c : cp)
     if (c >= 0x80) return QString::fromStdString(CpToUtf8(cp));

@@ -20,7 +20,8 @@
 #include <QTimer>
 #include <QValidator>
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,6 +45,12 @@ class ListModel : public QAbstractListModel {
   ListModel(HWND hwnd, QListView* view) : QAbstractListModel(view), m_hwnd(hwnd), m_view(view) {}
   int rowCount(const QModelIndex& parent = QModelIndex()) const override {
     return parent.isValid() ? 0 : m_rows;
+  }
+  // The view asks for the index of every line when it lays them out: answered here without the
+  // general model's calls of rowCount and columnCount for each.
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override {
+    if (parent.isValid() || column != 0 || row < 0 || row >= m_rows) return {};
+    return createIndex(row, column);
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
@@ -257,11 +264,12 @@ QWidget* make_control(WND* w, QWidget* parent) {
 
 namespace {
 
-// Read-only fields whose new text waits for the procedure that set it to return.
-std::unordered_set<HWND> fields_to_show;
+// Read-only fields whose new text waits for the procedure that set it to return: a few at most,
+// each once, so a list searched from the front (a list fill adds its count field once per line).
+std::vector<HWND> fields_to_show;
 
 void show_waiting_texts() {
-  std::unordered_set<HWND> fields;
+  std::vector<HWND> fields;
   fields.swap(fields_to_show);
   for (HWND hwnd : fields) {
     WND* w = wnd_get(hwnd);
@@ -274,7 +282,8 @@ void show_waiting_texts() {
 
 void show_text_later(HWND hwnd) {
   if (fields_to_show.empty()) QTimer::singleShot(0, qApp, show_waiting_texts);
-  fields_to_show.insert(hwnd);
+  if (std::find(fields_to_show.begin(), fields_to_show.end(), hwnd) == fields_to_show.end())
+    fields_to_show.push_back(hwnd);
 }
 
 }  // namespace
@@ -300,7 +309,7 @@ void control_sync_text(WND* w, QWidget* v) {
       auto* e = static_cast<QLineEdit*>(v);
       // A read-only field set inside a window procedure (a count updated for every line of a
       // list fill) shows its last text when that procedure returns, not every text on the way.
-      if (e->isReadOnly() && pm_send_depth() > 0) {
+      if ((w->style & ES_READONLY) && pm_send_depth() > 0) {
         show_text_later(w->hwnd);
         pm_show_waiting_after(pm_send_depth());
         break;
@@ -315,8 +324,14 @@ void control_sync_text(WND* w, QWidget* v) {
 
 // ---- entry fields -----------------------------------------------------------------------------
 
+// A new limit sets the widget's text again, cut to the limit: the text shown before the one the
+// program sets next, which replaces it right after. The cut is no edit of the user's, so the
+// widget's signals are held; else the cut old text would come back as the field's text.
 void tk_edit_set_limit(WND* w, LONG cch) {
-  if (auto* e = qobject_cast<QLineEdit*>(view_of(w))) e->setMaxLength((int)std::clamp<LONG>(cch, 0, 32767));
+  auto* e = qobject_cast<QLineEdit*>(view_of(w));
+  if (e == nullptr) return;
+  QSignalBlocker quiet(e);
+  e->setMaxLength((int)std::clamp<LONG>(cch, 0, 32767));
 }
 
 void tk_edit_set_sel(WND* w, LONG first, LONG last) {

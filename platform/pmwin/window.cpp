@@ -79,8 +79,8 @@ WND* wnd_get(HWND hwnd) {
   if (hwnd == HWND_DESKTOP) return wnd_desktop();
   USHORT slot = (USHORT)(hwnd & 0xFFFF);
   if (hwnd > 0xFFFFFFFFu || slot == 0 || slot >= g_slots.size()) return nullptr;
-  if (g_gens[slot] != (USHORT)(hwnd >> 16) || g_slots[slot] == nullptr) return nullptr;
-  return g_slots[slot];
+  WND* w = g_slots[slot];
+  return w != nullptr && w->hwnd == hwnd ? w : nullptr;  // the handle carries the slot's generation
 }
 
 WND* wnd_check(HWND hwnd) {
@@ -146,6 +146,7 @@ WND* wnd_create(HWND hwndParent, PCSZ pszClass, PCSZ pszName, ULONG flStyle, LON
   w->kind = cls->kind ? cls->kind(flStyle) : WK_WINDOW;
   if (cls->pfn == frame_proc && pCtlData != nullptr) w->fcf = *(const ULONG*)pCtlData;
   parent->children.push_back(w->hwnd);
+  parent->child_ids.push_back(w->id);
   tk_create(w);
   CREATESTRUCT cs = {nullptr, pCtlData, id,      HWND_TOP, hwndOwner, cy,          cx,
                      y,       x,        flStyle, pszName,  pszClass,  parent->hwnd};
@@ -175,8 +176,11 @@ BOOL WinDestroyWindow(HWND hwnd) {
   if (focus_window() == w) wnd_focus_changed(w, nullptr);
   tk_destroy(w);
   if (WND* p = wnd_get(w->parent)) {
-    auto& v = p->children;
-    v.erase(std::remove(v.begin(), v.end(), hwnd), v.end());
+    auto at = std::find(p->children.begin(), p->children.end(), hwnd);
+    if (at != p->children.end()) {
+      p->child_ids.erase(p->child_ids.begin() + (at - p->children.begin()));
+      p->children.erase(at);
+    }
   }
   delete w->dlg;
   w->dlg = nullptr;
@@ -212,10 +216,9 @@ HWND WinQueryWindow(HWND hwnd, LONG cmd) {
 HWND WinWindowFromID(HWND hwndParent, ULONG id) {
   WND* p = wnd_check(hwndParent);
   if (p == nullptr) return NULLHANDLE;
-  for (HWND h : p->children) {
-    WND* c = wnd_get(h);
-    if (c != nullptr && c->id == (USHORT)id) return h;
-  }
+  // Dialog procedures look their controls up for every message they send: only the ids are read.
+  auto at = std::find(p->child_ids.begin(), p->child_ids.end(), (USHORT)id);
+  if (at != p->child_ids.end()) return p->children[(size_t)(at - p->child_ids.begin())];
   return NULLHANDLE;
 }
 
@@ -256,6 +259,15 @@ LONG WinQueryWindowTextLength(HWND hwnd) {
 // ---- window words ---------------------------------------------------------------------------------
 
 namespace {
+
+// Gives w a new id, in its parent's list of the children's ids too.
+void set_id(WND* w, USHORT id) {
+  w->id = id;
+  WND* p = wnd_get(w->parent);
+  if (p == nullptr) return;
+  auto at = std::find(p->children.begin(), p->children.end(), w->hwnd);
+  if (at != p->children.end()) p->child_ids[(size_t)(at - p->children.begin())] = id;
+}
 
 // The bytes [index, index + cb) of w's words, or nullptr (PMERR_PARAMETER_OUT_OF_RANGE).
 BYTE* word_at(HWND hwnd, LONG index, size_t cb) {
@@ -306,7 +318,7 @@ ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
 BOOL WinSetWindowUShort(HWND hwnd, LONG index, USHORT us) {
   if (index == QWS_ID) {
     WND* w = wnd_check(hwnd);
-    if (w) w->id = us;
+    if (w) set_id(w, us);
     return w != nullptr;
   }
   BYTE* b = word_at(hwnd, index, sizeof us);

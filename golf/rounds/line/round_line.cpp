@@ -35,7 +35,6 @@ VOID put_nine(line_writer* w, const int* holes) {
 
 ULONG build_round_line(PSZ line, const roundstype* round, PCSZ golfer, round_sums* sums) {
   static_assert(ROUND_LINE_SIZE > 165, "the longest round list line must fit whole");
-  std::memset(line, 0, ROUND_LINE_SIZE);
   int h[HOLE_COUNT];
   USHORT front = 0, back = 0;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
@@ -70,5 +69,9 @@ ULONG build_round_line(PSZ line, const roundstype* round, PCSZ golfer, round_sum
   put_text(&w, " - ", 3);
   put_text(&w, round->coursename, courseLength);
   put_blanks(&w, 20 - courseLength);
-  return (ULONG)(w.at - line);
+  // The rest of the buffer is zero. Only the bytes after the text are cleared: clearing the
+  // whole buffer first would write most of it twice, once per stored round.
+  ULONG length = (ULONG)(w.at - line);
+  std::memset(w.at, 0, ROUND_LINE_SIZE - length);
+  return length;
 }

@@ -17,7 +17,7 @@ typedef struct _round_sums {
   USHORT roundtotal;   // all 18 holes
 } round_sums;
 
-// Builds the line of `round` into `line` (ROUND_LINE_SIZE bytes, zero-filled first):
+// Builds the line of `round` into `line` (ROUND_LINE_SIZE bytes, zero after the text):
 //   date " - " holes 1-9 " - " front " - " holes 10-18 " - " back " = " total " - " golfer " - " course
 // with the date right-aligned in 5 characters, holes 1 and 10 unfilled, the others in 3, the nine
 // sums in 2 and the total in 3 characters, and both names left-aligned in 20 (all in full when

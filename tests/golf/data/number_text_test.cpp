@@ -1,8 +1,10 @@
-// The number-text reader and the field-text helpers.
+// The number-text reader, the number writer and the field-text helpers.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "golf/data/number_text.h"
 
@@ -74,6 +76,21 @@ TEST(NumberText, AFieldIsReadToItsTerminatorOrItsEnd) {
   EXPECT_EQ(number_from_field(holes + 6, 3), 4);
   const CHAR empty[3] = {0, '9', '9'};
   EXPECT_EQ(number_from_field(empty, 3), 0);  // bytes behind the terminator do not count
+}
+
+TEST(NumberText, NumbersAreWrittenAsPrintfWritesThem) {
+  const LONG values[] = {0, 1, 7, 9, 10, 42, 99, 100, 999, 1000, 65535, -1, -9, -10, -99, INT_MAX, INT_MIN};
+  for (LONG value : values) {
+    for (int width : {0, 1, 2, 3, 5, 12}) {
+      char want[32];
+      std::snprintf(want, sizeof want, "%*d", width, (int)value);
+      char got[32];
+      std::memset(got, '#', sizeof got);
+      PSZ end = write_number(got, value, width);
+      EXPECT_EQ(std::string(got, (size_t)(end - got)), want) << value << " in " << width;
+      EXPECT_EQ(*end, '#') << "nothing written after " << value << " in " << width;
+    }
+  }
 }
 
 struct field_case {

@@ -99,6 +99,20 @@ TEST(RoundLine, FullFieldsWithoutTerminatorsNeverRunOnAndFitWhole) {
   EXPECT_EQ(line.substr(line.size() - 68), std::string(35, 'n') + " - " + std::string(30, 'c'));
 }
 
+// The round lists build every line into one buffer: a short line after a long one leaves nothing
+// of the long one behind it.
+TEST(RoundLine, TheBufferIsZeroAfterTheLineWhateverItHeld) {
+  roundstype lng;
+  std::memset(&lng, 'n', sizeof lng);
+  roundstype shrt = as_round(round_record("Ann", "Elm", "1/2", "4", ""));
+  char line[ROUND_LINE_SIZE];
+  std::memset(line, 'x', sizeof line);
+  for (const roundstype* r : {&lng, &shrt}) {
+    ULONG n = build_round_line(line, r, nullptr);
+    EXPECT_EQ(std::string(line + n, sizeof line - n), std::string(sizeof line - n, '\0')) << n;
+  }
+}
+
 TEST(RoundLine, GolferColumnCanComeFromTheSelection) {
   roundstype r = as_round(round_record("Ann", "Elm", "95/06/18", "444444444444444444", ""));
   std::string own = line_of(r), chosen = line_of(r, "Bea");

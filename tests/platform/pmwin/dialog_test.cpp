@@ -188,7 +188,8 @@ TEST_F(DialogTest, ItemShorthandsSetAndQuery) {
     USHORT value;
     BOOL fSigned;
     const char* want;
-  } cases[] = {{0, TRUE, "0"}, {17, TRUE, "17"}, {(USHORT)-3, TRUE, "-3"}, {65533, FALSE, "65533"}};
+  } cases[] = {{0, TRUE, "0"},          {17, TRUE, "17"},         {(USHORT)-3, TRUE, "-3"},
+               {65533, FALSE, "65533"}, {0x8000, TRUE, "-32768"}, {65535, FALSE, "65535"}};
   for (auto& c : cases) {
     ASSERT_TRUE(WinSetDlgItemShort(dlg, ID_COUNT, c.value, c.fSigned));
     EXPECT_EQ(WinQueryDlgItemText(dlg, ID_COUNT, sizeof buf, buf), std::strlen(c.want));

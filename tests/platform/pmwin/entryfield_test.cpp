@@ -74,6 +74,49 @@ TEST_F(EntryFieldTest, LimitRefusesFurtherCharacters) {
   }
 }
 
+// A program text longer than the field's limit widens the widget's limit to hold it; a shorter
+// text after it brings the field's own limit back, so that typing stops there again.
+TEST_F(EntryFieldTest, ProgramTextsMoveTheWidgetLimitBothWays) {
+  WinSendDlgItemMsg(dlg, ID_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(5), MPVOID);
+  struct Case {
+    const char* set;
+    int widgetLimit;
+  } cases[] = {{"Pebble B", 8}, {"Pebble B", 8}, {"Oak", 5}, {"", 5}, {"Lakesi", 6}, {"Oa", 5}};
+  rec.start({WM_CONTROL});
+  for (auto& c : cases) {
+    WinSetDlgItemText(dlg, ID_NAME, c.set);
+    EXPECT_EQ(edit(ID_NAME)->maxLength(), c.widgetLimit) << c.set;
+    EXPECT_EQ(edit(ID_NAME)->text(), QString(c.set)) << c.set;
+    EXPECT_EQ(text(ID_NAME), c.set);
+  }
+  EXPECT_EQ(rec.log.size(), std::size(cases)) << "one EN_CHANGE for each text set, no other";
+  WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_NAME));
+  edit(ID_NAME)->end(false);
+  type("kRidge");
+  EXPECT_EQ(text(ID_NAME), "OakRi");
+}
+
+// A read-only field set inside a window procedure (a count set for every line of a list fill)
+// shows only its last text, once that procedure returns; a field the user can type into shows
+// each text at once. A field made read-only by EM_SETREADONLY waits as well.
+TEST_F(EntryFieldTest, ReadOnlyFieldsShowTheirLastTextWhenTheProcedureReturns) {
+  WinSendDlgItemMsg(dlg, ID_HOLE1, EM_SETREADONLY, MPFROMSHORT(TRUE), MPVOID);
+  std::vector<QString> inside;  // the count, the hole and the name as shown inside the procedure
+  onMessage = [&](HWND hwnd, ULONG msg, MPARAM, MPARAM) {
+    if (msg != WM_USER) return false;
+    for (USHORT i = 1; i <= 300; i++) WinSetDlgItemShort(hwnd, ID_COUNT, i, FALSE);
+    WinSetDlgItemText(hwnd, ID_HOLE1, "7");
+    WinSetDlgItemText(hwnd, ID_NAME, "Ann");
+    inside = {edit(ID_COUNT)->text(), edit(ID_HOLE1)->text(), edit(ID_NAME)->text()};
+    return true;
+  };
+  WinSendMsg(dlg, WM_USER, MPVOID, MPVOID);
+  EXPECT_EQ(inside, (std::vector<QString>{"0", "", "Ann"}));
+  EXPECT_EQ(edit(ID_COUNT)->text(), "300");
+  EXPECT_EQ(edit(ID_HOLE1)->text(), "7");
+  EXPECT_EQ(text(ID_COUNT), "300");
+}
+
 TEST_F(EntryFieldTest, TypedTextIsKeptInTheCodePage) {
   WinSendDlgItemMsg(dlg, ID_NAME, EM_SETTEXTLIMIT, MPFROMSHORT(15), MPVOID);
   WinSetFocus(HWND_DESKTOP, WinWindowFromID(dlg, ID_NAME));

@@ -1,12 +1,16 @@
 // List boxes: insertion at an index, at the end and in sorted order (byte order of the code-page
-// text, both directions), item queries with their length limit, selection, and the notifications
-// of a click, a double click and Enter.
+// text, both directions), item queries with their length limit, long lists through every kind of
+// change, selection, and the notifications of a click, a double click and Enter.
 #include "fixture.h"
 
 #include <QListView>
 
 #include "pmwin/pmwin_qt.h"
+#include "pmwin_ext.h"
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -71,6 +75,89 @@ TEST_F(ListBoxTest, InsertAtIndexAndAtTheEnd) {
   EXPECT_EQ(items(), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(1), 0), MRFROMSHORT(3));
   EXPECT_EQ(items(), (std::vector<std::string>{"a", "c", "d"}));
+}
+
+// Long lists through every kind of change, each step made on the list box and on a plain copy
+// beside it: thousands of lines (the list keeps them in blocks of a few hundred), empty and very
+// long texts, code-page bytes above 0x7F, equal texts, and texts replaced and deleted until most
+// of the stored text is no longer in use. The list must read back as the copy, line by line.
+class ListBoxChangesTest : public ListBoxTest {
+ protected:
+  enum Step { AT_TOP, AT_END, AT_INDEX, SORTED_UP, SORTED_DOWN, DELETE, REPLACE };
+  unsigned next() { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xFFFFFF; }
+  // Mostly short texts of a few letters (so that equal ones come up), now and then an empty one,
+  // a list line's length, or one longer than a whole block of stored text.
+  std::string text() {
+    unsigned kind = next() % 100;
+    size_t length = kind < 5 ? 0 : kind < 95 ? 1 + next() % 3 : kind < 99 ? 130 : 5000;
+    std::string t;
+    for (size_t i = 0; i < length; i++) t += "aBz\x81\xE1 9"[next() % 7];
+    return t;
+  }
+  // Makes one step on the list box and the copy; false when the list box answers otherwise.
+  bool step(Step what, std::vector<std::string>& copy) {
+    LONG n = (LONG)copy.size();
+    if ((what == DELETE || what == REPLACE) && n == 0) return true;
+    std::string t = text();
+    LONG at = what == AT_TOP ? 0 : what == AT_END ? n : (LONG)(next() % (unsigned)(n + 1));
+    if (what == DELETE || what == REPLACE) at = (LONG)(next() % (unsigned)n);
+    switch (what) {
+      case DELETE:
+        copy.erase(copy.begin() + at);
+        return SHORT1FROMMR(WinSendMsg(list, LM_DELETEITEM, MPFROMSHORT(at), 0)) == n - 1;
+      case REPLACE:
+        copy[(size_t)at] = t;
+        return WinSendMsg(list, LM_SETITEMTEXT, MPFROMSHORT(at), MPFROMP(t.c_str())) != 0;
+      case SORTED_UP: at = std::upper_bound(copy.begin(), copy.end(), t) - copy.begin(); break;
+      case SORTED_DOWN:
+        at = std::upper_bound(copy.begin(), copy.end(), t, std::greater<std::string>()) - copy.begin();
+        break;
+      default: break;
+    }
+    SHORT where = what == AT_END        ? LIT_END
+                  : what == SORTED_UP   ? LIT_SORTASCENDING
+                  : what == SORTED_DOWN ? LIT_SORTDESCENDING
+                                        : (SHORT)at;
+    copy.insert(copy.begin() + at, t);
+    return insert(where, t.c_str()) == at;
+  }
+  std::vector<std::string> long_items() {
+    std::vector<std::string> out;
+    LONG n = LONGFROMMR(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0));
+    std::vector<char> buf(6000);
+    for (LONG i = 0; i < n; i++) {
+      LONG got = TvxListQueryItemText(list, i, (LONG)buf.size(), buf.data());
+      out.emplace_back(buf.data(), (size_t)got);
+    }
+    return out;
+  }
+  unsigned seed = 1;
+};
+
+TEST_F(ListBoxChangesTest, LongListsReadBackAsTheyWereChanged) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<Step, int>> steps;  // what, how many times
+  } cases[] = {
+      {"every line at the top, as the round list fills", {{AT_TOP, 3000}}},
+      {"at the end, then anywhere", {{AT_END, 1500}, {AT_INDEX, 1500}}},
+      {"sorted ascending", {{SORTED_UP, 2500}}},
+      {"sorted descending", {{SORTED_DOWN, 2500}}},
+      {"deleted down to a few, then filled again", {{AT_END, 2000}, {DELETE, 1990}, {AT_TOP, 600}}},
+      {"texts replaced over and over", {{AT_END, 700}, {REPLACE, 5000}, {DELETE, 300}, {AT_INDEX, 300}}},
+  };
+  for (auto& c : cases) {
+    WinSendMsg(list, LM_DELETEALL, 0, 0);
+    std::vector<std::string> copy;
+    int wrong = 0;
+    for (auto [what, times] : c.steps)
+      for (int i = 0; i < times; i++) wrong += step(what, copy) ? 0 : 1;
+    EXPECT_EQ(wrong, 0) << c.name << ": steps answered otherwise than the copy says";
+    EXPECT_EQ(long_items(), copy) << c.name;
+    pump();
+    ASSERT_EQ(view()->model()->rowCount(), (int)copy.size()) << c.name;
+    EXPECT_EQ(line((int)copy.size() - 1).data().toString(), pmwin_qstring(copy.back())) << c.name;
+  }
 }
 
 TEST_F(ListBoxTest, ItemTextQueryKeepsToItsLimit) {

@@ -3,6 +3,7 @@
 #include "fixture.h"
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -101,6 +102,25 @@ TEST_F(WindowTest, TreeAndIdsAreFoundAgain) {
   EXPECT_EQ(WinWindowFromID(client, 12), b);
   EXPECT_EQ(WinWindowFromID(client, 13), NULLHANDLE);
   EXPECT_EQ(WinQueryWindow(frame, QW_PARENT), HWND_DESKTOP);
+  // Ids are found as they are now: the first child in creation order that has it.
+  HWND c = WinCreateWindow(client, WC_STATIC, "c", WS_VISIBLE, 0, 0, 10, 10, client, HWND_TOP, 12, nullptr,
+                           nullptr);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    ULONG id;
+    HWND want;
+  } cases[] = {
+      {"an id shared with a later child", [] {}, 12, b},
+      {"a changed id", [&] { WinSetWindowUShort(a, QWS_ID, 13); }, 13, a},
+      {"the id it had before", [] {}, 11, NULLHANDLE},
+      {"an id whose first child is gone", [&] { WinDestroyWindow(b); }, 12, c},
+      {"the id of a destroyed child", [&] { WinDestroyWindow(a); }, 13, NULLHANDLE},
+  };
+  for (auto& k : cases) {
+    k.change();
+    EXPECT_EQ(WinWindowFromID(client, k.id), k.want) << k.what;
+  }
 }
 
 // Each call given a handle of a destroyed window fails, changes nothing and leaves
