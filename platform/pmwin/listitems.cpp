@@ -57,8 +57,8 @@ void ListItems::compact() {
 }
 
 void ListItems::split_if_full(size_t b) {
+  if ((size_t)sizes_[b] <= kBlockMax) return;
   std::deque<std::string_view>& block = blocks_[b];
-  if (block.size() <= kBlockMax) return;
   std::deque<std::string_view> back(block.begin() + (LONG)(kBlockMax / 2), block.end());
   block.resize(kBlockMax / 2);
   sizes_[b] = (LONG)block.size();
