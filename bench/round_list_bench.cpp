@@ -130,6 +130,9 @@ void round_list_qt_add_items(benchmark::State& state) {
     lines.prepend(QString::fromLatin1(l.data(), (qsizetype)l.size()));
   start_layer();
   QListWidget list;
+  // One font for every line, as the layer's list box view has it: without this the view measures
+  // all 100,000 lines at the next paint, which takes seconds (untimed, but on every run).
+  list.setUniformItemSizes(true);
   list.resize(600, 200);
   list.show();
   for (auto _ : state) {

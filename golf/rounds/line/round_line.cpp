@@ -10,68 +10,97 @@
 // exactly those of the format in round_line.h ("%5s", "%-d", "%3d", "%2d", "%-20s").
 namespace {
 
-struct line_writer {
-  PSZ at;
-};
+// Twenty blanks, the widest filling of a column.
+const CHAR kBlanks[] = "                    ";
 
-VOID put_text(line_writer* w, const CHAR* text, int length) {
-  std::memcpy(w->at, text, (size_t)length);
-  w->at += length;
+inline PSZ put_text(PSZ at, const CHAR* text, size_t length) {
+  std::memcpy(at, text, length);
+  return at + length;
 }
 
-VOID put_blanks(line_writer* w, int count) {
-  for (; count > 0; count--) *w->at++ = ' ';
+// " - " or " = ", in one store of four bytes: the fourth is overwritten by what follows (the
+// line buffer has room for it after the longest line).
+inline PSZ put_separator(PSZ at, CHAR middle) {
+  const CHAR separator[4] = {' ', middle, ' ', ' '};
+  std::memcpy(at, separator, 4);
+  return at + 3;
 }
 
-VOID put_number(line_writer* w, int value, int width) { w->at = write_number(w->at, value, width); }
+inline PSZ put_blanks(PSZ at, int count) {
+  if (count <= 0) return at;
+  std::memcpy(at, kBlanks, (size_t)count);
+  return at + count;
+}
 
-// Nine holes: the first unfilled, the others in three characters.
-VOID put_nine(line_writer* w, const int* holes) {
-  put_number(w, holes[0], 0);
-  for (int i = 1; i < 9; i++) put_number(w, holes[i], 3);
+// The score of a hole. Nearly every stored score is one digit followed by a terminator or a
+// blank: that case is read at once, every other text by the one number reader.
+inline LONG hole_score(const roundstype* round, int hole) {
+  const CHAR* field = round_score(round, hole);
+  unsigned first = (unsigned char)field[0] - '0', second = (unsigned char)field[1] - '0';
+  if (first < 10 && second >= 10) return (LONG)first;
+  return number_from_field(field, HOLE_FIELD_SIZE);
+}
+
+// A hole of a nine after its first, in three characters; one digit as "  d" in one store (the
+// fourth byte is overwritten by what follows).
+inline PSZ put_hole(PSZ at, LONG value) {
+  if ((ULONG)value < 10) {
+    const CHAR text[4] = {' ', ' ', (CHAR)('0' + value), ' '};
+    std::memcpy(at, text, 4);
+    return at + 3;
+  }
+  return write_number(at, value, 3);
+}
+
+// The nine holes from `first`, the first unfilled and the others in three characters; their sum
+// (16 bits, wrapping) goes to *sum.
+inline PSZ put_nine(PSZ at, const roundstype* round, int first, USHORT* sum) {
+  LONG value = hole_score(round, first);
+  USHORT total = (USHORT)value;
+  at = write_number(at, value, 0);
+  for (int hole = first + 1; hole < first + 9; hole++) {
+    value = hole_score(round, hole);
+    total = (USHORT)(total + value);
+    at = put_hole(at, value);
+  }
+  *sum = total;
+  return at;
 }
 
 }  // namespace
 
 ULONG build_round_line(PSZ line, const roundstype* round, PCSZ golfer, round_sums* sums) {
-  static_assert(ROUND_LINE_SIZE > 165, "the longest round list line must fit whole");
-  int h[HOLE_COUNT];
-  USHORT front = 0, back = 0;
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    h[hole] = (int)number_from_field(round_score(round, hole), HOLE_FIELD_SIZE);
-    if (hole < HOLE_COUNT / 2)
-      front = (USHORT)(front + h[hole]);
-    else
-      back = (USHORT)(back + h[hole]);
-  }
+  static_assert(ROUND_LINE_SIZE > 165 + 1,
+                "the longest round list line must fit whole, with a store's spare byte");
   int dateLength = (int)field_length(round->dateentered, sizeof round->dateentered);
   int courseLength = (int)field_length(round->coursename, sizeof round->coursename);
   int golferLength =
       golfer ? (int)strnlen(golfer, sizeof round->name) : (int)field_length(round->name, sizeof round->name);
   if (golfer == NULL) golfer = round->name;
-  if (sums != NULL) *sums = {front, back, (USHORT)(front + back)};
-  line_writer w = {line};
-  put_blanks(&w, 5 - dateLength);
-  put_text(&w, round->dateentered, dateLength);
-  put_text(&w, " - ", 3);
-  put_nine(&w, h);
-  put_text(&w, " - ", 3);
-  put_number(&w, front, 2);
-  put_text(&w, " - ", 3);
-  put_nine(&w, h + 9);
-  put_text(&w, " - ", 3);
-  put_number(&w, back, 2);
-  put_text(&w, " = ", 3);
-  put_number(&w, (USHORT)(front + back), 3);
-  put_text(&w, " - ", 3);
-  put_text(&w, golfer, golferLength);
-  put_blanks(&w, 20 - golferLength);
-  put_text(&w, " - ", 3);
-  put_text(&w, round->coursename, courseLength);
-  put_blanks(&w, 20 - courseLength);
+  USHORT front = 0, back = 0;
+  PSZ at = put_blanks(line, 5 - dateLength);
+  at = put_text(at, round->dateentered, (size_t)dateLength);
+  at = put_separator(at, '-');
+  at = put_nine(at, round, 0, &front);
+  at = put_separator(at, '-');
+  at = write_number(at, front, 2);
+  at = put_separator(at, '-');
+  at = put_nine(at, round, 9, &back);
+  at = put_separator(at, '-');
+  at = write_number(at, back, 2);
+  at = put_separator(at, '=');
+  USHORT total = (USHORT)(front + back);
+  at = write_number(at, total, 3);
+  at = put_separator(at, '-');
+  at = put_text(at, golfer, (size_t)golferLength);
+  at = put_blanks(at, 20 - golferLength);
+  at = put_separator(at, '-');
+  at = put_text(at, round->coursename, (size_t)courseLength);
+  at = put_blanks(at, 20 - courseLength);
+  if (sums != NULL) *sums = {front, back, total};
   // The rest of the buffer is zero. Only the bytes after the text are cleared: clearing the
   // whole buffer first would write most of it twice, once per stored round.
-  ULONG length = (ULONG)(w.at - line);
-  std::memset(w.at, 0, ROUND_LINE_SIZE - length);
+  ULONG length = (ULONG)(at - line);
+  std::memset(at, 0, ROUND_LINE_SIZE - length);
   return length;
 }

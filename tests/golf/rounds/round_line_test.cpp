@@ -2,8 +2,12 @@
 // empty and non-digit holes, dates of any length, long names, fields without terminators.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+
+#include "golf/data/number_text.h"
 
 #include "golf/rounds/line/round_line.h"
 #include "support/records.h"
@@ -124,6 +128,35 @@ TEST(RoundLine, AllZeroRecordGivesZerosAndBlanks) {
   std::memset(&r, 0, sizeof r);
   EXPECT_EQ(line_of(r), "      - 0  0  0  0  0  0  0  0  0 -  0 - 0  0  0  0  0  0  0  0  0 -  0 =   0 - " +
                             col("") + " - " + col(""));
+}
+
+// The line against the general formatter, over hole fields made of the bytes a number reader
+// meets (digits, blanks, signs, terminators, letters) in every position: the line is written by
+// hand and reads one-digit scores by a short cut, and both must agree with the format.
+TEST(RoundLine, AgreesWithTheFormatOverRandomHoleFields) {
+  std::mt19937 random(7);
+  const char bytes[] = "0123456789 -+\0x";
+  for (int n = 0; n < 20000; n++) {
+    roundstype r = as_round(round_record("Ann", "Elm", "95/06/18", "", ""));
+    int h[HOLE_COUNT];
+    for (int hole = 0; hole < HOLE_COUNT; hole++) {
+      CHAR* field = round_score(&r, hole);
+      for (int i = 0; i < HOLE_FIELD_SIZE; i++) field[i] = bytes[random() % (sizeof bytes - 1)];
+      char text[HOLE_FIELD_SIZE + 1] = {};
+      std::memcpy(text, field, HOLE_FIELD_SIZE);
+      h[hole] = (int)number_from_text(text);
+    }
+    USHORT front = 0, back = 0;
+    for (int hole = 0; hole < 9; hole++)
+      front = (USHORT)(front + h[hole]), back = (USHORT)(back + h[hole + 9]);
+    char expected[ROUND_LINE_SIZE];
+    std::snprintf(
+        expected, sizeof expected,
+        "%5s - %-d%3d%3d%3d%3d%3d%3d%3d%3d - %2d - %-d%3d%3d%3d%3d%3d%3d%3d%3d - %2d = %3d - %-20s - %-20s",
+        "95/06/18", h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[7], h[8], front, h[9], h[10], h[11], h[12],
+        h[13], h[14], h[15], h[16], h[17], back, (USHORT)(front + back), "Ann", "Elm");
+    ASSERT_EQ(line_of(r), expected) << "case " << n;
+  }
 }
 
 }  // namespace
