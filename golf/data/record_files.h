@@ -47,6 +47,22 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // step must not write to the record or keep its address.
 APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context);
 
+// Note step of the read-ahead loop: runs on the reading thread for each record as soon as its
+// block is read, and returns a note that the step gets with the record. It may only read the
+// record and what stays unchanged while the loop runs, and must call no base service.
+typedef void* (*record_note_proc)(const void* record, void* context);
+// Step of the read-ahead loop: the record, as scan_all_records presents it, and its note.
+typedef void (*record_noted_step_proc)(void* record, void* note, void* context);
+
+// The read-all loop of scan_all_records, with the file read ahead by a second thread: while
+// `step` takes the records of one block, the next blocks are read and their records noted by
+// `note`. The same records in the same order with the same results as scan_all_records, whose
+// rules the step follows; a short last record is presented zero-padded where it lies. Without a
+// second thread (none can be started, or a step of this loop runs the loop again) the notes are
+// made just before each step, with the same results.
+APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_note_proc note,
+                              record_noted_step_proc step, void* context);
+
 // Rewrite procedure: replaces `file` by the records that pass `keep`, in their old order, each
 // copied with `copy` into a cleared record of the same size; the previous file is kept under
 // `backup` (GOLFER.BAK, COURSE.BAK, ROUNDS.BAK; NULL keeps none). `record` is the read buffer of

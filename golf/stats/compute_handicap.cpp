@@ -184,11 +184,24 @@ void process_round(const roundstype* r, const course_entry* course) {
   arraycount = (SHORT)((arraycount + 1) % RING_SIZE);
 }
 
-// Read-all step over ROUNDS.DA2.
-void take_round(void* record, void*) {
+// What the reading thread notes of a round: the course of a round of the chosen golfer when the
+// course table holds it, kAskTheFile when only COURSE.DAT can tell, else NULL (the round counts
+// nowhere).
+const course_entry kAskTheFile = {};
+
+void* note_round(const void* record, void*) {
   const roundstype* r = (const roundstype*)record;
-  if (!field_holds(r->name, &golfer_pattern)) return;
-  const course_entry* course = stats_find_course(r->coursename, sizeof r->coursename);
+  if (!field_holds(r->name, &golfer_pattern)) return nullptr;
+  BOOL ask_file;
+  const course_entry* course = stats_find_course_in_table(r->coursename, sizeof r->coursename, &ask_file);
+  return (void*)(ask_file ? &kAskTheFile : course);
+}
+
+// Read-all step over ROUNDS.DA2, with the round's note.
+void take_round(void* record, void* note, void*) {
+  const roundstype* r = (const roundstype*)record;
+  const course_entry* course = (const course_entry*)note;
+  if (course == &kAskTheFile) course = stats_find_course(r->coursename, sizeof r->coursename);
   if (course != nullptr) process_round(r, course);
 }
 
@@ -246,7 +259,8 @@ VOID compute_handicap(VOID) {
   stats_load_course_table();
   // A round file that cannot be read to its end is taken as holding no rounds: figures from
   // part of the file would look right and be wrong.
-  if (scan_all_records(ROUNDS_FILE, &round_buffer, sizeof round_buffer, take_round, nullptr) != NO_ERROR)
+  if (scan_all_records_ahead(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_round, take_round,
+                             nullptr) != NO_ERROR)
     reset_block();
   history_in_order();
   TvxDlgArrowPointer();

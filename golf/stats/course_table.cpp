@@ -98,10 +98,21 @@ VOID stats_load_course_table(VOID) {
     clear_table();
 }
 
-const course_entry* stats_find_course(const CHAR* name, ULONG size) {
+const course_entry* stats_find_course_in_table(const CHAR* name, ULONG size, BOOL* ask_file) {
   name_key key;
+  *ask_file = FALSE;
   if (!name_key_of(name, size, &key) || key.length == 0) return nullptr;
   USHORT slot = *slot_of(&key);
   if (slot != 0) return &table[slot - 1];
-  return table_full ? stats_find_course_in_file(&key) : nullptr;
+  *ask_file = table_full;
+  return nullptr;
+}
+
+const course_entry* stats_find_course(const CHAR* name, ULONG size) {
+  BOOL ask_file;
+  const course_entry* course = stats_find_course_in_table(name, size, &ask_file);
+  if (!ask_file) return course;
+  name_key key;
+  name_key_of(name, size, &key);
+  return stats_find_course_in_file(&key);
 }

@@ -38,3 +38,8 @@ VOID stats_load_course_table(VOID);
 // COURSE.DAT (as the last stats_load_course_table found it) holds no course of that name. The
 // entry stays valid until the next call.
 const course_entry* stats_find_course(const CHAR* name, ULONG size);
+
+// As stats_find_course, from the table alone: reads no file and changes nothing, so it may run
+// beside the thread that loaded the table. NULL with *ask_file TRUE when the table is full and
+// only stats_find_course can tell.
+const course_entry* stats_find_course_in_table(const CHAR* name, ULONG size, BOOL* ask_file);

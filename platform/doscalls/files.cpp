@@ -8,28 +8,56 @@
 // gives ERROR_PATH_NOT_FOUND.
 #include "doscalls_internal.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
+#include <new>
 #include <time.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
-const size_t FILE_MAX_HANDLES = 4096;
 const APIRET OPEN_RETRY = 0xFFFFFFFF;  // the path changed under the open: open it again
-std::vector<dos_file> file_table;
+
+// The table of handles. A program may use the base services from more than one thread (a reading
+// thread beside the main one), so an entry never moves once made: the table is kept in chunks
+// that are made as they are needed and never freed, and a handle is found without a lock. Making
+// and freeing handles, and walking all of them, take the lock. A handle itself is used by one
+// thread at a time, as a program's own bookkeeping has it.
+const size_t FILE_CHUNK = 64;
+const size_t FILE_MAX_HANDLES = 4096;
+std::atomic<dos_file*> file_chunks[FILE_MAX_HANDLES / FILE_CHUNK];
+std::atomic<size_t> file_table_end{0};  // handles below it have an entry
+std::mutex file_table_lock;
+
+dos_file* file_entry(size_t i) {
+  return &file_chunks[i / FILE_CHUNK].load(std::memory_order_acquire)[i % FILE_CHUNK];
+}
+
+// Makes room for handle i (under the lock); false when no memory is left for it.
+bool file_table_reach(size_t i) {
+  for (size_t end = file_table_end.load(std::memory_order_relaxed); end <= i; end += FILE_CHUNK) {
+    dos_file* chunk = new (std::nothrow) dos_file[FILE_CHUNK];
+    if (chunk == nullptr) return false;
+    file_chunks[end / FILE_CHUNK].store(chunk, std::memory_order_release);
+    file_table_end.store(end + FILE_CHUNK, std::memory_order_release);
+  }
+  return true;
+}
 
 // Puts the standard handles 0, 1 and 2 into the table at first use.
 void file_table_init() {
-  if (!file_table.empty()) return;
-  file_table.resize(3);
+  if (file_table_end.load(std::memory_order_acquire) != 0) return;
+  std::lock_guard<std::mutex> hold(file_table_lock);
+  if (file_table_end.load(std::memory_order_relaxed) != 0 || !file_table_reach(0)) return;
   for (int i = 0; i < 3; i++) {
-    file_table[i].used = true;
-    file_table[i].fd = i;
-    file_table[i].stream = true;
-    file_table[i].keepFd = true;
-    file_table[i].access = i == 0 ? OPEN_ACCESS_READONLY : OPEN_ACCESS_WRITEONLY;
+    dos_file* f = file_entry((size_t)i);
+    f->used = true;
+    f->fd = i;
+    f->stream = true;
+    f->keepFd = true;
+    f->access = i == 0 ? OPEN_ACCESS_READONLY : OPEN_ACCESS_WRITEONLY;
   }
 }
 
@@ -148,11 +176,12 @@ APIRET file_table_add(int fd, bool stream, ULONG access, HFILE* hf) {
   struct stat st;
   if (fstat(fd, &st) != 0) return dos_error_from_errno(errno);
   file_table_init();
+  std::lock_guard<std::mutex> hold(file_table_lock);
   size_t i = 3;
-  while (i < file_table.size() && file_table[i].used) i++;
+  while (i < file_table_end.load(std::memory_order_relaxed) && file_entry(i)->used) i++;
   if (i >= FILE_MAX_HANDLES) return ERROR_TOO_MANY_OPEN_FILES;
-  if (i == file_table.size()) file_table.emplace_back();
-  dos_file& f = file_table[i];
+  if (!file_table_reach(i)) return ERROR_NOT_ENOUGH_MEMORY;
+  dos_file& f = *file_entry(i);
   f = dos_file();
   f.used = true;
   f.fd = fd;
@@ -168,19 +197,24 @@ APIRET file_table_add(int fd, bool stream, ULONG access, HFILE* hf) {
 
 dos_file* dos_file_get(HFILE hf) {
   file_table_init();
-  if (hf >= file_table.size() || !file_table[hf].used) return nullptr;
-  return &file_table[hf];
+  if (hf >= file_table_end.load(std::memory_order_acquire)) return nullptr;
+  dos_file* f = file_entry(hf);
+  return f->used ? f : nullptr;
 }
 
 void dos_file_each(void (*fn)(dos_file*)) {
   file_table_init();
-  for (dos_file& f : file_table)
-    if (f.used) fn(&f);
+  std::lock_guard<std::mutex> hold(file_table_lock);
+  for (size_t i = 0; i < file_table_end.load(std::memory_order_relaxed); i++)
+    if (file_entry(i)->used) fn(file_entry(i));
 }
 
 void dos_file_forget_others(const dos_file* f) {
-  for (dos_file& o : file_table)
-    if (&o != f && o.used && !o.stream && o.dev == f->dev && o.ino == f->ino) o.bufLen = 0;
+  std::lock_guard<std::mutex> hold(file_table_lock);
+  for (size_t i = 0; i < file_table_end.load(std::memory_order_relaxed); i++) {
+    dos_file* o = file_entry(i);
+    if (o != f && o->used && !o->stream && o->dev == f->dev && o->ino == f->ino) o->bufLen = 0;
+  }
 }
 
 APIRET DosOpen(PCSZ pszFileName, PHFILE phf, PULONG pulAction, ULONG cbFile, ULONG ulAttribute,
@@ -216,6 +250,7 @@ APIRET DosClose(HFILE hf) {
   if (!f) return ERROR_INVALID_HANDLE;
   int rc = f->keepFd ? 0 : close(f->fd);
   int err = errno;
+  std::lock_guard<std::mutex> hold(file_table_lock);
   *f = dos_file();
   return rc == 0 ? NO_ERROR : dos_error_from_errno(err);
 }

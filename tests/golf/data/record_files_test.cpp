@@ -2,6 +2,7 @@
 // bytes of the data file, of its backup, and the records presented.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,12 +22,27 @@ void collect_step(void* record, void* context) {
   c->records.push_back(std::string((const char*)record, c->size));
 }
 
-// The records the read-all loop presents; the loop that presents them in place presents the same.
+// The note of the read-ahead loop: a sum of the record's bytes, which the step checks against the
+// record it gets with it.
+void* note_of(const void* record, void* context) {
+  uintptr_t sum = 0;
+  for (ULONG i = 0; i < ((collected*)context)->size; i++) sum = sum * 31 + ((const UCHAR*)record)[i];
+  return (void*)sum;
+}
+void collect_noted_step(void* record, void* note, void* context) {
+  EXPECT_EQ(note, note_of(record, context)) << "the note of another record";
+  collect_step(record, context);
+}
+
+// The records the read-all loop presents; the loop that presents them in place, and the one that
+// reads ahead on a second thread, present the same.
 std::vector<std::string> read_all(const char* file, void* buffer, ULONG size) {
-  collected c{{}, size}, scanned{{}, size};
+  collected c{{}, size}, scanned{{}, size}, ahead{{}, size};
   EXPECT_EQ(read_all_records(file, buffer, size, collect_step, &c), NO_ERROR);
   EXPECT_EQ(scan_all_records(file, buffer, size, collect_step, &scanned), NO_ERROR);
   EXPECT_EQ(scanned.records, c.records) << "presented in place";
+  EXPECT_EQ(scan_all_records_ahead(file, buffer, size, note_of, collect_noted_step, &ahead), NO_ERROR);
+  EXPECT_EQ(ahead.records, c.records) << "read ahead";
   return c.records;
 }
 
@@ -149,12 +165,14 @@ TEST_F(ReadAllRecords, AFileOfWholeRecordsEndsWithoutAnExtraRecord) {
 }
 
 TEST_F(ReadAllRecords, FilesLongerThanOneReadBlockArePresentedWhole) {
-  // Records are read in blocks of about 64 KiB: records that straddle a block, and a short last
-  // record after several blocks, come out as they stand in the file.
+  // Records are read in blocks of about 64 KiB (128 KiB, in a ring of four, when read ahead):
+  // records that straddle a block, a file that ends at a block's end, and a short last record
+  // after several blocks and turns of the ring, come out as they stand in the file.
   struct Case {
     int rounds;
     ULONG extra;  // bytes of a damaged last record
-  } cases[] = {{343, 0}, {344, 0}, {700, 0}, {700, 100}, {1029, 1}};
+  } cases[] = {{343, 0},  {344, 0},  {686, 0},  {687, 0},   {700, 100},
+               {1029, 1}, {2744, 0}, {3431, 0}, {4000, 190}};
   for (const Case& c : cases) {
     std::string bytes = rounds_file(c.rounds) + std::string(c.extra, 'x');
     put_file("ROUNDS.DA2", bytes);

@@ -1,0 +1,175 @@
+// The read-all loop with the file read ahead by a second thread (see record_files.h).
+//
+// The reading thread fills a ring of blocks, each with the records' notes beside it; the calling
+// thread takes the blocks in order and presents their records. A block is handed over whole, so
+// the two threads meet once per block, not once per record. When the second thread cannot be
+// started (or the memory for the ring is lacking), the calling thread reads the blocks itself, one
+// at a time: the records, notes and results are the same either way.
+#include "golf/data/record_files.h"
+
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <system_error>
+#include <thread>
+
+#include "golf/data/record_io.h"
+#include "golf/data/records.h"
+
+namespace {
+
+const ULONG kAheadBlockSize = 131072;
+const int kRingBlocks = 4;            // read ahead of the block being presented
+
+struct ahead_block {
+  // The whole records of the read, and a short last record completed with zero bytes.
+  std::unique_ptr<BYTE[]> bytes;
+  std::unique_ptr<void*[]> notes;  // one per record of `bytes`
+  ULONG got = 0;                   // bytes read into `bytes`
+  APIRET rc = NO_ERROR;            // the read's error
+  bool full = false;               // read and noted, not yet presented
+};
+
+struct ahead_scan {
+  HFILE hf;
+  ULONG size, whole;  // record size, and whole records' bytes per block
+  record_note_proc note;
+  void* context;
+  ahead_block ring[kRingBlocks];
+  std::mutex lock;
+  std::condition_variable changed;
+};
+
+// The number of records (the last one perhaps short) in `got` bytes.
+ULONG records_in(ULONG got, ULONG size) { return (got + size - 1) / size; }
+
+// Reads the next block into b and notes its records. Returns TRUE when it was the file's last
+// (its end, or an error).
+BOOL read_block(ahead_scan* s, ahead_block* b) {
+  b->rc = read_record(s->hf, b->bytes.get(), s->whole, &b->got);  // the rest of the block zero
+  ULONG count = records_in(b->got, s->size);
+  for (ULONG i = 0; i < count; i++) b->notes[i] = s->note(b->bytes.get() + i * s->size, s->context);
+  return b->rc != NO_ERROR || b->got < s->whole;
+}
+
+// The reading thread: block after block into the ring, waiting for a free one.
+void read_ahead(ahead_scan* s) {
+  for (int k = 0;; k = (k + 1) % kRingBlocks) {
+    ahead_block* b = &s->ring[k];
+    {
+      std::unique_lock<std::mutex> hold(s->lock);
+      s->changed.wait(hold, [b] { return !b->full; });
+    }
+    BOOL last = read_block(s, b);
+    {
+      std::lock_guard<std::mutex> hold(s->lock);
+      b->full = true;
+    }
+    s->changed.notify_all();
+    if (last) return;
+  }
+}
+
+// Presents the records of block b. Returns TRUE when it was the file's last.
+BOOL present_block(ahead_scan* s, ahead_block* b, record_noted_step_proc step) {
+  ULONG count = records_in(b->got, s->size);
+  for (ULONG i = 0; i < count; i++) step(b->bytes.get() + i * s->size, b->notes[i], s->context);
+  return b->rc != NO_ERROR || b->got < s->whole;
+}
+
+// Makes the ring's blocks; FALSE when memory is lacking.
+BOOL make_ring(ahead_scan* s) {
+  ULONG notes = records_in(s->whole, s->size);
+  for (ahead_block& b : s->ring) {
+    b.bytes.reset(new (std::nothrow) BYTE[s->whole]);
+    b.notes.reset(new (std::nothrow) void*[notes]);
+    if (!b.bytes || !b.notes) return FALSE;
+  }
+  return TRUE;
+}
+
+// Runs the note step inside the step, for a scan without the reading thread.
+struct inline_notes {
+  record_note_proc note;
+  record_noted_step_proc step;
+  void* context;
+};
+
+void note_and_step(void* record, void* context) {
+  const inline_notes* n = (const inline_notes*)context;
+  n->step(record, n->note(record, n->context), n->context);
+}
+
+// The walk over the open file with the reading thread: returns the error of the read that ended
+// it, or NO_ERROR. The first block tells whether the file is empty: then one all-zero record is
+// presented, from `record`.
+APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step) {
+  APIRET rc = NO_ERROR;
+  for (int k = 0, taken = 0;; k = (k + 1) % kRingBlocks, taken++) {
+    ahead_block* b = &s->ring[k];
+    {
+      std::unique_lock<std::mutex> hold(s->lock);
+      s->changed.wait(hold, [b] { return b->full; });
+    }
+    BOOL last = b->rc != NO_ERROR || b->got < s->whole;
+    if (taken == 0 && b->got == 0) {
+      std::memset(record, 0, s->size);
+      step(record, s->note(record, s->context), s->context);
+    } else {
+      present_block(s, b, step);
+    }
+    rc = b->rc;
+    {
+      std::lock_guard<std::mutex> hold(s->lock);
+      b->full = false;
+    }
+    s->changed.notify_all();
+    if (last) return rc;
+  }
+}
+
+// The ring of the one scan that may run at a time, kept from one scan to the next; NULL when
+// memory for it is lacking.
+ahead_scan* ring_for(ULONG size) {
+  static std::unique_ptr<ahead_scan> scan;
+  if (scan && scan->size == size) return scan.get();
+  scan.reset(new (std::nothrow) ahead_scan());
+  if (!scan) return nullptr;
+  scan->size = size;
+  scan->whole = kAheadBlockSize / size * size;
+  if (!make_ring(scan.get())) scan.reset();
+  return scan.get();
+}
+
+}  // namespace
+
+APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_note_proc note, record_noted_step_proc step,
+                              void* context) {
+  static bool scanning = false;  // a step that scans a file itself does so without a ring
+  inline_notes in_step = {note, step, context};
+  ahead_scan* s = size == 0 || size > kAheadBlockSize || scanning ? nullptr : ring_for(size);
+  if (s == nullptr) return scan_all_records(file, record, size, note_and_step, &in_step);
+  HFILE hf = 0;
+  APIRET rc = open_for_reading(file, &hf);
+  if (rc != NO_ERROR)  // a missing or unopenable file: one all-zero record, as the loop gives
+    return scan_all_records(file, record, size, note_and_step, &in_step);
+  s->hf = hf;
+  s->note = note;
+  s->context = context;
+  for (ahead_block& b : s->ring) b.full = false;
+  std::thread reader;
+  try {
+    reader = std::thread(read_ahead, s);
+  } catch (const std::system_error&) {  // no second thread: the plain loop
+    DosClose(hf);
+    return scan_all_records(file, record, size, note_and_step, &in_step);
+  }
+  scanning = true;
+  rc = walk_ahead(s, record, step);
+  scanning = false;
+  reader.join();
+  DosClose(hf);
+  return rc;
+}
