@@ -2,15 +2,15 @@
 //
 // The reading thread fills a ring of blocks, each with the records' notes beside it; the calling
 // thread takes the blocks in order and presents their records. A block is handed over whole, so
-// the two threads meet once per block, not once per record. When the second thread cannot be
+// the two threads meet once per block, not once per record; each block's flag says whose it is,
+// and a thread that finds its next block not yet handed over waits on that flag. When the second thread cannot be
 // started (or the memory for the ring is lacking), the calling thread reads the blocks itself, one
 // at a time: the records, notes and results are the same either way.
 #include "golf/data/record_files.h"
 
-#include <condition_variable>
+#include <atomic>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -21,7 +21,7 @@
 namespace {
 
 const ULONG kAheadBlockSize = 131072;
-const int kRingBlocks = 4;            // read ahead of the block being presented
+const int kRingBlocks = 4;  // read ahead of the block being presented
 
 struct ahead_block {
   // The whole records of the read, and a short last record completed with zero bytes.
@@ -29,7 +29,7 @@ struct ahead_block {
   std::unique_ptr<void*[]> notes;  // one per record of `bytes`
   ULONG got = 0;                   // bytes read into `bytes`
   APIRET rc = NO_ERROR;            // the read's error
-  bool full = false;               // read and noted, not yet presented
+  std::atomic<bool> full{false};   // read and noted, not yet presented
 };
 
 struct ahead_scan {
@@ -38,8 +38,6 @@ struct ahead_scan {
   record_note_proc note;
   void* context;
   ahead_block ring[kRingBlocks];
-  std::mutex lock;
-  std::condition_variable changed;
 };
 
 // The number of records (the last one perhaps short) in `got` bytes.
@@ -58,16 +56,10 @@ BOOL read_block(ahead_scan* s, ahead_block* b) {
 void read_ahead(ahead_scan* s) {
   for (int k = 0;; k = (k + 1) % kRingBlocks) {
     ahead_block* b = &s->ring[k];
-    {
-      std::unique_lock<std::mutex> hold(s->lock);
-      s->changed.wait(hold, [b] { return !b->full; });
-    }
+    b->full.wait(true, std::memory_order_acquire);
     BOOL last = read_block(s, b);
-    {
-      std::lock_guard<std::mutex> hold(s->lock);
-      b->full = true;
-    }
-    s->changed.notify_all();
+    b->full.store(true, std::memory_order_release);
+    b->full.notify_one();
     if (last) return;
   }
 }
@@ -109,10 +101,7 @@ APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step) {
   APIRET rc = NO_ERROR;
   for (int k = 0, taken = 0;; k = (k + 1) % kRingBlocks, taken++) {
     ahead_block* b = &s->ring[k];
-    {
-      std::unique_lock<std::mutex> hold(s->lock);
-      s->changed.wait(hold, [b] { return b->full; });
-    }
+    b->full.wait(false, std::memory_order_acquire);
     BOOL last = b->rc != NO_ERROR || b->got < s->whole;
     if (taken == 0 && b->got == 0) {
       std::memset(record, 0, s->size);
@@ -121,11 +110,8 @@ APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step) {
       present_block(s, b, step);
     }
     rc = b->rc;
-    {
-      std::lock_guard<std::mutex> hold(s->lock);
-      b->full = false;
-    }
-    s->changed.notify_all();
+    b->full.store(false, std::memory_order_release);
+    b->full.notify_one();
     if (last) return rc;
   }
 }
@@ -145,8 +131,8 @@ ahead_scan* ring_for(ULONG size) {
 
 }  // namespace
 
-APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_note_proc note, record_noted_step_proc step,
-                              void* context) {
+APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_note_proc note,
+                              record_noted_step_proc step, void* context) {
   static bool scanning = false;  // a step that scans a file itself does so without a ring
   inline_notes in_step = {note, step, context};
   ahead_scan* s = size == 0 || size > kAheadBlockSize || scanning ? nullptr : ring_for(size);
