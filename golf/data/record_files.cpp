@@ -9,8 +9,8 @@
 
 // Records are read a block at a time and presented one by one from the block: one base-service
 // call per record would cost a call per record on top of the reading itself. The block lives on
-// the stack because a step may run a read-all loop of its own (the statistics read COURSE.DAT
-// for each round).
+// the stack because a step may run a read-all loop of its own (a course look-up beyond a full
+// course table reads COURSE.DAT for the round).
 #define READ_BLOCK_SIZE 65536
 
 // How the walk presents the records: copied into the caller's record buffer, or (for readers

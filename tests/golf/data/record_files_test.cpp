@@ -184,6 +184,37 @@ TEST_F(ReadAllRecords, FilesLongerThanOneReadBlockArePresentedWhole) {
   }
 }
 
+// A step of the read-ahead loop that reads another file ahead itself (as a course look-up may):
+// both loops present every record of their file, in order, with its own note.
+struct nested_read {
+  collected outer, inner;
+  roundstype inner_buffer;
+};
+void read_golfers_too(void* record, void* note, void* context) {
+  nested_read* n = (nested_read*)context;
+  collect_noted_step(record, note, &n->outer);
+  collected inner{{}, sizeof(golfertype)};
+  EXPECT_EQ(scan_all_records_ahead("GOLFER.DAT", &n->inner_buffer, sizeof(golfertype), note_of,
+                                   collect_noted_step, &inner),
+            NO_ERROR);
+  n->inner = inner;
+}
+void* note_of_outer(const void* record, void* context) {
+  return note_of(record, &((nested_read*)context)->outer);
+}
+
+TEST_F(ReadAllRecords, AStepMayReadAnotherFileAheadItself) {
+  put_file("ROUNDS.DA2", rounds_file(1500));
+  put_file("GOLFER.DAT", golfer_record("Al One") + golfer_record("Bo Two"));
+  static nested_read n;
+  n.outer = {{}, sizeof(roundstype)};
+  ASSERT_EQ(
+      scan_all_records_ahead("ROUNDS.DA2", &roundinfo, sizeof roundinfo, note_of_outer, read_golfers_too, &n),
+      NO_ERROR);
+  EXPECT_EQ(n.outer.records, read_all("ROUNDS.DA2", &roundinfo, sizeof roundinfo));
+  EXPECT_EQ(n.inner.records, read_all("GOLFER.DAT", &golferinfo, sizeof golferinfo));
+}
+
 class RewriteFile : public DataDirTest {};
 
 TEST_F(RewriteFile, KeepingEveryRecordGivesTheSameFileAndBackup) {
