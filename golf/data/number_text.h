@@ -37,8 +37,16 @@ inline LONG number_from_bytes(const CHAR* text, ULONG length) {
 }
 
 // Reads the number in a record field of `size` bytes: the field's text (see field_length) read
-// as number_from_text reads a text. Never reads beyond the field.
-inline LONG number_from_field(const CHAR* field, ULONG size) { return number_from_bytes(field, size); }
+// as number_from_text reads a text. Never reads beyond the field. Most number fields (hole
+// scores, putts, pars) hold one digit followed by a zero byte or a blank: that case is read at
+// once, every other text by number_from_bytes.
+inline LONG number_from_field(const CHAR* field, ULONG size) {
+  if (size >= 2) {
+    unsigned first = (UCHAR)field[0] - '0', second = (UCHAR)field[1] - '0';
+    if (first < 10 && second >= 10) return (LONG)first;
+  }
+  return number_from_bytes(field, size);
+}
 
 // The length of a field's text: the bytes up to its first zero byte, or `size` when the field
 // holds none (a full field has no terminator).

@@ -2,10 +2,10 @@
 //
 // The reading thread fills a ring of blocks, each with the records' notes beside it; the calling
 // thread takes the blocks in order and presents their records. A block is handed over whole, so
-// the two threads meet once per block, not once per record; each block's flag says whose it is,
-// and a thread that finds its next block not yet handed over waits on that flag. When the second thread cannot be
-// started (or the memory for the ring is lacking), the calling thread reads the blocks itself, one
-// at a time: the records, notes and results are the same either way.
+// the two threads meet once per block, not once per record: each block's flag says whose it is,
+// and a thread that finds its next block not yet handed over waits on that flag. When no second
+// thread can be started (or memory for the ring is lacking), the plain read-all loop runs, each
+// note made just before its step: the records, notes and results are the same either way.
 #include "golf/data/record_files.h"
 
 #include <atomic>
@@ -43,13 +43,15 @@ struct ahead_scan {
 // The number of records (the last one perhaps short) in `got` bytes.
 ULONG records_in(ULONG got, ULONG size) { return (got + size - 1) / size; }
 
-// Reads the next block into b and notes its records. Returns TRUE when it was the file's last
-// (its end, or an error).
+// Whether block b is the file's last: its end, or a failed read.
+BOOL is_last(const ahead_scan* s, const ahead_block* b) { return b->rc != NO_ERROR || b->got < s->whole; }
+
+// Reads the next block into b and notes its records. Returns TRUE when it was the file's last.
 BOOL read_block(ahead_scan* s, ahead_block* b) {
   b->rc = read_record(s->hf, b->bytes.get(), s->whole, &b->got);  // the rest of the block zero
   ULONG count = records_in(b->got, s->size);
   for (ULONG i = 0; i < count; i++) b->notes[i] = s->note(b->bytes.get() + i * s->size, s->context);
-  return b->rc != NO_ERROR || b->got < s->whole;
+  return is_last(s, b);
 }
 
 // The reading thread: block after block into the ring, waiting for a free one.
@@ -64,11 +66,10 @@ void read_ahead(ahead_scan* s) {
   }
 }
 
-// Presents the records of block b. Returns TRUE when it was the file's last.
-BOOL present_block(ahead_scan* s, ahead_block* b, record_noted_step_proc step) {
+// Presents the records of block b.
+void present_block(ahead_scan* s, ahead_block* b, record_noted_step_proc step) {
   ULONG count = records_in(b->got, s->size);
   for (ULONG i = 0; i < count; i++) step(b->bytes.get() + i * s->size, b->notes[i], s->context);
-  return b->rc != NO_ERROR || b->got < s->whole;
 }
 
 // Makes the ring's blocks; FALSE when memory is lacking.
@@ -102,7 +103,7 @@ APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step) {
   for (int k = 0, taken = 0;; k = (k + 1) % kRingBlocks, taken++) {
     ahead_block* b = &s->ring[k];
     b->full.wait(false, std::memory_order_acquire);
-    BOOL last = b->rc != NO_ERROR || b->got < s->whole;
+    BOOL last = is_last(s, b);
     if (taken == 0 && b->got == 0) {
       std::memset(record, 0, s->size);
       step(record, s->note(record, s->context), s->context);
@@ -139,8 +140,11 @@ APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_note_p
   if (s == nullptr) return scan_all_records(file, record, size, note_and_step, &in_step);
   HFILE hf = 0;
   APIRET rc = open_for_reading(file, &hf);
-  if (rc != NO_ERROR)  // a missing or unopenable file: one all-zero record, as the loop gives
-    return scan_all_records(file, record, size, note_and_step, &in_step);
+  if (rc != NO_ERROR) {  // a missing or unopenable file presents one all-zero record
+    std::memset(record, 0, size);
+    note_and_step(record, &in_step);
+    return file_is_missing(rc) ? NO_ERROR : rc;
+  }
   s->hf = hf;
   s->note = note;
   s->context = context;

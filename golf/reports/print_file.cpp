@@ -72,12 +72,6 @@ VOID format_heading(CHAR block[HEADING_BLOCK_SIZE], const roundstype* round, con
   std::memset(at, 0, HEADING_BLOCK_SIZE - (ULONG)(at - block));
 }
 
-// The number of a hole's field: one digit read here, anything else by the number reader.
-static inline LONG hole_field_number(const CHAR* field, ULONG size) {
-  if ((UCHAR)(field[0] - '0') < 10 && field[1] == 0) return field[0] - '0';
-  return number_from_field(field, size);
-}
-
 // "\r\n", the label, the 18 values ("%2d" then "%3d" each), " = " and the 16-bit total, then `end`.
 // Written by hand, not with snprintf: a report writes two of these lines for every round.
 template <size_t L, size_t E>
@@ -109,14 +103,14 @@ static VOID format_holes(CHAR block[HOLES_BLOCK_SIZE], const char (&label)[L], c
 VOID format_par_line(CHAR block[HOLES_BLOCK_SIZE], const coursetype* course) {
   LONG pars[HOLE_COUNT];
   for (int hole = 0; hole < HOLE_COUNT; hole++)
-    pars[hole] = hole_field_number(course_par(course, hole), PAR_FIELD_SIZE);
+    pars[hole] = number_from_field(course_par(course, hole), PAR_FIELD_SIZE);
   format_holes(block, "Par   : ", pars, "");
 }
 
 VOID format_score_line(CHAR block[HOLES_BLOCK_SIZE], const roundstype* round) {
   LONG scores[HOLE_COUNT];
   for (int hole = 0; hole < HOLE_COUNT; hole++)
-    scores[hole] = hole_field_number(round_score(round, hole), HOLE_FIELD_SIZE);
+    scores[hole] = number_from_field(round_score(round, hole), HOLE_FIELD_SIZE);
   format_holes(block, "Score : ", scores, "\r\n");
 }
 

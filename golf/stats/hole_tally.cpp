@@ -8,14 +8,8 @@
 
 namespace {
 
-// The number in a hole's score or putt field. Most fields hold one digit or nothing, read here
-// at once; the rest go to the one number reader.
-inline LONG hole_number(const CHAR* field) {
-  UCHAR first = (UCHAR)field[0];
-  if (first == 0) return 0;
-  if ((UCHAR)(first - '0') < 10 && field[1] == 0) return first - '0';
-  return number_from_field(field, HOLE_FIELD_SIZE);
-}
+// The number in a hole's score or putt field.
+inline LONG hole_number(const CHAR* field) { return number_from_field(field, HOLE_FIELD_SIZE); }
 
 inline LONG size_of(LONG v) { return v < 0 ? -v : v; }
 

@@ -32,13 +32,9 @@ inline PSZ put_blanks(PSZ at, int count) {
   return at + count;
 }
 
-// The score of a hole. Nearly every stored score is one digit followed by a terminator or a
-// blank: that case is read at once, every other text by the one number reader.
+// The score of a hole.
 inline LONG hole_score(const roundstype* round, int hole) {
-  const CHAR* field = round_score(round, hole);
-  unsigned first = (unsigned char)field[0] - '0', second = (unsigned char)field[1] - '0';
-  if (first < 10 && second >= 10) return (LONG)first;
-  return number_from_field(field, HOLE_FIELD_SIZE);
+  return number_from_field(round_score(round, hole), HOLE_FIELD_SIZE);
 }
 
 // A hole of a nine after its first, in three characters; one digit as "  d" in one store (the
