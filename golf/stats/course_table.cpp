@@ -36,7 +36,10 @@ void fill_entry(course_entry* e, const coursetype* c, const name_key* key) {
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     e->par[hole] = (SHORT)number_from_field(course_par(c, hole), PAR_FIELD_SIZE);
     e->par_total = (SHORT)(e->par_total + e->par[hole]);
-    if (e->par[hole] >= 3 && e->par[hole] <= 5) e->par_lanes[HOLE_FIELD_SIZE * hole] = (UCHAR)e->par[hole];
+  }
+  for (int lane = 0; lane < PAR_LANES_SIZE; lane++) {
+    int hole = par_lane_hole(lane);
+    if (hole >= 0 && e->par[hole] >= 3 && e->par[hole] <= 5) e->par_lanes[lane] = (UCHAR)e->par[hole];
   }
 }
 

@@ -15,7 +15,21 @@
 
 // Room of the table: distinct course names held without reading the file again.
 #define COURSE_TABLE_SIZE 4096
-#define PAR_LANES_SIZE    64  // the 18 score fields of a round (54 bytes), in whole 16-byte vectors
+
+// The hole tally reads a round's 18 score fields (3 bytes apart) as two 16-byte vectors: the
+// first folds the first 48 bytes into one, taking lanes 0, 3, ..., 15 from bytes 0 to 15 (holes
+// 1 to 6), lanes 2, 5, ..., 14 from bytes 16 to 31 (holes 7 to 11) and lanes 1, 4, ..., 13 from
+// bytes 32 to 47 (holes 12 to 16); the second is bytes 48 to 63 as they stand, holes 17 and 18 at
+// lanes 0 and 3. par_lane_hole gives the hole (counted from 0) at each of the 32 lanes, or -1.
+#define PAR_LANES_SIZE 32
+constexpr int par_lane_hole(int lane) {
+  return lane < 16        ? (lane % 3 == 0   ? lane / 3
+                             : lane % 3 == 2 ? 6 + lane / 3
+                                             : 11 + lane / 3)
+         : lane == 16     ? 16
+         : lane == 16 + 3 ? 17
+                          : -1;
+}
 
 // One course, its numbers read from its text fields.
 typedef struct _course_entry {
@@ -23,9 +37,8 @@ typedef struct _course_entry {
   SHORT rating;           // courserating
   SHORT par_total;        // the sum of the 18 pars
   SHORT par[HOLE_COUNT];  // hole by hole
-  // The pars of 3, 4 and 5 laid out as a round's score fields are, from the first score field on:
-  // hole h's at byte 3h, zero at every other byte and for any other par. The hole tally compares a
-  // round's scores with them sixteen bytes at a time.
+  // The pars of 3, 4 and 5 in the lanes par_lane_hole gives, zero at every other lane and for any
+  // other par. The hole tally compares a round's scores with them sixteen holes at a time.
   UCHAR par_lanes[PAR_LANES_SIZE];
 } course_entry;
 

@@ -48,31 +48,34 @@ void tally_other_putts(hole_tally* n, const CHAR* field) {
   if (putts != 0) n->putt_holes++, n->putts += putts, n->putts_size += size_of(putts);
 }
 
-// One bit per byte of the 64 that the tally reads of a round's scores or putts.
-typedef unsigned long long lane_bits;
+// One bit per hole, hole 1 in bit 0.
+typedef ULONG hole_bits;
 
-// Where the 64 bytes that the tally reads of a round start: the first score field, and three bytes
-// before the first putt field (so that the putt fields and the byte after each lie inside the
-// record). Hole h's field starts at lane 3h of the first, at lane 7 + 3h of the second.
-const ULONG kScoreLanes = offsetof(roundstype, scoreholeone);
-const ULONG kPuttLanes = offsetof(roundstype, putts_holeone) - 7;
-const int kPuttLaneOfHoleOne = 7;
-static_assert(kScoreLanes + PAR_LANES_SIZE + 1 <= sizeof(roundstype) &&
-              kPuttLanes + PAR_LANES_SIZE + 1 <= sizeof(roundstype) &&
-              kPuttLaneOfHoleOne + HOLE_FIELD_SIZE * (HOLE_COUNT - 1) < PAR_LANES_SIZE);
-
-// The lanes of the 64 at which a hole's field starts, counted from `first`: one bit per lane.
-constexpr lane_bits hole_lanes(int first) {
-  lane_bits lanes = 0;
-  for (int hole = 0; hole < HOLE_COUNT; hole++) lanes |= 1ull << (first + HOLE_FIELD_SIZE * hole);
-  return lanes;
+// The holes left over in the lanes `lanes` (one bit per lane of the 32 of par_lane_hole).
+inline hole_bits holes_of_lanes(ULONG lanes) {
+  hole_bits holes = 0;
+  for (; lanes != 0; lanes &= lanes - 1) holes |= 1u << par_lane_hole(__builtin_ctz(lanes));
+  return holes;
 }
 
-// The holes whose fields start at the lanes `lanes` (counted from `first`), one by one.
+// The holes of `holes`, one by one.
 template <typename F>
-void for_each_lane(lane_bits lanes, int first, F hole_step) {
-  for (; lanes != 0; lanes &= lanes - 1) hole_step((__builtin_ctzll(lanes) - first) / HOLE_FIELD_SIZE);
+void for_each_hole(hole_bits holes, F hole_step) {
+  for (; holes != 0; holes &= holes - 1) hole_step(__builtin_ctz(holes));
 }
+
+// A round's score and putt fields are read as par_lane_hole lays them out: 48 bytes folded into
+// one vector from the first field on, and a second vector at `tail` bytes on, whose lanes 48 - tail
+// and 51 - tail hold holes 17 and 18. The putts' second vector starts early enough that it and
+// the byte after it lie inside the record.
+const ULONG kScores = offsetof(roundstype, scoreholeone);
+const ULONG kPutts = offsetof(roundstype, putts_holeone);
+const ULONG kScoreTail = 48;
+const ULONG kPuttTail =
+    kPutts + 48 + 16 + 1 <= sizeof(roundstype) ? 48 : sizeof(roundstype) - kPutts - 16 - 1;
+static_assert(kScores + kScoreTail + 16 + 1 <= sizeof(roundstype) && kPutts + 48 + 1 <= sizeof(roundstype) &&
+              kPuttTail + 16 > 48 + HOLE_FIELD_SIZE && par_lane_hole(16 + 48 - kScoreTail) == 16 &&
+              par_lane_hole(16 + 51 - kScoreTail) == 17);
 
 }  // namespace
 
@@ -81,18 +84,32 @@ void for_each_lane(lane_bits lanes, int first, F hole_step) {
 
 namespace {
 
-// The lanes of the putt fields, 0xFF where a field starts.
-struct putt_lane_mask {
-  alignas(16) UCHAR bytes[PAR_LANES_SIZE];
-  constexpr putt_lane_mask() : bytes() {
-    for (int hole = 0; hole < HOLE_COUNT; hole++) bytes[kPuttLaneOfHoleOne + HOLE_FIELD_SIZE * hole] = 0xFF;
-  }
-};
-constexpr putt_lane_mask kPuttLaneMask;
-
 inline __m128i load16(const void* at) { return _mm_loadu_si128((const __m128i*)at); }
 
-// 0xFF in each lane that holds a digit from 1 to 9 followed (in `next`, the same bytes one on) by a
+// 0xFF in lane l of lanes `which`.
+struct lane_mask {
+  alignas(16) UCHAR bytes[16];
+  template <typename P>
+  constexpr lane_mask(P which) : bytes() {
+    for (int lane = 0; lane < 16; lane++) bytes[lane] = which(lane) ? 0xFF : 0;
+  }
+  __m128i vector() const { return _mm_load_si128((const __m128i*)bytes); }
+};
+constexpr lane_mask kFromFirst([](int lane) { return lane % 3 == 0; });
+constexpr lane_mask kFromSecond([](int lane) { return lane % 3 == 2; });
+constexpr lane_mask kFromThird([](int lane) { return lane % 3 == 1; });
+constexpr lane_mask kPuttTailLanes([](int lane) {
+  return lane == 48 - (int)kPuttTail || lane == 51 - (int)kPuttTail;
+});
+
+// The 48 bytes from `at` folded into one vector: each lane from the 16 bytes that hold a field there.
+inline __m128i fold48(const CHAR* at) {
+  __m128i first = _mm_and_si128(load16(at), kFromFirst.vector());
+  __m128i second = _mm_and_si128(load16(at + 16), kFromSecond.vector());
+  return _mm_or_si128(_mm_or_si128(first, second), _mm_and_si128(load16(at + 32), kFromThird.vector()));
+}
+
+// 0xFF in each lane that holds a digit from 1 to 9 followed (in `next`, the byte after each) by a
 // zero byte: a field of one digit.
 inline __m128i one_digit_lanes(__m128i text, __m128i next) {
   __m128i d = _mm_sub_epi8(text, _mm_set1_epi8('1'));
@@ -106,61 +123,83 @@ inline LONG byte_sum(__m128i v) {
   return _mm_cvtsi128_si32(s) + _mm_extract_epi16(s, 4);
 }
 
-// The one-digit scores on holes of par 3, 4 or 5, sixteen lanes at a time: each figure is summed
-// bytewise over the four vectors (at most 4 x 9 a byte) and across the bytes at the end. Returns
-// the lanes of the holes left for tally_other_hole.
-lane_bits tally_one_digit_scores(const CHAR* lanes, const UCHAR* pars, hole_tally* n) {
+// The byte sums of the figures of the one-digit scores, over the two vectors (at most 2 x 9 a byte).
+struct score_sums {
+  __m128i played, strokes;
+  __m128i of_par[3], on_par[3];  // [1] unused: par 4 is what par 3 and par 5 leave
+  __m128i results[4];
+};
+
+// Adds the one-digit scores on holes of par 3, 4 or 5 among the lanes to the sums; returns the
+// lanes left for tally_other_hole (one bit per lane, of the lanes that hold a hole).
+ULONG add_one_digit_scores(__m128i text, __m128i next, __m128i p, score_sums* sums) {
   const __m128i one = _mm_set1_epi8(1);
-  __m128i played = _mm_setzero_si128(), strokes = played;
-  __m128i of_par[3] = {played, played, played}, on_par[3] = {played, played, played};  // [1] unused
-  __m128i results[4] = {played, played, played, played};
-  lane_bits others = 0;
-  for (int i = 0; i < PAR_LANES_SIZE / 16; i++) {
-    __m128i text = load16(lanes + 16 * i), p = load16(pars + 16 * i);
-    __m128i par_lane = _mm_andnot_si128(_mm_cmpeq_epi8(p, _mm_setzero_si128()), _mm_set1_epi8(-1));
-    __m128i simple = _mm_and_si128(one_digit_lanes(text, load16(lanes + 16 * i + 1)), par_lane);
-    __m128i s = _mm_and_si128(_mm_sub_epi8(text, _mm_set1_epi8('0')), simple);
-    __m128i counted = _mm_and_si128(simple, one);
-    played = _mm_add_epi8(played, counted);
-    strokes = _mm_add_epi8(strokes, s);
-    for (int type = 0; type < 3; type += 2) {  // par 4 is what par 3 and par 5 leave
-      __m128i of_type = _mm_and_si128(_mm_cmpeq_epi8(p, _mm_set1_epi8((char)(3 + type))), simple);
-      of_par[type] = _mm_add_epi8(of_par[type], _mm_and_si128(of_type, one));
-      on_par[type] = _mm_add_epi8(on_par[type], _mm_and_si128(of_type, s));
-    }
-    __m128i result = _mm_add_epi8(_mm_sub_epi8(s, p), one);  // score - par + 1
-    for (int r = 0; r < 4; r++)
-      results[r] =
-          _mm_add_epi8(results[r], _mm_and_si128(_mm_cmpeq_epi8(result, _mm_set1_epi8((char)r)), counted));
-    others |= (lane_bits)(USHORT)_mm_movemask_epi8(_mm_andnot_si128(simple, _mm_set1_epi8(-1))) << (16 * i);
+  __m128i par_lane = _mm_andnot_si128(_mm_cmpeq_epi8(p, _mm_setzero_si128()), _mm_set1_epi8(-1));
+  __m128i simple = _mm_and_si128(one_digit_lanes(text, next), par_lane);
+  __m128i s = _mm_and_si128(_mm_sub_epi8(text, _mm_set1_epi8('0')), simple);
+  __m128i counted = _mm_and_si128(simple, one);
+  sums->played = _mm_add_epi8(sums->played, counted);
+  sums->strokes = _mm_add_epi8(sums->strokes, s);
+  for (int type = 0; type < 3; type += 2) {
+    __m128i of_type = _mm_and_si128(_mm_cmpeq_epi8(p, _mm_set1_epi8((char)(3 + type))), simple);
+    sums->of_par[type] = _mm_add_epi8(sums->of_par[type], _mm_and_si128(of_type, one));
+    sums->on_par[type] = _mm_add_epi8(sums->on_par[type], _mm_and_si128(of_type, s));
   }
-  LONG holes = byte_sum(played), sum = byte_sum(strokes);
+  __m128i result = _mm_add_epi8(_mm_sub_epi8(s, p), one);  // score - par + 1
+  for (int r = 0; r < 4; r++)
+    sums->results[r] = _mm_add_epi8(sums->results[r],
+                                    _mm_and_si128(_mm_cmpeq_epi8(result, _mm_set1_epi8((char)r)), counted));
+  return (ULONG)_mm_movemask_epi8(_mm_andnot_si128(simple, _mm_set1_epi8(-1)));
+}
+
+// The one-digit scores on holes of par 3, 4 or 5, sixteen holes at a time. Returns the holes left
+// for tally_other_hole.
+hole_bits tally_one_digit_scores(const CHAR* round, const UCHAR* pars, hole_tally* n) {
+  score_sums sums;
+  sums.played = sums.strokes = _mm_setzero_si128();
+  for (int i = 0; i < 3; i++) sums.of_par[i] = sums.on_par[i] = sums.played;
+  for (int r = 0; r < 4; r++) sums.results[r] = sums.played;
+  const CHAR* scores = round + kScores;
+  ULONG others = add_one_digit_scores(fold48(scores), fold48(scores + 1), load16(pars), &sums);
+  others |= add_one_digit_scores(load16(scores + kScoreTail), load16(scores + kScoreTail + 1),
+                                 load16(pars + 16), &sums)
+            << 16;
+  LONG holes = byte_sum(sums.played), sum = byte_sum(sums.strokes);
   n->played += holes, n->strokes += sum, n->strokes_size += sum;
   for (int type = 0; type < 3; type += 2) {
-    LONG of_type = byte_sum(of_par[type]), on_type = byte_sum(on_par[type]);
+    LONG of_type = byte_sum(sums.of_par[type]), on_type = byte_sum(sums.on_par[type]);
     n->par_holes[type] += of_type, n->par_strokes[type] += on_type, n->par_size[type] += on_type;
     holes -= of_type, sum -= on_type;
   }
   n->par_holes[1] += holes, n->par_strokes[1] += sum, n->par_size[1] += sum;
-  for (int r = 0; r < 4; r++) n->results[r] += byte_sum(results[r]);
-  return others & hole_lanes(0);
+  for (int r = 0; r < 4; r++) n->results[r] += byte_sum(sums.results[r]);
+  const ULONG hole_lanes = 0xFFFFu | 1u << (16 + 48 - kScoreTail) | 1u << (16 + 51 - kScoreTail);
+  return holes_of_lanes(others & hole_lanes);
 }
 
-// The one-digit putt counts; returns the lanes of the other putt fields that are not empty.
-lane_bits tally_one_digit_putts(const CHAR* lanes, hole_tally* n) {
+// Adds the one-digit putt counts among the lanes `field` to the sums; returns the lanes of the
+// other putt fields that are not empty.
+ULONG add_one_digit_putts(__m128i text, __m128i next, __m128i field, __m128i* holes, __m128i* putts) {
+  __m128i simple = _mm_and_si128(one_digit_lanes(text, next), field);
+  *holes = _mm_add_epi8(*holes, _mm_and_si128(simple, _mm_set1_epi8(1)));
+  *putts = _mm_add_epi8(*putts, _mm_and_si128(_mm_sub_epi8(text, _mm_set1_epi8('0')), simple));
+  __m128i filled = _mm_andnot_si128(_mm_cmpeq_epi8(text, _mm_setzero_si128()), field);
+  return (ULONG)_mm_movemask_epi8(_mm_andnot_si128(simple, filled));
+}
+
+// The one-digit putt counts; returns the holes of the other putt fields that are not empty.
+hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
   __m128i holes = _mm_setzero_si128(), putts = holes;
-  lane_bits others = 0;
-  for (int i = 0; i < PAR_LANES_SIZE / 16; i++) {
-    __m128i text = load16(lanes + 16 * i), field = load16(kPuttLaneMask.bytes + 16 * i);
-    __m128i simple = _mm_and_si128(one_digit_lanes(text, load16(lanes + 16 * i + 1)), field);
-    holes = _mm_add_epi8(holes, _mm_and_si128(simple, _mm_set1_epi8(1)));
-    putts = _mm_add_epi8(putts, _mm_and_si128(_mm_sub_epi8(text, _mm_set1_epi8('0')), simple));
-    __m128i filled = _mm_andnot_si128(_mm_cmpeq_epi8(text, _mm_setzero_si128()), field);
-    others |= (lane_bits)(USHORT)_mm_movemask_epi8(_mm_andnot_si128(simple, filled)) << (16 * i);
-  }
+  const CHAR* at = round + kPutts;
+  ULONG others = add_one_digit_putts(fold48(at), fold48(at + 1), _mm_set1_epi8(-1), &holes, &putts);
+  ULONG tail = add_one_digit_putts(load16(at + kPuttTail), load16(at + kPuttTail + 1),
+                                   kPuttTailLanes.vector(), &holes, &putts);
   LONG sum = byte_sum(putts);
   n->putt_holes += byte_sum(holes), n->putts += sum, n->putts_size += sum;
-  return others;
+  hole_bits other_holes = holes_of_lanes(others);
+  if (tail & 1u << (48 - kPuttTail)) other_holes |= 1u << 16;
+  if (tail & 1u << (51 - kPuttTail)) other_holes |= 1u << 17;
+  return other_holes;
 }
 
 }  // namespace
@@ -170,8 +209,9 @@ lane_bits tally_one_digit_putts(const CHAR* lanes, hole_tally* n) {
 namespace {
 
 // Without the vector unit every hole is counted on its own.
-lane_bits tally_one_digit_scores(const CHAR*, const UCHAR*, hole_tally*) { return hole_lanes(0); }
-lane_bits tally_one_digit_putts(const CHAR*, hole_tally*) { return hole_lanes(kPuttLaneOfHoleOne); }
+const hole_bits kAllHoles = (1u << HOLE_COUNT) - 1;
+hole_bits tally_one_digit_scores(const CHAR*, const UCHAR*, hole_tally*) { return kAllHoles; }
+hole_bits tally_one_digit_putts(const CHAR*, hole_tally*) { return kAllHoles; }
 
 }  // namespace
 
@@ -179,17 +219,15 @@ lane_bits tally_one_digit_putts(const CHAR*, hole_tally*) { return hole_lanes(kP
 
 VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t) {
   // Most holes are a one-digit score on a hole of par 3, 4 or 5 and a one-digit putt count: they
-  // are counted together, sixteen field bytes at a time. The others are counted one by one.
-  // Counted straight into *t: a copy of a tally just written field by field would wait for the
-  // stores.
+  // are counted together, sixteen holes at a time. The others are counted one by one. Counted
+  // straight into *t: a copy of a tally just written field by field would wait for the stores.
   std::memset(t, 0, sizeof *t);
   const CHAR* bytes = (const CHAR*)r;
-  lane_bits scores = tally_one_digit_scores(bytes + kScoreLanes, c->par_lanes, t);
-  for_each_lane(scores, 0, [&](int hole) {
+  for_each_hole(tally_one_digit_scores(bytes, c->par_lanes, t), [&](int hole) {
     tally_other_hole(t, hole, hole_number(round_score(r, hole)), c->par[hole]);
   });
-  lane_bits putts = tally_one_digit_putts(bytes + kPuttLanes, t);
-  for_each_lane(putts, kPuttLaneOfHoleOne, [&](int hole) { tally_other_putts(t, round_putts(r, hole)); });
+  for_each_hole(tally_one_digit_putts(bytes, t),
+                [&](int hole) { tally_other_putts(t, round_putts(r, hole)); });
 }
 
 VOID add_hole_values_one_by_one(float* figure, const roundstype* r, const course_entry* c, int which) {
