@@ -43,32 +43,48 @@ void enter_report_dir() {
   enter_bench_dir(&dir, make_report_files);
 }
 
+// The report's bytes, as the report writes them: the baseline writes the same to another file.
+const std::string& report_bytes() {
+  static std::string bytes;
+  if (bytes.empty()) {
+    APIRET rc = NO_ERROR;
+    write_report(REPORT_ALL, nullptr, &rc);
+    std::ifstream in(PRINT_FILE, std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    bytes = read.str();
+  }
+  return bytes;
+}
+
+void write_same_bytes(const std::string& report) {
+  FILE* f = std::fopen("SAME.DAT", "wb");
+  std::fwrite(report.data(), 1, report.size(), f);
+  std::fclose(f);
+}
+
 void report_measured(benchmark::State& state) {
   enter_report_dir();
+  const std::string& report = report_bytes();
+  double baseline_total = 0;
   for (auto _ : state) {
-    time_best_of(state, kReportRuns, [&] {
-      APIRET rc = NO_ERROR;
-      if (!write_report(REPORT_ALL, nullptr, &rc) || rc != NO_ERROR)
-        state.SkipWithError("the report was not written");
-    });
+    time_pair_best_of(
+        state, kReportRuns, [] {},
+        [&] {
+          APIRET rc = NO_ERROR;
+          if (!write_report(REPORT_ALL, nullptr, &rc) || rc != NO_ERROR)
+            state.SkipWithError("the report was not written");
+        },
+        [] {}, [&] { write_same_bytes(report); }, &baseline_total);
   }
+  report_paired_baseline(state, baseline_total);
+  std::remove("SAME.DAT");
 }
 
 void report_write_bytes(benchmark::State& state) {
   enter_report_dir();
-  APIRET rc = NO_ERROR;
-  write_report(REPORT_ALL, nullptr, &rc);
-  std::ifstream in(PRINT_FILE, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  const std::string report = bytes.str();
-  for (auto _ : state) {
-    time_best_of(state, kReportRuns, [&] {
-      FILE* f = std::fopen("SAME.DAT", "wb");
-      std::fwrite(report.data(), 1, report.size(), f);
-      std::fclose(f);
-    });
-  }
+  const std::string& report = report_bytes();
+  for (auto _ : state) time_best_of(state, kReportRuns, [&] { write_same_bytes(report); });
   std::remove("SAME.DAT");
 }
 

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench_support.h"
 #include "support/records.h"
 
 extern char** environ;
@@ -174,7 +175,31 @@ void measure(benchmark::State& state, const std::string& program) {
   }
 }
 
-void startup_measured(benchmark::State& state) { measure(state, TEVORA_GOLF_PROGRAM); }
+// The score keeper started in turns with the baseline (see bench_support.h).
+void startup_measured(benchmark::State& state) {
+  std::string folder = data_folder();
+  double baseline_total = 0;
+  for (auto _ : state) {
+    double best = 1e30, best_baseline = 1e30;
+    for (int run = 0; run < kRuns && !state.error_occurred(); run++) {
+      for (int side = 0; side < 2; side++) {
+        bool golf = (side + run) % 2 == 0;
+        double took = time_to_first_paint(golf ? TEVORA_GOLF_PROGRAM : TEVORA_STARTUP_BASELINE, folder);
+        if (took < 0) {
+          state.SkipWithError(golf ? "no painted window from the score keeper"
+                                   : "no painted window from the baseline");
+          break;
+        }
+        double& side_best = golf ? best : best_baseline;
+        side_best = std::min(side_best, took);
+      }
+    }
+    state.SetIterationTime(best);
+    baseline_total += best_baseline;
+  }
+  report_paired_baseline(state, baseline_total);
+}
+
 void startup_baseline(benchmark::State& state) { measure(state, TEVORA_STARTUP_BASELINE); }
 
 }  // namespace

@@ -3,7 +3,8 @@
 //               routines) for one golfer with 100,000 rounds on 1,000 courses, against one plain
 //               sequential read of both ROUNDS.DA2 and COURSE.DAT in 64 KiB blocks.
 // The files are made once per run in a temporary directory, which is entered before each
-// measurement; each iteration times the best of a few runs.
+// measurement; each iteration times the best of a few runs, the measured side in turns with its
+// baseline.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -58,21 +59,6 @@ void enter_statistics_dir() {
   enter_bench_dir(&dir, make_statistics_files);
 }
 
-void statistics_measured(benchmark::State& state) {
-  // The computation shows the wait pointer, which needs the window system: without a display,
-  // the toolkit's offscreen one.
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  enter_statistics_dir();
-  std::strcpy(choosengolfer, "Bench Golfer");
-  std::strcpy(choosencourse, "Course 17");
-  for (auto _ : state) {
-    time_best_of(state, kRuns, [&] {
-      run_statistics();
-      if (not_enough_rounds || round_counter != (SHORT)kRounds) state.SkipWithError("statistics failed");
-    });
-  }
-}
-
 long read_whole(const char* name) {
   static char block[65536];
   int fd = open(name, O_RDONLY);
@@ -82,15 +68,36 @@ long read_whole(const char* name) {
   return total;
 }
 
+// The baseline: one plain sequential read of both files.
+void plain_read(benchmark::State& state) {
+  long total = read_whole("ROUNDS.DA2") + read_whole("COURSE.DAT");
+  if (total != (long)kRounds * 191 + (long)kCourses * 88) state.SkipWithError("plain read failed");
+  benchmark::DoNotOptimize(total);
+}
+
+void statistics_measured(benchmark::State& state) {
+  // The computation shows the wait pointer, which needs the window system: without a display,
+  // the toolkit's offscreen one.
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  enter_statistics_dir();
+  std::strcpy(choosengolfer, "Bench Golfer");
+  std::strcpy(choosencourse, "Course 17");
+  double baseline_total = 0;
+  for (auto _ : state) {
+    time_pair_best_of(
+        state, kRuns, [] {},
+        [&] {
+          run_statistics();
+          if (not_enough_rounds || round_counter != (SHORT)kRounds) state.SkipWithError("statistics failed");
+        },
+        [] {}, [&] { plain_read(state); }, &baseline_total);
+  }
+  report_paired_baseline(state, baseline_total);
+}
+
 void statistics_plain_read(benchmark::State& state) {
   enter_statistics_dir();
-  for (auto _ : state) {
-    time_best_of(state, kRuns, [&] {
-      long total = read_whole("ROUNDS.DA2") + read_whole("COURSE.DAT");
-      if (total != (long)kRounds * 191 + (long)kCourses * 88) state.SkipWithError("plain read failed");
-      benchmark::DoNotOptimize(total);
-    });
-  }
+  for (auto _ : state) time_best_of(state, kRuns, [&] { plain_read(state); });
 }
 
 }  // namespace

@@ -11,11 +11,15 @@ python3 - "$out" <<'PY'
 import json, sys
 # A benchmark timed by hand (best of a few runs) carries the suffix "/manual_time".
 runs = {b["name"].removesuffix("/manual_time"): b for b in json.load(open(sys.argv[1]))["benchmarks"]}
-# A figure is a pair of the same run: "<name>/measured" and "<name>/<baseline>".
+SECONDS = {"s": 1.0, "ms": 1e-3, "us": 1e-6, "ns": 1e-9}
+# A figure is a pair of the same run: "<name>/measured" and "<name>/<baseline>". When the measured
+# side timed its baseline in turns with itself (the counter "paired_baseline_s"), the figure is
+# taken against that: both sides then met the same state of the machine.
 for name in sorted({n.split("/")[0] for n in runs}):
     m = runs.get(name + "/measured")
     bases = [n for n in runs if n.startswith(name + "/") and n != name + "/measured"]
     if m and bases:
         b = runs[bases[0]]
-        print(f"{name}: {m['real_time'] / b['real_time']:.2f} x {bases[0].split('/', 1)[1]}")
+        base = m.get("paired_baseline_s") or b["real_time"] * SECONDS[b["time_unit"]]
+        print(f"{name}: {m['real_time'] * SECONDS[m['time_unit']] / base:.2f} x {bases[0].split('/', 1)[1]}")
 PY

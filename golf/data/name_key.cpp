@@ -15,6 +15,35 @@ static_assert(kLongestLookedUp <= NAME_KEY_BYTES &&
               offsetof(coursetype, coursename) + NAME_KEY_BYTES <= sizeof(coursetype));
 static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a key finds a text's end by its lowest bytes");
 
+}  // namespace
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+
+// The 32 bytes read at once: the first zero byte (or the field's end) ends the text, and the bytes
+// from there on are cleared by comparing each lane's place with the length.
+BOOL name_key_of(const CHAR* field, ULONG size, name_key* key) {
+  __m128i low = _mm_loadu_si128((const __m128i*)field), high = _mm_loadu_si128((const __m128i*)(field + 16));
+  const __m128i zero = _mm_setzero_si128();
+  unsigned long long zeros = (ULONG)_mm_movemask_epi8(_mm_cmpeq_epi8(low, zero)) |
+                             (ULONG)_mm_movemask_epi8(_mm_cmpeq_epi8(high, zero)) << 16;
+  if (size < NAME_KEY_BYTES) zeros |= 1ull << size;  // the field's end
+  ULONG length = (ULONG)__builtin_ctzll(zeros | 1ull << NAME_KEY_BYTES);
+  if (length > kLongestLookedUp) return FALSE;
+  const __m128i places = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+  __m128i n = _mm_set1_epi8((char)length);
+  low = _mm_and_si128(low, _mm_cmpgt_epi8(n, places));
+  high = _mm_and_si128(high, _mm_cmpgt_epi8(_mm_sub_epi8(n, _mm_set1_epi8(16)), places));
+  _mm_storeu_si128((__m128i*)&key->words[0], low);
+  _mm_storeu_si128((__m128i*)&key->words[2], high);
+  key->length = length;
+  return TRUE;
+}
+
+#else
+
+namespace {
+
 #define ONE_IN_EACH_BYTE  0x0101010101010101ull
 #define HIGH_IN_EACH_BYTE 0x8080808080808080ull
 
@@ -44,14 +73,17 @@ BOOL name_key_of(const CHAR* field, ULONG size, name_key* key) {
   return TRUE;
 }
 
-// Each word is multiplied in and its high half folded down, so that a difference anywhere in a
-// name (the last digit of "Course 12" lies in a word's top byte) reaches the low bits. The words
-// after the text are zero and left out: the length is in the hash.
+#endif
+
+// Each word is multiplied by its own odd constant, the products added and the high half folded
+// down, so that a difference anywhere in a name (the last digit of "Course 12" lies in a word's
+// top byte) reaches the low bits. The words after the text are zero, so all four can be taken:
+// the four products do not wait for each other.
 ULONG name_key_hash(const name_key* key) {
-  unsigned long long h = key->length * 0x9E3779B97F4A7C15ull;
-  for (ULONG i = 0; i < (key->length + 7) / 8; i++) {
-    h = (h ^ key->words[i]) * 0xFF51AFD7ED558CCDull;
-    h ^= h >> 32;
-  }
-  return (ULONG)h;
+  unsigned long long h = key->length * 0x9E3779B97F4A7C15ull + key->words[0] * 0xFF51AFD7ED558CCDull +
+                         key->words[1] * 0xC4CEB9FE1A85EC53ull + key->words[2] * 0xD6E8FEB86659FD93ull +
+                         key->words[3] * 0xA0761D6478BD642Full;
+  h ^= h >> 32;
+  h *= 0x9E3779B97F4A7C15ull;
+  return (ULONG)(h >> 32);
 }

@@ -23,6 +23,15 @@ namespace {
 const ULONG kAheadBlockSize = 131072;
 const int kRingBlocks = 4;  // read ahead of the block being presented
 
+// How long a thread spins for its next block before it sleeps: about a hundred microseconds.
+const int kSpins = 4096;
+
+inline void pause_a_moment() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#endif
+}
+
 struct ahead_block {
   // The whole records of the read, and a short last record completed with zero bytes.
   std::unique_ptr<BYTE[]> bytes;
@@ -54,11 +63,22 @@ BOOL read_block(ahead_scan* s, ahead_block* b) {
   return is_last(s, b);
 }
 
+// Waits until b's flag is no longer `old`. The other thread hands a block over every few hundred
+// microseconds, so a short spin usually sees it: sleeping and being woken by the system costs more
+// than the wait itself, most of all on a virtual machine.
+void wait_while(const ahead_block* b, bool old) {
+  for (int spin = 0; spin < kSpins; spin++) {
+    if (b->full.load(std::memory_order_acquire) != old) return;
+    pause_a_moment();
+  }
+  b->full.wait(old, std::memory_order_acquire);
+}
+
 // The reading thread: block after block into the ring, waiting for a free one.
 void read_ahead(ahead_scan* s) {
   for (int k = 0;; k = (k + 1) % kRingBlocks) {
     ahead_block* b = &s->ring[k];
-    b->full.wait(true, std::memory_order_acquire);
+    wait_while(b, true);
     BOOL last = read_block(s, b);
     b->full.store(true, std::memory_order_release);
     b->full.notify_one();
@@ -102,7 +122,7 @@ APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step) {
   APIRET rc = NO_ERROR;
   for (int k = 0, taken = 0;; k = (k + 1) % kRingBlocks, taken++) {
     ahead_block* b = &s->ring[k];
-    b->full.wait(false, std::memory_order_acquire);
+    wait_while(b, false);
     BOOL last = is_last(s, b);
     if (taken == 0 && b->got == 0) {
       std::memset(record, 0, s->size);

@@ -61,23 +61,44 @@ void reset_block(VOID) {
   history_start = 0;
 }
 
+// The per-hole figures' sums held back while the file is read (see held_sum), in the order of
+// held_figure, and the hole results' counts.
+float* const held_figure[] = {&avg_putts_total, &avg_par_three_total, &avg_par_four_total,
+                              &avg_par_five_total, &avg_hole_score_total};
+held_sum held[5];
+long long held_results[4];
+
+// Starts holding from the figures as they are.
+void start_holding(VOID) {
+  for (int i = 0; i < 5; i++) {
+    held[i].sum = 0;
+    release_held(held_figure[i], &held[i]);
+  }
+  std::memset(held_results, 0, sizeof held_results);
+}
+
+// Gives the figures what is held.
+void release_all_held(VOID) {
+  for (int i = 0; i < 5; i++) release_held(held_figure[i], &held[i]);
+  float* const counts[] = {&birdie_count, &par_count, &bogey_count, &double_bogey_count};
+  for (int r = 0; r < 4; r++) add_ones(counts[r], held_results[r]);
+  std::memset(held_results, 0, sizeof held_results);
+}
+
 // The per-hole figures of one round.
 void count_holes(const roundstype* r, const course_entry* course, const hole_tally* t) {
-  add_hole_values(&avg_putts_total, t->putts, t->putts_size, r, course, HOLES_PUTTS);
+  hold_hole_values(&avg_putts_total, &held[0], t->putts, t->putts_size, r, course, HOLES_PUTTS);
   puttscount += t->putt_holes;
   for (int type = 0; type < 3; type++) {
     SHORT* count = type == 0 ? &avg_par_three_count : type == 1 ? &avg_par_four_count : &avg_par_five_count;
-    float* total = type == 0 ? &avg_par_three_total : type == 1 ? &avg_par_four_total : &avg_par_five_total;
     *count = add16(*count, t->par_holes[type]);
-    add_hole_values(total, t->par_strokes[type], t->par_size[type], r, course, 3 + type);
+    hold_hole_values(held_figure[1 + type], &held[1 + type], t->par_strokes[type], t->par_size[type], r,
+                     course, 3 + type);
   }
   avg_hole_score_count = add16(avg_hole_score_count, t->played);
-  add_hole_values(&avg_hole_score_total, t->strokes, t->strokes_size, r, course, HOLES_PLAYED);
+  hold_hole_values(&avg_hole_score_total, &held[4], t->strokes, t->strokes_size, r, course, HOLES_PLAYED);
   shot_count += (ULONG)t->played;
-  add_ones(&birdie_count, t->results[0]);
-  add_ones(&par_count, t->results[1]);
-  add_ones(&bogey_count, t->results[2]);
-  add_ones(&double_bogey_count, t->results[3]);
+  for (int r = 0; r < 4; r++) held_results[r] += t->results[r];
 }
 
 // The two lowest totals of the 18-hole rounds on courses rated 68 or more.
@@ -184,14 +205,23 @@ void process_round(const roundstype* r, const course_entry* course) {
   arraycount = (SHORT)((arraycount + 1) % RING_SIZE);
 }
 
-// What the reading thread notes of a round: the course of a round of the chosen golfer when the
-// course table holds it, kAskTheFile when only COURSE.DAT can tell, else NULL (the round counts
-// nowhere).
-const course_entry kAskTheFile = {};
+// What the reading thread notes of a round: NULL for a round of another golfer (it counts
+// nowhere); else the round's course when the course table holds it, NULL when no course has its
+// name, or kAskTheFile when only COURSE.DAT can tell. The course look-ups are shared between the
+// two threads, so that neither waits for the other: the reading thread looks up two rounds of the
+// golfer in three and notes kLookUpHere for the third, which the counting thread looks up.
+const course_entry kAskTheFile = {}, kLookUpHere = {};
 
-void* note_round(const void* record, void*) {
+typedef struct _note_share {
+  int turn;  // the golfer's rounds noted so far, modulo 3
+} note_share;
+
+void* note_round(const void* record, void* context) {
   const roundstype* r = (const roundstype*)record;
   if (!field_holds(r->name, &golfer_pattern)) return nullptr;
+  note_share* share = (note_share*)context;
+  share->turn = share->turn == 1 ? 0 : share->turn + 1;
+  if (share->turn == 0) return (void*)&kLookUpHere;
   BOOL ask_file;
   const course_entry* course = stats_find_course_in_table(r->coursename, sizeof r->coursename, &ask_file);
   return (void*)(ask_file ? &kAskTheFile : course);
@@ -201,7 +231,8 @@ void* note_round(const void* record, void*) {
 void take_round(void* record, void* note, void*) {
   const roundstype* r = (const roundstype*)record;
   const course_entry* course = (const course_entry*)note;
-  if (course == &kAskTheFile) course = stats_find_course(r->coursename, sizeof r->coursename);
+  if (course == &kAskTheFile || course == &kLookUpHere)
+    course = stats_find_course(r->coursename, sizeof r->coursename);
   if (course != nullptr) process_round(r, course);
 }
 
@@ -257,11 +288,14 @@ VOID compute_handicap(VOID) {
   make_pattern(&course_pattern, choosencourse, sizeof round_buffer.coursename);
   history_of_all = !course_is_chosen();
   stats_load_course_table();
+  start_holding();
+  note_share share = {0};
+  APIRET rc =
+      scan_all_records_ahead(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_round, take_round, &share);
+  release_all_held();
   // A round file that cannot be read to its end is taken as holding no rounds: figures from
   // part of the file would look right and be wrong.
-  if (scan_all_records_ahead(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_round, take_round,
-                             nullptr) != NO_ERROR)
-    reset_block();
+  if (rc != NO_ERROR) reset_block();
   history_in_order();
   TvxDlgArrowPointer();
   finish_block();

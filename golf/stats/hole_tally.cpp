@@ -132,7 +132,8 @@ struct score_sums {
 
 // Adds the one-digit scores on holes of par 3, 4 or 5 among the lanes to the sums; returns the
 // lanes left for tally_other_hole (one bit per lane, of the lanes that hold a hole).
-ULONG add_one_digit_scores(__m128i text, __m128i next, __m128i p, score_sums* sums) {
+__attribute__((always_inline)) inline ULONG add_one_digit_scores(__m128i text, __m128i next, __m128i p,
+                                                                 score_sums* sums) {
   const __m128i one = _mm_set1_epi8(1);
   __m128i par_lane = _mm_andnot_si128(_mm_cmpeq_epi8(p, _mm_setzero_si128()), _mm_set1_epi8(-1));
   __m128i simple = _mm_and_si128(one_digit_lanes(text, next), par_lane);
@@ -152,8 +153,8 @@ ULONG add_one_digit_scores(__m128i text, __m128i next, __m128i p, score_sums* su
   return (ULONG)_mm_movemask_epi8(_mm_andnot_si128(simple, _mm_set1_epi8(-1)));
 }
 
-// The one-digit scores on holes of par 3, 4 or 5, sixteen holes at a time. Returns the holes left
-// for tally_other_hole.
+// The one-digit scores on holes of par 3, 4 or 5, sixteen holes at a time: sets the score figures
+// of the tally to theirs. Returns the holes left for tally_other_hole.
 hole_bits tally_one_digit_scores(const CHAR* round, const UCHAR* pars, hole_tally* n) {
   score_sums sums;
   sums.played = sums.strokes = _mm_setzero_si128();
@@ -165,21 +166,22 @@ hole_bits tally_one_digit_scores(const CHAR* round, const UCHAR* pars, hole_tall
                                  load16(pars + 16), &sums)
             << 16;
   LONG holes = byte_sum(sums.played), sum = byte_sum(sums.strokes);
-  n->played += holes, n->strokes += sum, n->strokes_size += sum;
+  n->played = holes, n->strokes = sum, n->strokes_size = sum;
   for (int type = 0; type < 3; type += 2) {
     LONG of_type = byte_sum(sums.of_par[type]), on_type = byte_sum(sums.on_par[type]);
-    n->par_holes[type] += of_type, n->par_strokes[type] += on_type, n->par_size[type] += on_type;
+    n->par_holes[type] = of_type, n->par_strokes[type] = on_type, n->par_size[type] = on_type;
     holes -= of_type, sum -= on_type;
   }
-  n->par_holes[1] += holes, n->par_strokes[1] += sum, n->par_size[1] += sum;
-  for (int r = 0; r < 4; r++) n->results[r] += byte_sum(sums.results[r]);
+  n->par_holes[1] = holes, n->par_strokes[1] = sum, n->par_size[1] = sum;
+  for (int r = 0; r < 4; r++) n->results[r] = byte_sum(sums.results[r]);
   const ULONG hole_lanes = 0xFFFFu | 1u << (16 + 48 - kScoreTail) | 1u << (16 + 51 - kScoreTail);
   return holes_of_lanes(others & hole_lanes);
 }
 
 // Adds the one-digit putt counts among the lanes `field` to the sums; returns the lanes of the
 // other putt fields that are not empty.
-ULONG add_one_digit_putts(__m128i text, __m128i next, __m128i field, __m128i* holes, __m128i* putts) {
+__attribute__((always_inline)) inline ULONG add_one_digit_putts(__m128i text, __m128i next, __m128i field,
+                                                                __m128i* holes, __m128i* putts) {
   __m128i simple = _mm_and_si128(one_digit_lanes(text, next), field);
   *holes = _mm_add_epi8(*holes, _mm_and_si128(simple, _mm_set1_epi8(1)));
   *putts = _mm_add_epi8(*putts, _mm_and_si128(_mm_sub_epi8(text, _mm_set1_epi8('0')), simple));
@@ -187,7 +189,8 @@ ULONG add_one_digit_putts(__m128i text, __m128i next, __m128i field, __m128i* ho
   return (ULONG)_mm_movemask_epi8(_mm_andnot_si128(simple, filled));
 }
 
-// The one-digit putt counts; returns the holes of the other putt fields that are not empty.
+// The one-digit putt counts: sets the putt figures of the tally to theirs. Returns the holes of the
+// other putt fields that are not empty.
 hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
   __m128i holes = _mm_setzero_si128(), putts = holes;
   const CHAR* at = round + kPutts;
@@ -195,7 +198,7 @@ hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
   ULONG tail = add_one_digit_putts(load16(at + kPuttTail), load16(at + kPuttTail + 1),
                                    kPuttTailLanes.vector(), &holes, &putts);
   LONG sum = byte_sum(putts);
-  n->putt_holes += byte_sum(holes), n->putts += sum, n->putts_size += sum;
+  n->putt_holes = byte_sum(holes), n->putts = sum, n->putts_size = sum;
   hole_bits other_holes = holes_of_lanes(others);
   if (tail & 1u << (48 - kPuttTail)) other_holes |= 1u << 16;
   if (tail & 1u << (51 - kPuttTail)) other_holes |= 1u << 17;
@@ -208,9 +211,12 @@ hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
 
 namespace {
 
-// Without the vector unit every hole is counted on its own.
+// Without the vector unit every hole is counted on its own, from a tally cleared whole.
 const hole_bits kAllHoles = (1u << HOLE_COUNT) - 1;
-hole_bits tally_one_digit_scores(const CHAR*, const UCHAR*, hole_tally*) { return kAllHoles; }
+hole_bits tally_one_digit_scores(const CHAR*, const UCHAR*, hole_tally* n) {
+  std::memset(n, 0, sizeof *n);
+  return kAllHoles;
+}
 hole_bits tally_one_digit_putts(const CHAR*, hole_tally*) { return kAllHoles; }
 
 }  // namespace
@@ -219,11 +225,14 @@ hole_bits tally_one_digit_putts(const CHAR*, hole_tally*) { return kAllHoles; }
 
 VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t) {
   // Most holes are a one-digit score on a hole of par 3, 4 or 5 and a one-digit putt count: they
-  // are counted together, sixteen holes at a time. The others are counted one by one. Counted
-  // straight into *t: a copy of a tally just written field by field would wait for the stores.
-  std::memset(t, 0, sizeof *t);
+  // are counted together, sixteen holes at a time, and set their figures of the tally; the others
+  // are then counted one by one. Counted straight into *t: a copy of a tally just written field by
+  // field would wait for the stores; and set, not cleared first, which costs as much again.
   const CHAR* bytes = (const CHAR*)r;
-  for_each_hole(tally_one_digit_scores(bytes, c->par_lanes, t), [&](int hole) {
+  hole_bits other_scores = tally_one_digit_scores(bytes, c->par_lanes, t);
+  t->unplayed_par = 0;
+  t->nine_holer = FALSE;
+  for_each_hole(other_scores, [&](int hole) {
     tally_other_hole(t, hole, hole_number(round_score(r, hole)), c->par[hole]);
   });
   for_each_hole(tally_one_digit_putts(bytes, t),

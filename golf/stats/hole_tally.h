@@ -44,8 +44,38 @@ inline VOID add_hole_values(float* figure, LONG sum, LONG size, const roundstype
 }
 
 // Adds `count` to a float that counts one by one: as adding 1 `count` times, which stops at 2^24
-// where a float's next whole number is out of reach.
-inline VOID add_ones(float* counter, LONG count) {
-  double total = (double)*counter + count;
+// where a float's next whole number is out of reach. Adding counts one after the other gives what
+// adding their sum once does.
+inline VOID add_ones(float* counter, long long count) {
+  double total = (double)*counter + (double)count;
   *counter = total > FLOAT_WHOLE ? (float)FLOAT_WHOLE : (float)total;
+}
+
+// A float figure's whole-number additions held back in an integer while every partial sum stays
+// exact: adding the held sum once then gives the figure the very bits that adding round by round
+// would. `room` is how far the figure's size plus the held sizes may still grow within 2^24.
+typedef struct _held_sum {
+  long long sum, room;
+} held_sum;
+
+// Gives the figure what is held, and starts holding again from it.
+inline VOID release_held(float* figure, held_sum* held) {
+  if (held->sum != 0) *figure = (float)((double)*figure + (double)held->sum);
+  double size = *figure < 0 ? -(double)*figure : (double)*figure;
+  held->sum = 0;
+  held->room = size <= FLOAT_WHOLE ? (long long)(FLOAT_WHOLE - size) : -1;
+}
+
+// As add_hole_values, held back while that is exact. Holding needs the figure's size plus every
+// held size within 2^24: then each round's own addition would have been exact too.
+inline VOID hold_hole_values(float* figure, held_sum* held, LONG sum, LONG size, const roundstype* r,
+                             const course_entry* c, int which) {
+  if (size <= held->room) {
+    held->sum += sum;
+    held->room -= size;
+    return;
+  }
+  release_held(figure, held);
+  add_hole_values(figure, sum, size, r, c, which);
+  release_held(figure, held);
 }
