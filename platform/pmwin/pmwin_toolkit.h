@@ -12,6 +12,9 @@
 // Whether the application object can be made: the window system it would connect to is there.
 // The toolkit ends the process when it cannot connect, so WinInitialize asks first.
 bool tk_can_start();
+// Whether an X server answers on `display` (the form of DISPLAY); asks the server nothing when
+// the kernel lists it as listening.
+bool tk_x_display_answers(const std::string& display);
 void tk_start();            // the application object (an existing one is used)
 void tk_wait(bool fBlock);  // serves pending toolkit events; fBlock waits for at least one
 void tk_wake();             // makes a blocked tk_wait return

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -168,14 +169,44 @@ std::unique_ptr<QKeyEvent> make_key(MPARAM mp1, MPARAM mp2) {
   return std::make_unique<QKeyEvent>(QEvent::KeyPress, key, mods, text);
 }
 
+// Whether the platform plugin `name` of QT_QPA_PLATFORM has its window system to connect to.
+bool platform_available(const QByteArray& name) {
+  if (name.startsWith("xcb")) return tk_x_display_answers(qgetenv("DISPLAY").toStdString());
+  if (name.startsWith("wayland")) return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  return true;  // offscreen, minimal, vnc...: nothing outside the process
+}
+
+}  // namespace
+
+// Whether the kernel lists a socket listening at `path`, abstract or in the file system, in
+// /proc/net/unix (which writes an abstract name with a leading '@'). Looking there asks nothing of the server: a connection
+// that is opened and closed without a word makes an X server (Xvfb at least) hold up the setup of
+// its next client by 30 ms or more, and that next client is the toolkit's own connection.
+static bool listed_listening(const QByteArray& path) {
+  QFile list("/proc/net/unix");
+  if (!list.open(QIODevice::ReadOnly)) return false;
+  const QByteArray kListening = "00010000";  // the flags of a socket that accepts connections
+  for (QByteArray line = list.readLine(); !line.isEmpty(); line = list.readLine()) {
+    QList<QByteArray> fields =
+        line.simplified().split(' ');  // Num RefCount Protocol Flags Type St Inode Path
+    if (fields.size() >= 8 && fields[3] == kListening && (fields[7] == path || fields[7] == "@" + path))
+      return true;
+  }
+  return false;
+}
+
 // Whether an X server answers on the local display named by DISPLAY (":0", ":99.0", "unix:1");
-// displays on other hosts are taken on trust. Tries the abstract socket, then the file.
-bool x_display_answers(const QByteArray& display) {
+// displays on other hosts are taken on trust. A socket the kernel lists as listening, abstract or
+// in the file system, answers; a socket it does not list (one of another network namespace, or no
+// /proc) is tried with a connection, the abstract one first.
+bool tk_x_display_answers(const std::string& name) {
+  QByteArray display = QByteArray::fromStdString(name);
   int colon = display.lastIndexOf(':');
   QByteArray host = display.left(colon);
   if (colon < 0 || !(host.isEmpty() || host == "unix")) return colon >= 0;
   QByteArray number = display.mid(colon + 1).split('.').first();
   QByteArray path = "/tmp/.X11-unix/X" + number;
+  if (listed_listening(path)) return true;
   for (int abstract = 1; abstract >= 0; --abstract) {
     sockaddr_un addr = {};
     addr.sun_family = AF_UNIX;
@@ -188,15 +219,6 @@ bool x_display_answers(const QByteArray& display) {
   }
   return false;
 }
-
-// Whether the platform plugin `name` of QT_QPA_PLATFORM has its window system to connect to.
-bool platform_available(const QByteArray& name) {
-  if (name.startsWith("xcb")) return x_display_answers(qgetenv("DISPLAY"));
-  if (name.startsWith("wayland")) return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-  return true;  // offscreen, minimal, vnc...: nothing outside the process
-}
-
-}  // namespace
 
 bool tk_can_start() {
   if (QApplication::instance() != nullptr) return true;

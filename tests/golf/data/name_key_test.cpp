@@ -41,7 +41,8 @@ TEST(NameKeyTest, AgreesWithTheTextOverRandomFields) {
     ASSERT_EQ(keyed, model_key(field, size, &want)) << "text " << text << ", size " << size;
     if (!keyed) continue;
     ASSERT_EQ(got.length, want.length) << "text " << text << ", size " << size;
-    ASSERT_EQ(0, std::memcmp(got.words, want.words, sizeof got.words)) << "text " << text << ", size " << size;
+    ASSERT_EQ(0, std::memcmp(got.words, want.words, sizeof got.words))
+        << "text " << text << ", size " << size;
   }
 }
 
