@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -176,6 +179,32 @@ bool platform_available(const QByteArray& name) {
   return true;  // offscreen, minimal, vnc...: nothing outside the process
 }
 
+// The style of the layer's widgets: the toolkit's own, except for the arrows of the menu bar's
+// overflow button, which are drawn here. The stock ones are read from picture files, and the first
+// picture read without a named format makes the toolkit load every image plugin to find one that
+// reads it: a cost at every start for a button that shows only when the menu bar is too narrow.
+class LayerStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap sp, const QStyleOption* opt, const QWidget* widget) const override {
+    if (sp == SP_ToolBarHorizontalExtensionButton) return overflow_arrows(false);
+    if (sp == SP_ToolBarVerticalExtensionButton) return overflow_arrows(true);
+    return QProxyStyle::standardIcon(sp, opt, widget);
+  }
+
+ private:
+  // Two chevrons pointing on (right, or down when `down`), in the button text colour.
+  static QIcon overflow_arrows(bool down) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+    if (down) p.translate(16, 0), p.rotate(90);
+    for (int x : {4, 9}) p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
+    return QIcon(pixmap);
+  }
+};
+
 }  // namespace
 
 // Whether the kernel lists a socket listening at `path`, abstract or in the file system, in
@@ -235,6 +264,7 @@ void tk_start() {
     static char name[] = "tevora";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
+    QApplication::setStyle(new LayerStyle);  // the application takes it
   }
   // A program may start and end the window services more than once (WinInitialize after
   // WinTerminate): the waker and the key filter are made once and kept.

@@ -4,9 +4,12 @@
 #include "pmwin_ext.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageReader>
 #include <QPixmap>
 #include <QStyle>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -15,13 +18,36 @@ const HPOINTER kSysPointerBase = 0xFFFF0000u;
 const HPOINTER kIconBase = 0x00A00000u;  // loaded icons: base + index in g_icons
 std::vector<QPixmap> g_icons;
 
+// The format of a picture, from its first bytes; NULL when they are of none the resources hold.
+const char* image_format(const BYTE* pb, ULONG cb) {
+  static const struct {
+    const char* magic;
+    ULONG size;
+    const char* format;
+  } kFormats[] = {{"BM", 2, "BMP"},
+                  {"\x89PNG\r\n\x1a\n", 8, "PNG"},
+                  {"\0\0\1\0", 4, "ICO"},
+                  {"GIF8", 4, "GIF"},
+                  {"\xff\xd8\xff", 3, "JPEG"}};
+  for (const auto& f : kFormats)
+    if (cb >= f.size && std::memcmp(pb, f.magic, f.size) == 0) return f.format;
+  return nullptr;
+}
+
 }  // namespace
 
 QImage pmwin_load_image(HMODULE hmod, ULONG type, ULONG id) {
   const RESOURCE* r = TvxFindResource(hmod, type, id);
   if (r == nullptr || r->data == nullptr) return QImage();
   const RESBLOB* b = (const RESBLOB*)r->data;
-  return QImage::fromData(b->pb, (int)b->cb);
+  QByteArray bytes = QByteArray::fromRawData((const char*)b->pb, (int)b->cb);
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, image_format(b->pb, b->cb));
+  // A named format is read by the toolkit's own reader of it; autodetection would first load every
+  // image plugin to ask each whether it reads the format too. Bytes of no known format are
+  // still left to it.
+  reader.setAutoDetectImageFormat(reader.format().isEmpty());
+  return reader.read();
 }
 
 HPOINTER tk_icon_load(HMODULE hmod, ULONG id) {
