@@ -47,10 +47,13 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // step must not write to the record or keep its address.
 APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context);
 
-// Note step of the read-ahead loop: runs on the reading thread for each record as soon as its
-// block is read, and returns a note that the step gets with the record. It may only read the
-// record and what stays unchanged while the loop runs, and must call no base service.
-typedef void* (*record_note_proc)(const void* record, void* context);
+// Note step of the read-ahead loop: runs on the reading thread for the records of each block as
+// soon as the block is read (`count` records of `size` bytes from `records`, in file order) and
+// writes one note per record into notes[0] to notes[count - 1]; the step gets each record with its
+// note. Noting a block at once lets the note step work on several records side by side. It may
+// only read the records and what stays unchanged while the loop runs, and must call no base
+// service.
+typedef void (*record_notes_proc)(const void* records, ULONG count, ULONG size, void** notes, void* context);
 // Step of the read-ahead loop: the record, as scan_all_records presents it, and its note.
 typedef void (*record_noted_step_proc)(void* record, void* note, void* context);
 
@@ -60,7 +63,7 @@ typedef void (*record_noted_step_proc)(void* record, void* note, void* context);
 // rules the step follows; a short last record is presented zero-padded where it lies. Without a
 // second thread (none can be started, or a step of this loop runs the loop again) the notes are
 // made just before each step, with the same results.
-APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_note_proc note,
+APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_notes_proc note,
                               record_noted_step_proc step, void* context);
 
 // Rewrite procedure: replaces `file` by the records that pass `keep`, in their old order, each

@@ -44,7 +44,7 @@ struct ahead_block {
 struct ahead_scan {
   HFILE hf;
   ULONG size, whole;  // record size, and whole records' bytes per block
-  record_note_proc note;
+  record_notes_proc note;
   void* context;
   ahead_block ring[kRingBlocks];
 };
@@ -58,8 +58,7 @@ BOOL is_last(const ahead_scan* s, const ahead_block* b) { return b->rc != NO_ERR
 // Reads the next block into b and notes its records. Returns TRUE when it was the file's last.
 BOOL read_block(ahead_scan* s, ahead_block* b) {
   b->rc = read_record(s->hf, b->bytes.get(), s->whole, &b->got);  // the rest of the block zero
-  ULONG count = records_in(b->got, s->size);
-  for (ULONG i = 0; i < count; i++) b->notes[i] = s->note(b->bytes.get() + i * s->size, s->context);
+  s->note(b->bytes.get(), records_in(b->got, s->size), s->size, b->notes.get(), s->context);
   return is_last(s, b);
 }
 
@@ -105,20 +104,23 @@ BOOL make_ring(ahead_scan* s) {
 
 // Runs the note step inside the step, for a scan without the reading thread.
 struct inline_notes {
-  record_note_proc note;
+  record_notes_proc note;
   record_noted_step_proc step;
+  ULONG size;
   void* context;
 };
 
 void note_and_step(void* record, void* context) {
   const inline_notes* n = (const inline_notes*)context;
-  n->step(record, n->note(record, n->context), n->context);
+  void* note;
+  n->note(record, 1, n->size, &note, n->context);
+  n->step(record, note, n->context);
 }
 
 // The walk over the open file with the reading thread: returns the error of the read that ended
 // it, or NO_ERROR. The first block tells whether the file is empty: then one all-zero record is
 // presented, from `record`.
-APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step) {
+APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step, inline_notes* in_step) {
   APIRET rc = NO_ERROR;
   for (int k = 0, taken = 0;; k = (k + 1) % kRingBlocks, taken++) {
     ahead_block* b = &s->ring[k];
@@ -126,7 +128,7 @@ APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step) {
     BOOL last = is_last(s, b);
     if (taken == 0 && b->got == 0) {
       std::memset(record, 0, s->size);
-      step(record, s->note(record, s->context), s->context);
+      note_and_step(record, in_step);
     } else {
       present_block(s, b, step);
     }
@@ -152,10 +154,10 @@ ahead_scan* ring_for(ULONG size) {
 
 }  // namespace
 
-APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_note_proc note,
+APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_notes_proc note,
                               record_noted_step_proc step, void* context) {
   static bool scanning = false;  // a step that scans a file itself does so without a ring
-  inline_notes in_step = {note, step, context};
+  inline_notes in_step = {note, step, size, context};
   ahead_scan* s = size == 0 || size > kAheadBlockSize || scanning ? nullptr : ring_for(size);
   if (s == nullptr) return scan_all_records(file, record, size, note_and_step, &in_step);
   HFILE hf = 0;
@@ -177,7 +179,7 @@ APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_note_p
     return scan_all_records(file, record, size, note_and_step, &in_step);
   }
   scanning = true;
-  rc = walk_ahead(s, record, step);
+  rc = walk_ahead(s, record, step, &in_step);
   scanning = false;
   reader.join();
   DosClose(hf);

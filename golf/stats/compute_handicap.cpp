@@ -207,32 +207,34 @@ void process_round(const roundstype* r, const course_entry* course) {
 
 // What the reading thread notes of a round: NULL for a round of another golfer (it counts
 // nowhere); else the round's course when the course table holds it, NULL when no course has its
-// name, or kAskTheFile when only COURSE.DAT can tell. The course look-ups are shared between the
-// two threads, so that neither waits for the other: the reading thread looks up two rounds of the
-// golfer in three and notes kLookUpHere for the third, which the counting thread looks up.
-const course_entry kAskTheFile = {}, kLookUpHere = {};
+// name, or kAskTheFile when only COURSE.DAT can tell. The courses of a block's rounds are looked up
+// a group at a time.
+const course_entry kAskTheFile = {};
 
-typedef struct _note_share {
-  int turn;  // the golfer's rounds noted so far, modulo 3
-} note_share;
-
-void* note_round(const void* record, void* context) {
-  const roundstype* r = (const roundstype*)record;
-  if (!field_holds(r->name, &golfer_pattern)) return nullptr;
-  note_share* share = (note_share*)context;
-  share->turn = share->turn == 1 ? 0 : share->turn + 1;
-  if (share->turn == 0) return (void*)&kLookUpHere;
-  BOOL ask_file;
-  const course_entry* course = stats_find_course_in_table(r->coursename, sizeof r->coursename, &ask_file);
-  return (void*)(ask_file ? &kAskTheFile : course);
+void note_rounds(const void* records, ULONG count, ULONG size, void** notes, void*) {
+  const ULONG kGroup = 64;
+  const CHAR* names[kGroup];
+  ULONG at[kGroup];  // the record of each name
+  const course_entry* courses[kGroup];
+  BOOL ask_file[kGroup];
+  ULONG n = 0;
+  for (ULONG i = 0; i < count; i++) {
+    const roundstype* r = (const roundstype*)((const CHAR*)records + i * size);
+    notes[i] = nullptr;
+    if (field_holds(r->name, &golfer_pattern)) names[n] = r->coursename, at[n++] = i;
+    if (n == kGroup || (i + 1 == count && n != 0)) {
+      stats_find_courses_in_table(names, n, sizeof r->coursename, courses, ask_file);
+      for (ULONG j = 0; j < n; j++) notes[at[j]] = (void*)(ask_file[j] ? &kAskTheFile : courses[j]);
+      n = 0;
+    }
+  }
 }
 
 // Read-all step over ROUNDS.DA2, with the round's note.
 void take_round(void* record, void* note, void*) {
   const roundstype* r = (const roundstype*)record;
   const course_entry* course = (const course_entry*)note;
-  if (course == &kAskTheFile || course == &kLookUpHere)
-    course = stats_find_course(r->coursename, sizeof r->coursename);
+  if (course == &kAskTheFile) course = stats_find_course(r->coursename, sizeof r->coursename);
   if (course != nullptr) process_round(r, course);
 }
 
@@ -289,9 +291,8 @@ VOID compute_handicap(VOID) {
   history_of_all = !course_is_chosen();
   stats_load_course_table();
   start_holding();
-  note_share share = {0};
-  APIRET rc =
-      scan_all_records_ahead(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_round, take_round, &share);
+  APIRET rc = scan_all_records_ahead(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_rounds, take_round,
+                                     nullptr);
   release_all_held();
   // A round file that cannot be read to its end is taken as holding no rounds: figures from
   // part of the file would look right and be wrong.

@@ -20,13 +20,16 @@ ULONG table_count;
 BOOL table_full;         // a name was left out for want of room: the file must be asked
 coursetype read_buffer;  // the read-all loop's record buffer
 
-// The slot that holds the entry of that name, or the empty slot where it would go.
-USHORT* slot_of(const name_key* key) {
-  for (ULONG i = name_key_hash(key);; i++) {
+// The slot that holds the entry of that name, or the empty slot where it would go, searched from
+// the slot its hash gives.
+USHORT* slot_from(const name_key* key, ULONG hash) {
+  for (ULONG i = hash;; i++) {
     USHORT* slot = &slots[i & (SLOT_COUNT - 1)];
     if (*slot == 0 || name_keys_equal(&table[*slot - 1].name, key)) return slot;
   }
 }
+
+USHORT* slot_of(const name_key* key) { return slot_from(key, name_key_hash(key)); }
 
 void fill_entry(course_entry* e, const coursetype* c, const name_key* key) {
   e->name = *key;
@@ -109,6 +112,34 @@ const course_entry* stats_find_course_in_table(const CHAR* name, ULONG size, BOO
   if (slot != 0) return &table[slot - 1];
   *ask_file = table_full;
   return nullptr;
+}
+
+VOID stats_find_courses_in_table(const CHAR* const names[], ULONG count, ULONG size,
+                                 const course_entry* courses[], BOOL ask_file[]) {
+  // Three passes over a group: the keys and the first slots (fetched), the entries those slots
+  // name (fetched), then the searches, which then mostly find what they read in the cache. One
+  // search at a time would wait for each of those reads in turn.
+  const ULONG kGroup = 16;
+  name_key keys[kGroup];
+  ULONG hashes[kGroup];
+  BOOL keyed[kGroup];
+  for (ULONG first = 0; first < count; first += kGroup) {
+    ULONG n = count - first < kGroup ? count - first : kGroup;
+    for (ULONG i = 0; i < n; i++) {
+      keyed[i] = name_key_of(names[first + i], size, &keys[i]) && keys[i].length != 0;
+      if (!keyed[i]) continue;
+      hashes[i] = name_key_hash(&keys[i]);
+      __builtin_prefetch(&slots[hashes[i] & (SLOT_COUNT - 1)]);
+    }
+    for (ULONG i = 0; i < n; i++)
+      if (keyed[i])
+        if (USHORT slot = slots[hashes[i] & (SLOT_COUNT - 1)]) __builtin_prefetch(&table[slot - 1].name);
+    for (ULONG i = 0; i < n; i++) {
+      USHORT slot = keyed[i] ? *slot_from(&keys[i], hashes[i]) : 0;
+      courses[first + i] = slot != 0 ? &table[slot - 1] : nullptr;
+      ask_file[first + i] = keyed[i] && slot == 0 && table_full;
+    }
+  }
 }
 
 const course_entry* stats_find_course(const CHAR* name, ULONG size) {

@@ -56,3 +56,9 @@ const course_entry* stats_find_course(const CHAR* name, ULONG size);
 // beside the thread that loaded the table. NULL with *ask_file TRUE when the table is full and
 // only stats_find_course can tell.
 const course_entry* stats_find_course_in_table(const CHAR* name, ULONG size, BOOL* ask_file);
+
+// As stats_find_course_in_table for `count` names at once (each a `size`-byte field as there):
+// courses[i] and ask_file[i] for names[i]. The memory of one look-up is fetched while the others
+// are worked out.
+VOID stats_find_courses_in_table(const CHAR* const names[], ULONG count, ULONG size,
+                                 const course_entry* courses[], BOOL ask_file[]);

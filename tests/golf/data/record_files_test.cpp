@@ -29,6 +29,9 @@ void* note_of(const void* record, void* context) {
   for (ULONG i = 0; i < ((collected*)context)->size; i++) sum = sum * 31 + ((const UCHAR*)record)[i];
   return (void*)sum;
 }
+void notes_of(const void* records, ULONG count, ULONG size, void** notes, void* context) {
+  for (ULONG i = 0; i < count; i++) notes[i] = note_of((const char*)records + i * size, context);
+}
 void collect_noted_step(void* record, void* note, void* context) {
   EXPECT_EQ(note, note_of(record, context)) << "the note of another record";
   collect_step(record, context);
@@ -41,7 +44,7 @@ std::vector<std::string> read_all(const char* file, void* buffer, ULONG size) {
   EXPECT_EQ(read_all_records(file, buffer, size, collect_step, &c), NO_ERROR);
   EXPECT_EQ(scan_all_records(file, buffer, size, collect_step, &scanned), NO_ERROR);
   EXPECT_EQ(scanned.records, c.records) << "presented in place";
-  EXPECT_EQ(scan_all_records_ahead(file, buffer, size, note_of, collect_noted_step, &ahead), NO_ERROR);
+  EXPECT_EQ(scan_all_records_ahead(file, buffer, size, notes_of, collect_noted_step, &ahead), NO_ERROR);
   EXPECT_EQ(ahead.records, c.records) << "read ahead";
   return c.records;
 }
@@ -194,13 +197,13 @@ void read_golfers_too(void* record, void* note, void* context) {
   nested_read* n = (nested_read*)context;
   collect_noted_step(record, note, &n->outer);
   collected inner{{}, sizeof(golfertype)};
-  EXPECT_EQ(scan_all_records_ahead("GOLFER.DAT", &n->inner_buffer, sizeof(golfertype), note_of,
+  EXPECT_EQ(scan_all_records_ahead("GOLFER.DAT", &n->inner_buffer, sizeof(golfertype), notes_of,
                                    collect_noted_step, &inner),
             NO_ERROR);
   n->inner = inner;
 }
-void* note_of_outer(const void* record, void* context) {
-  return note_of(record, &((nested_read*)context)->outer);
+void notes_of_outer(const void* records, ULONG count, ULONG size, void** notes, void* context) {
+  notes_of(records, count, size, notes, &((nested_read*)context)->outer);
 }
 
 TEST_F(ReadAllRecords, AStepMayReadAnotherFileAheadItself) {
@@ -208,9 +211,9 @@ TEST_F(ReadAllRecords, AStepMayReadAnotherFileAheadItself) {
   put_file("GOLFER.DAT", golfer_record("Al One") + golfer_record("Bo Two"));
   static nested_read n;
   n.outer = {{}, sizeof(roundstype)};
-  ASSERT_EQ(
-      scan_all_records_ahead("ROUNDS.DA2", &roundinfo, sizeof roundinfo, note_of_outer, read_golfers_too, &n),
-      NO_ERROR);
+  ASSERT_EQ(scan_all_records_ahead("ROUNDS.DA2", &roundinfo, sizeof roundinfo, notes_of_outer,
+                                   read_golfers_too, &n),
+            NO_ERROR);
   EXPECT_EQ(n.outer.records, read_all("ROUNDS.DA2", &roundinfo, sizeof roundinfo));
   EXPECT_EQ(n.inner.records, read_all("GOLFER.DAT", &golferinfo, sizeof golferinfo));
 }
