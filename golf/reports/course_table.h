@@ -14,8 +14,9 @@
 VOID report_load_course_table(VOID);
 
 // The last record of COURSE.DAT whose name equals the text of the round's course field (whole
-// texts, exact), or NULL when there is none. Valid until the next report_load_course_table. The
-// field has at least 32 bytes of its record from its start on, as a round's course field has.
+// texts, exact), or NULL when there is none. Valid until the next report_load_course_table; a
+// record read from the file (the table being too small) until the next look-up that finds one.
+// The field has at least 32 bytes of its record from its start on, as a round's course field has.
 const coursetype* report_find_course(const CHAR* coursename, ULONG size);
 
 // The par line of a course report_find_course gave (format_par_line), made once per report for

@@ -19,11 +19,12 @@ namespace {
 // What one walk over the rounds keeps.
 struct report_walk {
   report_kind kind;
-  PCSZ line;             // the chosen round's line (REPORT_ROUND)
-  coursetype course;     // the course last matched to a round; not cleared between rounds
-  const CHAR* par_line;  // its par line, NULL before the first match
-  BOOL found;            // a round was written (All Data: a round's course was found)
-  USHORT page;           // rounds since the last page break
+  PCSZ line;                 // the chosen round's line (REPORT_ROUND)
+  const coursetype* course;  // the course last matched to a round (it stays where it is for the
+                             // whole walk); not cleared between rounds; all zero before the first
+  const CHAR* par_line;      // its par line, NULL before the first match
+  BOOL found;                // a round was written (All Data: a round's course was found)
+  USHORT page;               // rounds since the last page break
 };
 
 BOOL round_is_chosen_one(const roundstype* round, PCSZ line) {
@@ -51,7 +52,7 @@ void report_round(void* record, void* context) {
   report_walk* walk = (report_walk*)context;
   const coursetype* course = report_find_course(round->coursename, sizeof round->coursename);
   if (course != NULL) {
-    walk->course = *course;
+    walk->course = course;
     walk->par_line = report_course_par_line(course);
   }
   BOOL printed;
@@ -62,7 +63,7 @@ void report_round(void* record, void* context) {
     printed = report_takes(walk, round);
     if (printed) walk->found = TRUE;
   }
-  if (printed) write_round_blocks(round, &walk->course, walk->par_line);
+  if (printed) write_round_blocks(round, walk->course, walk->par_line);
   // All Data counts every round read; the others the rounds they print.
   if (printed || walk->kind == REPORT_ALL) {
     if (++walk->page == ROUNDS_PER_PAGE) {
@@ -102,6 +103,8 @@ VOID run_report(report_kind kind, PCSZ line, BOOL always) {
 BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
   static report_walk walk;
   std::memset(&walk, 0, sizeof walk);
+  static const coursetype no_course = {};
+  walk.course = &no_course;
   walk.kind = kind;
   walk.line = line;
   TvxDlgWaitPointer();
@@ -109,7 +112,7 @@ BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
   if (*prc == NO_ERROR) {
     report_load_course_table();
     if (data_file_has_records(ROUNDS_FILE))
-      read_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, report_round, &walk);
+      scan_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, report_round, &walk);
     std::memset(&roundinfo, 0, sizeof roundinfo);
     *prc = close_print_file();
     // A report that could not be written whole is not printed, and its remains go.
