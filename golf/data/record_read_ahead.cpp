@@ -6,6 +6,11 @@
 // and a thread that finds its next block not yet handed over waits on that flag. When no second
 // thread can be started (or memory for the ring is lacking), the plain read-all loop runs, each
 // note made just before its step: the records, notes and results are the same either way.
+//
+// Who notes a block depends on who is behind. The reading thread notes a block only while the
+// calling thread is still presenting an earlier one; when that thread has run out of blocks, the
+// new one goes to it at once and it notes the block itself. So neither thread waits long for the
+// other, whichever of reading or presenting is the slower on the machine at the time.
 #include "golf/data/record_files.h"
 
 #include <atomic>
@@ -38,7 +43,8 @@ struct ahead_block {
   std::unique_ptr<void*[]> notes;  // one per record of `bytes`
   ULONG got = 0;                   // bytes read into `bytes`
   APIRET rc = NO_ERROR;            // the read's error
-  std::atomic<bool> full{false};   // read and noted, not yet presented
+  bool noted = false;              // the reading thread made the notes
+  std::atomic<bool> full{false};   // read (and perhaps noted), not yet presented
 };
 
 struct ahead_scan {
@@ -46,6 +52,7 @@ struct ahead_scan {
   ULONG size, whole;  // record size, and whole records' bytes per block
   record_notes_proc note;
   void* context;
+  std::atomic<int> waiting{0};  // blocks handed over and not yet presented whole
   ahead_block ring[kRingBlocks];
 };
 
@@ -58,7 +65,8 @@ BOOL is_last(const ahead_scan* s, const ahead_block* b) { return b->rc != NO_ERR
 // Reads the next block into b and notes its records. Returns TRUE when it was the file's last.
 BOOL read_block(ahead_scan* s, ahead_block* b) {
   b->rc = read_record(s->hf, b->bytes.get(), s->whole, &b->got);  // the rest of the block zero
-  s->note(b->bytes.get(), records_in(b->got, s->size), s->size, b->notes.get(), s->context);
+  b->noted = s->waiting.load(std::memory_order_acquire) > 0;
+  if (b->noted) s->note(b->bytes.get(), records_in(b->got, s->size), s->size, b->notes.get(), s->context);
   return is_last(s, b);
 }
 
@@ -79,15 +87,17 @@ void read_ahead(ahead_scan* s) {
     ahead_block* b = &s->ring[k];
     wait_while(b, true);
     BOOL last = read_block(s, b);
+    s->waiting.fetch_add(1, std::memory_order_release);
     b->full.store(true, std::memory_order_release);
     b->full.notify_one();
     if (last) return;
   }
 }
 
-// Presents the records of block b.
+// Presents the records of block b, noting them first when the reading thread did not.
 void present_block(ahead_scan* s, ahead_block* b, record_noted_step_proc step) {
   ULONG count = records_in(b->got, s->size);
+  if (!b->noted) s->note(b->bytes.get(), count, s->size, b->notes.get(), s->context);
   for (ULONG i = 0; i < count; i++) step(b->bytes.get() + i * s->size, b->notes[i], s->context);
 }
 
@@ -132,6 +142,7 @@ APIRET walk_ahead(ahead_scan* s, void* record, record_noted_step_proc step, inli
     } else {
       present_block(s, b, step);
     }
+    s->waiting.fetch_sub(1, std::memory_order_release);
     rc = b->rc;
     b->full.store(false, std::memory_order_release);
     b->full.notify_one();
@@ -171,6 +182,7 @@ APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_notes_
   s->note = note;
   s->context = context;
   for (ahead_block& b : s->ring) b.full = false;
+  s->waiting = 0;
   std::thread reader;
   try {
     reader = std::thread(read_ahead, s);
