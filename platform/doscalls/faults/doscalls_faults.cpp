@@ -5,16 +5,18 @@
 
 #include "doscalls/doscalls_internal.h"
 
+#include <atomic>
 #include <csignal>
 #include <unistd.h>
 
 namespace {
-unsigned long test_calls;       // calls since start or the last reset
-unsigned long test_kill_at;     // 0: off
-unsigned long test_kill_count;  // calls since TvxTestKillAtCall
-bool test_fail_on;              // write budget in force
-bool test_fail_tripped;         // a write went past the budget: all later writes fail
-unsigned long test_budget;      // bytes that may still be written
+// The base services may run on two threads at once (a file read ahead): the counters count both.
+std::atomic<unsigned long> test_calls;       // calls since start or the last reset
+unsigned long test_kill_at;                  // 0: off
+std::atomic<unsigned long> test_kill_count;  // calls since TvxTestKillAtCall
+bool test_fail_on;                           // write budget in force
+bool test_fail_tripped;                      // a write went past the budget: all later writes fail
+unsigned long test_budget;                   // bytes that may still be written
 APIRET test_fail_rc;
 
 // Counts one base-service call; kills the process when the chosen call is reached.
