@@ -56,3 +56,8 @@ void menu_attach_sysmenu(WND* frame);
 
 // The standard icon of a system pointer handle, or a loaded icon; null when unknown.
 QPixmap icon_pixmap(HPOINTER hptr);
+
+// (qt_app.cpp) A window's paint from the toolkit begins or ends. A wait pointer asked for during
+// the paint is held until it ends: the window system could not show it before.
+void pointer_paint_began();
+void pointer_paint_ended();

@@ -277,7 +277,40 @@ void tk_start() {
   QApplication::instance()->installEventFilter(filter);
 }
 
+// The wait pointer is the toolkit's override cursor, handed over at once while a window of the
+// program is on the screen. One asked for while none is has nothing to show on yet: it is kept
+// pending and handed over when the program next waits for the toolkit's events, if it is still
+// wanted then (the window system has not been told of a window shown meanwhile either). One asked
+// for while the toolkit paints a window is held until the paint ends, for the same reason. A
+// program that sets the arrow again before then (at start-up around its first window, in a paint
+// procedure around the paint) so never has the wait pointer's pictures loaded for a pointer that
+// would show for no time at all.
+namespace {
+
+bool g_wait_pending = false;
+int g_painting = 0;  // paints from the toolkit under way
+
+bool override_is_wait() {
+  const QCursor* c = QApplication::overrideCursor();
+  return c != nullptr && c->shape() == Qt::WaitCursor;
+}
+
+bool a_window_shows() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) return true;
+  return false;
+}
+
+void apply_pending_wait() {
+  if (!g_wait_pending) return;
+  g_wait_pending = false;
+  if (!override_is_wait()) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+}  // namespace
+
 void tk_wait(bool fBlock) {
+  apply_pending_wait();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents(fBlock ? QEventLoop::WaitForMoreEvents : QEventLoop::AllEvents);
 }
@@ -314,17 +347,25 @@ SIZEL tk_screen_size() {
 
 void tk_beep() { QApplication::beep(); }
 
-void tk_set_wait_pointer(bool fWait) {
-  bool now = tk_is_wait_pointer();
-  if (fWait && !now) QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-  if (!fWait)
-    while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+void pointer_paint_began() { g_painting++; }
+
+void pointer_paint_ended() {
+  if (--g_painting == 0 && a_window_shows()) apply_pending_wait();
 }
 
-bool tk_is_wait_pointer() {
-  const QCursor* c = QApplication::overrideCursor();
-  return c != nullptr && c->shape() == Qt::WaitCursor;
+void tk_set_wait_pointer(bool fWait) {
+  if (!fWait) {
+    g_wait_pending = false;
+    while (QApplication::overrideCursor() != nullptr) QApplication::restoreOverrideCursor();
+  } else if (!tk_is_wait_pointer()) {
+    if (g_painting == 0 && a_window_shows())
+      QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else
+      g_wait_pending = true;
+  }
 }
+
+bool tk_is_wait_pointer() { return g_wait_pending || override_is_wait(); }
 
 void tk_set_pointer_pos(LONG x, LONG y) {
   SIZEL s = tk_screen_size();

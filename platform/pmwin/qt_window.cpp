@@ -70,7 +70,9 @@ void PmWindow::paintEvent(QPaintEvent*) {
   WND* w = wnd_get(m_hwnd);
   if (w != nullptr && w->view == this) {
     m_painter = &p;
+    pointer_paint_began();
     wnd_paint(w);
+    pointer_paint_ended();
     m_painter = nullptr;
   }
   if (!m_backing.isNull()) p.drawImage(0, 0, m_backing);

@@ -5,6 +5,7 @@
 
 #include "pmwin/pmwin_qt.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 namespace {
@@ -87,6 +88,34 @@ TEST_F(PaintTest, MouseMessagesUseTheLowerLeftOrigin) {
   auto downs = rec.only(WM_BUTTON1DOWN);
   ASSERT_EQ(downs.size(), 1u);
   EXPECT_EQ(downs[0].mp1, MAKEULONG(30, 40));
+}
+
+}  // namespace
+
+namespace {
+
+// A wait pointer set in a paint procedure is held until the paint ends: one the procedure takes
+// away again never reaches the toolkit, one it leaves on does when the paint ends.
+TEST_F(PaintTest, WaitPointerSetInAPaintIsHeldUntilThePaintEnds) {
+  HPOINTER wait = WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
+  HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+  bool leave_it_on = false, seen_in_paint = true;
+  onMessage = [&](HWND, ULONG msg, MPARAM, MPARAM) {
+    if (msg != WM_PAINT) return false;
+    WinSetPointer(HWND_DESKTOP, wait);
+    seen_in_paint = WinQueryPointer(HWND_DESKTOP) == wait && QGuiApplication::overrideCursor() == nullptr;
+    if (!leave_it_on) WinSetPointer(HWND_DESKTOP, arrow);
+    return false;
+  };
+  shot();
+  EXPECT_TRUE(seen_in_paint);  // the program's pointer, not yet the toolkit's
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  leave_it_on = true;
+  shot();
+  EXPECT_TRUE(seen_in_paint);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  WinSetPointer(HWND_DESKTOP, arrow);
 }
 
 }  // namespace

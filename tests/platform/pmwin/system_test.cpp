@@ -22,7 +22,10 @@ TEST_F(SystemTest, WaitAndArrowPointers) {
   HPOINTER wait = WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
   HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
   ASSERT_NE(wait, arrow);
-  ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, wait));
+  HWND client = 0;
+  HWND frame = frame_with_client(FCF_TITLEBAR, &client);
+  WinShowWindow(frame, TRUE);
+  ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, wait));  // a window shows it: at once
   ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
   EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), wait);
@@ -30,10 +33,31 @@ TEST_F(SystemTest, WaitAndArrowPointers) {
   WinSetPointer(HWND_DESKTOP, arrow);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), arrow);
-  HWND client = 0;
-  frame_with_client(FCF_TITLEBAR, &client);
   EXPECT_FALSE(WinSetPointer(client, wait));
   EXPECT_EQ(ERRORIDERROR(WinGetLastError(hab)), PMERR_INVALID_HWND);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// With no window on the screen the wait pointer has nothing to show on: it is the pointer the
+// program has, and the toolkit gets it when the program next waits for messages, unless the arrow
+// came back before.
+TEST_F(SystemTest, WaitPointerWithNoWindowShownWaitsForTheMessageLoop) {
+  HPOINTER wait = WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
+  HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+  QMSG q;
+  ASSERT_TRUE(WinSetPointer(HWND_DESKTOP, wait));
+  EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), wait);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  WinSetPointer(HWND_DESKTOP, arrow);  // back before the program waits: never handed over
+  WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_NOREMOVE);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), arrow);
+  WinSetPointer(HWND_DESKTOP, wait);
+  WinPeekMsg(hab, &q, NULLHANDLE, 0, 0, PM_NOREMOVE);  // still wanted when the program waits
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  EXPECT_EQ(WinQueryPointer(HWND_DESKTOP), wait);
+  WinSetPointer(HWND_DESKTOP, arrow);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
