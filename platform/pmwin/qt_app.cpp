@@ -208,16 +208,17 @@ class LayerStyle : public QProxyStyle {
 }  // namespace
 
 // Whether the kernel lists a socket listening at `path`, abstract or in the file system, in
-// /proc/net/unix (which writes an abstract name with a leading '@'). Looking there asks nothing of the server: a connection
-// that is opened and closed without a word makes an X server (Xvfb at least) hold up the setup of
-// its next client by 30 ms or more, and that next client is the toolkit's own connection.
+// /proc/net/unix (which writes an abstract name with a leading '@'). Looking there asks nothing
+// of the server: a connection that is opened and closed without a word makes an X server (Xvfb
+// with no other client) hold up the setup of its next client by 30 ms or more, and that next
+// client is the toolkit's own connection.
 static bool listed_listening(const QByteArray& path) {
   QFile list("/proc/net/unix");
   if (!list.open(QIODevice::ReadOnly)) return false;
   const QByteArray kListening = "00010000";  // the flags of a socket that accepts connections
   for (QByteArray line = list.readLine(); !line.isEmpty(); line = list.readLine()) {
-    QList<QByteArray> fields =
-        line.simplified().split(' ');  // Num RefCount Protocol Flags Type St Inode Path
+    // Num RefCount Protocol Flags Type St Inode Path
+    QList<QByteArray> fields = line.simplified().split(' ');
     if (fields.size() >= 8 && fields[3] == kListening && (fields[7] == path || fields[7] == "@" + path))
       return true;
   }
