@@ -104,16 +104,6 @@ VOID stats_load_course_table(VOID) {
     clear_table();
 }
 
-const course_entry* stats_find_course_in_table(const CHAR* name, ULONG size, BOOL* ask_file) {
-  name_key key;
-  *ask_file = FALSE;
-  if (!name_key_of(name, size, &key) || key.length == 0) return nullptr;
-  USHORT slot = *slot_of(&key);
-  if (slot != 0) return &table[slot - 1];
-  *ask_file = table_full;
-  return nullptr;
-}
-
 VOID stats_find_courses_in_table(const CHAR* const names[], ULONG count, ULONG size,
                                  const course_entry* courses[], BOOL ask_file[]) {
   // Three passes over a group: the keys and the first slots (fetched), the entries those slots
@@ -140,6 +130,12 @@ VOID stats_find_courses_in_table(const CHAR* const names[], ULONG count, ULONG s
       ask_file[first + i] = keyed[i] && slot == 0 && table_full;
     }
   }
+}
+
+const course_entry* stats_find_course_in_table(const CHAR* name, ULONG size, BOOL* ask_file) {
+  const course_entry* course;
+  stats_find_courses_in_table(&name, 1, size, &course, ask_file);
+  return course;
 }
 
 const course_entry* stats_find_course(const CHAR* name, ULONG size) {
