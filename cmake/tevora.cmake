@@ -35,7 +35,7 @@ function(tevora_test name dir)
   endif()
   add_executable(${name} ${srcs})
   # Tests may look inside: the layer's private headers and the test-only fault hooks are theirs too.
-  target_link_libraries(${name} PRIVATE ${ARGN} os2_doscalls_faults
+  target_link_libraries(${name} PRIVATE ${ARGN} os2_doscalls_faults tevora_temp_folder
     GTest::gtest GTest::gmock GTest::gtest_main Qt6::Widgets)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/platform
     ${PROJECT_SOURCE_DIR})

@@ -193,12 +193,7 @@ Shot window_shot(const XServer& x, const std::string& name, int* left, int* top)
 }
 
 RunDir::RunDir() {
-  char tmpl[] = "/tmp/golf-e2e-XXXXXX";
-  path = mkdtemp(tmpl) ? tmpl : "";
-}
-
-RunDir::~RunDir() {
-  if (!path.empty()) fs::remove_all(path);
+  if (folder_.make("golf-e2e")) path = folder_.path();
 }
 
 void RunDir::put(const std::string& name, const std::string& bytes) const {

@@ -14,6 +14,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 // TRUE when the tools the end-to-end tests need are installed (Xvfb, xdotool, xwd, xwininfo).
 bool e2e_tools_present();
 
@@ -69,7 +71,6 @@ Shot window_shot(const XServer& x, const std::string& name, int* left, int* top)
 class RunDir {
  public:
   RunDir();
-  ~RunDir();
   std::string path;
   void put(const std::string& name, const std::string& bytes) const;
   std::string read(const std::string& name) const;  // "" when missing
@@ -78,6 +79,9 @@ class RunDir {
   // A stand-in print spooler `lp` in bin/ that adds every job it is given to printed.txt and
   // ends with exitCode (not 0: the spooler refuses the job). No test reaches a real printer.
   void add_spooler(int exitCode = 0) const;
+
+ private:
+  TempFolder folder_;
 };
 
 // The score keeper (build/bin/golf) started in dir on `display` (DISPLAY unset when it is "")

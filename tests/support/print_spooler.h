@@ -5,11 +5,13 @@
 
 #include <string>
 
+#include "support/temp_folder.h"
+
 class StandInSpooler {
  public:
   // `lp` ends with exitCode (0: the job is taken); without `installed` there is no `lp` at all.
+  // PATH and TEVORA_CMD are as they were again once the spooler goes.
   explicit StandInSpooler(int exitCode = 0, bool installed = true);
-  ~StandInSpooler();  // PATH and TEVORA_CMD as they were
   StandInSpooler(const StandInSpooler&) = delete;
   StandInSpooler& operator=(const StandInSpooler&) = delete;
 
@@ -17,6 +19,5 @@ class StandInSpooler {
   int jobs() const;             // how many times `lp` ran
 
  private:
-  std::string dir_, oldPath_, oldCmd_;
-  bool hadCmd_;
+  TempFolder folder_;
 };

@@ -21,7 +21,7 @@ class Copy : public VantrelTest {
  protected:
   void SetUp() override {
     VantrelTest::SetUp();
-    setenv("OS2_DRIVE_A", (dir + "/a").c_str(), 1);
+    set_env("OS2_DRIVE_A", dir + "/a");
     vantrel_source_dir = "A:\\";
     vantrel_target_dir = "C:\\GOLF";
     create_directory("C:\\GOLF");

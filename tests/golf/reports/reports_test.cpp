@@ -258,10 +258,9 @@ TEST_F(ReportTest, FailedPrintIsToldWithItsReasonAndThePrintFileStillGoes) {
     EXPECT_EQ(box_of(printchoosen), c.text);
     EXPECT_FALSE(file_there(PRINT_FILE));
   }
-  setenv("TEVORA_CMD", "/nonexistent/cmd", 1);
+  set_env("TEVORA_CMD", "/nonexistent/cmd");
   EXPECT_EQ(box_of(printrounds),
             "The report could not be printed: the command processor could not be started (error 3).");
-  unsetenv("TEVORA_CMD");
   EXPECT_FALSE(file_there(PRINT_FILE));
 }
 
