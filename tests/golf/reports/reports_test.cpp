@@ -13,7 +13,7 @@
 #include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
 #include "golf/reports/reports.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/shell/globals.h"
 #include "support/dialog_driver.h"
 #include "support/print_spooler.h"
