@@ -7,10 +7,12 @@
 // atomic step); flush the directory so the rename itself survives a crash.
 #include "doscalls_ext.h"
 #include "doscalls_internal.h"
-#include "doscalls_ext.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -58,7 +60,8 @@ APIRET replace_backup(const std::string& target, const std::string& backup) {
 // Checks the new file and the target before anything changes.
 APIRET replace_check(const std::string& src, const std::string& target, bool* targetExists) {
   struct stat st;
-  if (stat(src.c_str(), &st) != 0) return dos_error_for_path(errno, src);
+  // The new file is the caller's own, made afresh: never a link to a file elsewhere.
+  if (lstat(src.c_str(), &st) != 0) return dos_error_for_path(errno, src);
   if (!S_ISREG(st.st_mode)) return ERROR_ACCESS_DENIED;
   *targetExists = stat(target.c_str(), &st) == 0;
   if (*targetExists && (S_ISDIR(st.st_mode) || dos_is_readonly(st))) return ERROR_ACCESS_DENIED;
@@ -125,6 +128,23 @@ APIRET TvxReplaceFileUnflushed(PCSZ pszNew, PCSZ pszTarget) {
   if (rc == NO_ERROR) rc = replace_sync(src, 0);
   if (rc == NO_ERROR) rc = replace_swap(src, target, "", targetExists, -1);
   return rc;
+}
+
+APIRET TvxQueryLinkedFile(PCSZ pszFile, PSZ pszTarget, ULONG cbTarget) {
+  dos_enter();
+  if (!pszFile || !pszTarget) return ERROR_INVALID_PARAMETER;
+  std::string host, found = pszFile;
+  APIRET rc = dos_host_path(pszFile, &host, 0);
+  if (rc != NO_ERROR) return rc;
+  struct stat st;
+  if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char real[PATH_MAX];
+    if (!realpath(host.c_str(), real)) return ERROR_PATH_NOT_FOUND;
+    found = real;
+  }
+  if (found.size() >= cbTarget) return ERROR_BUFFER_OVERFLOW;
+  memcpy(pszTarget, found.c_str(), found.size() + 1);
+  return NO_ERROR;
 }
 
 APIRET TvxFlushDirectory(PCSZ pszDir) {
