@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/number_text.h"
 #include "golf/resources/round_lists_resources.h"
 #include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
@@ -40,8 +41,10 @@ void insert_round_at_top(void* record, void* context) {
   build_round_line(line, round, NULL, &sums);
   if (!fill->kind->zero_totals_too && sums.roundtotal == 0) return;
   WinSendDlgItemMsg(fill->hwndDlg, IDL_ROUND_LIST, LM_INSERTITEM, MPFROMSHORT(0), MPFROMP(line));
-  round_counter = (SHORT)(USHORT)(round_counter + 1);  // 16 bits, wrapping
-  WinSetDlgItemShort(fill->hwndDlg, IDE_ROUND_COUNT, (USHORT)round_counter, TRUE);
+  round_counter++;
+  CHAR count[12];  // the whole count: a sign and ten digits
+  *write_number(count, round_counter, 0) = '\0';
+  WinSetDlgItemText(fill->hwndDlg, IDE_ROUND_COUNT, count);
 }
 
 // Fills the list from ROUNDS.DA2. A missing or unreadable file leaves it empty (the count "0").
