@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "golf/stats/course_table.h"
 #include "golf/stats/hole_tally.h"
@@ -138,43 +139,8 @@ void count_chosen_course(SHORT roundtotal, SHORT current_rating) {
   arraycount2 = (SHORT)((arraycount2 + 1) % RING_SIZE);
 }
 
-// What a name field must hold to name the chosen golfer or course: the name's text and, when the
-// field has room for it, the zero byte after it. A field is compared with it a word at a time.
-#define PATTERN_WORDS 5  // the golfer's 35-byte field, the longest
-typedef struct _name_pattern {
-  unsigned long long text[PATTERN_WORDS], mask[PATTERN_WORDS];
-  int words;      // words compared
-  BOOL too_long;  // the name is longer than the field: no field holds it
-} name_pattern;
-
-name_pattern golfer_pattern, course_pattern;
-
-void make_pattern(name_pattern* p, PCSZ text, ULONG size) {
-  ULONG length = (ULONG)std::strlen(text);
-  ULONG compared = length < size ? length + 1 : size;
-  UCHAR bytes[sizeof p->text] = {}, mask[sizeof p->mask] = {};
-  std::memcpy(bytes, text, length < compared ? length : compared);
-  std::memset(mask, 0xFF, compared);
-  std::memcpy(p->text, bytes, sizeof bytes);
-  std::memcpy(p->mask, mask, sizeof mask);
-  p->words = (int)(compared + 7) / 8;
-  p->too_long = length > size;
-}
-
-// TRUE when the field (with the pattern's whole words readable from its start) holds the name.
-inline BOOL field_holds(const CHAR* field, const name_pattern* p) {
-  unsigned long long differ = 0;
-  for (int i = 0; i < p->words; i++) {
-    unsigned long long w;
-    std::memcpy(&w, field + 8 * i, sizeof w);
-    differ |= (w ^ p->text[i]) & p->mask[i];
-  }
-  return differ == 0 && !p->too_long;
-}
-
-static_assert(sizeof(roundstype::name) <= 8 * PATTERN_WORDS &&
-              offsetof(roundstype, name) + 8 * PATTERN_WORDS <= sizeof(roundstype) &&
-              offsetof(roundstype, coursename) + 8 * PATTERN_WORDS <= sizeof(roundstype));
+// The chosen golfer's rounds, and the rounds on the chosen course.
+round_filter golfers_rounds, chosen_course_rounds;
 
 // One round of the chosen golfer on a course that exists.
 void process_round(const roundstype* r, const course_entry* course) {
@@ -196,7 +162,7 @@ void process_round(const roundstype* r, const course_entry* course) {
   rounds_array[arraycount] = roundtotal;
   last5_array[arraycount] = roundtotal;
   rating_array[arraycount] = current_rating;
-  BOOL at_chosen_course = field_holds(r->coursename, &course_pattern);
+  BOOL at_chosen_course = round_passes(&chosen_course_rounds, r);
   if (history_of_all || at_chosen_course) append_history(roundtotal);
   if (at_chosen_course) count_chosen_course(roundtotal, current_rating);
   round_counter++;
@@ -219,7 +185,7 @@ void note_rounds(const void* records, ULONG count, ULONG size, void** notes, voi
   for (ULONG i = 0; i < count; i++) {
     const roundstype* r = (const roundstype*)((const CHAR*)records + i * size);
     notes[i] = nullptr;
-    if (field_holds(r->name, &golfer_pattern)) names[n] = r->coursename, at[n++] = i;
+    if (round_passes(&golfers_rounds, r)) names[n] = r->coursename, at[n++] = i;
     if (n == kGroup || (i + 1 == count && n != 0)) {
       stats_find_courses_in_table(names, n, sizeof r->coursename, courses, ask_file);
       for (ULONG j = 0; j < n; j++) notes[at[j]] = (void*)(ask_file[j] ? &kAskTheFile : courses[j]);
@@ -285,8 +251,8 @@ void finish_block(VOID) {
 VOID compute_handicap(VOID) {
   reset_block();
   TvxDlgWaitPointer();
-  make_pattern(&golfer_pattern, choosengolfer, sizeof round_buffer.name);
-  make_pattern(&course_pattern, choosencourse, sizeof round_buffer.coursename);
+  make_round_filter(&golfers_rounds, ROUNDS_OF_GOLFER);
+  make_round_filter(&chosen_course_rounds, ROUNDS_AT_COURSE);
   history_of_all = !course_is_chosen();
   stats_load_course_table();
   start_holding();

@@ -2,7 +2,7 @@
 // directory parts, directory creation, and the check that keeps a path on its drive.
 #include "vantrel/copy/copy.h"
 
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 #include "vantrel/script/install_script.h"
 
 #include <algorithm>
