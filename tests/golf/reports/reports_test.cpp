@@ -144,6 +144,52 @@ TEST_F(ReportTest, EachReportPrintsTheRoundsOfItsFilter) {
   }
 }
 
+// The score line of a round whose hole fields hold odd texts: each hole prints the number its text
+// reads as, the total is the 16-bit unsigned sum, so a card of eighteen "-99" totals 63754.
+TEST_F(ReportTest, ScoreLineOfOddHoleTexts) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> texts;  // holes 1 to 18; the holes not named hold "4"
+    std::vector<int> values;         // what each hole prints
+    unsigned total;
+  } const cases[] = {
+      {"several digits",
+       {"12", "100", "999"},
+       {12, 100, 999, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+       1171},
+      {"signs", {"-3", "+4", "-0", "+"}, {-3, 4, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 57},
+      {"blanks before", {" 5", "  7", " -2"}, {5, 7, -2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 70},
+      {"empty and no digits",
+       {"", "x", " ", "5x"},
+       {0, 0, 0, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+       61},
+      {"all -99", std::vector<const char*>(18, "-99"), std::vector<int>(18, -99), 63754},
+  };
+  put_file("COURSE.DAT", course_file({kOak}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string plain = round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444");
+    roundstype r;
+    std::memcpy(&r, plain.data(), sizeof r);
+    for (size_t hole = 0; hole < c.texts.size(); hole++) {
+      std::memset(round_score(&r, (int)hole), 0, HOLE_FIELD_SIZE);
+      std::memcpy(round_score(&r, (int)hole), c.texts[hole], std::strlen(c.texts[hole]));
+    }
+    put_file("ROUNDS.DA2", std::string((const char*)&r, sizeof r));
+    const std::vector<int>& v = c.values;
+    char want[100];
+    std::snprintf(want, sizeof want,
+                  "\r\nScore : %2d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d = %3u\r\n", v[0], v[1],
+                  v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15],
+                  v[16], v[17], c.total);
+    std::string file = written(REPORT_BOTH);
+    ASSERT_EQ(file.size(), 256u + 79 + 79);
+    std::string score = file.substr(256 + 79);
+    EXPECT_EQ(score.substr(0, score.find('\0')), want);
+    EXPECT_EQ(score.find_first_not_of('\0', std::strlen(want)), std::string::npos) << "zero bytes after it";
+  }
+}
+
 TEST_F(ReportTest, SevenRoundsEndWithThePageBreak) {
   std::string rounds, want;
   for (int i = 1; i <= 7; i++) {
