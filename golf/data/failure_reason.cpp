@@ -7,7 +7,9 @@ VOID failure_reason_text(PSZ text, ULONG size, PCSZ file, APIRET rc) {
   switch (rc) {
     case ERROR_DISK_FULL: std::snprintf(text, size, "the disk is full."); break;
     case ERROR_ACCESS_DENIED:
-    case ERROR_WRITE_PROTECT: std::snprintf(text, size, "%s is read-only or may not be written.", file); break;
+    case ERROR_WRITE_PROTECT:
+      std::snprintf(text, size, "%s is read-only or may not be written.", file);
+      break;
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: std::snprintf(text, size, "%s is in use by another program.", file); break;
     case ERROR_PATH_NOT_FOUND:
@@ -20,11 +22,13 @@ VOID failure_reason_text(PSZ text, ULONG size, PCSZ file, APIRET rc) {
       break;
     case ERROR_TOO_MANY_OPEN_FILES:
     case ERROR_NOT_ENOUGH_MEMORY:
-      std::snprintf(text, size, "the system has no room left for %s (too many open files or too little memory).",
-                    file);
+      std::snprintf(text, size,
+                    "the system has no room left for %s (too many open files or too little memory).", file);
       break;
     case ERROR_FILENAME_EXCED_RANGE:
     case ERROR_BUFFER_OVERFLOW: std::snprintf(text, size, "the path of %s is too long.", file); break;
-    default: std::snprintf(text, size, "the system reported error %lu on %s.", (unsigned long)rc, file); break;
+    default:
+      std::snprintf(text, size, "the system reported error %lu on %s.", (unsigned long)rc, file);
+      break;
   }
 }
