@@ -3,7 +3,7 @@
 #include "vantrel_test_support.h"
 
 #include "vantrel/copy/copy.h"
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 #include "vantrel/packer/pack.h"
 #include "vantrel/resources/vantrel_ids.h"
 
