@@ -15,7 +15,6 @@
 #include "golf/stats/course_table.h"
 #include "golf/stats/hole_tally.h"
 #include "golf/stats/statistics.h"
-#include "pmwin_ext.h"
 
 namespace {
 
@@ -285,7 +284,6 @@ void finish_block(VOID) {
 
 VOID compute_handicap(VOID) {
   reset_block();
-  TvxDlgWaitPointer();
   make_pattern(&golfer_pattern, choosengolfer, sizeof round_buffer.name);
   make_pattern(&course_pattern, choosencourse, sizeof round_buffer.coursename);
   history_of_all = !course_is_chosen();
@@ -298,6 +296,5 @@ VOID compute_handicap(VOID) {
   // part of the file would look right and be wrong.
   if (rc != NO_ERROR) reset_block();
   history_in_order();
-  TvxDlgArrowPointer();
   finish_block();
 }

@@ -1,7 +1,7 @@
 // The figures dialog (8350), ShowHandicapDlgProc: fills its 20 value fields from the statistics
 // block once, when it opens; any command closes it.
 #include "golf/resources/stats_resources.h"
-#include "golf/stats/handicap_dialogs.h"
+#include "golf/stats/dialogs/handicap_dialogs.h"
 #include "golf/stats/statistics.h"
 #include "pmwin_ext.h"
 
