@@ -11,13 +11,13 @@ namespace tevora {
 namespace {
 
 Kind make_golfers() {
-  return {"golfers", "GOLFER.DAT", "GOLFER.BAK", sizeof(golfertype), {{"golfer", 0, 35, false}}, {}};
+  return {"golfers", GOLFER_FILE, GOLFER_BACKUP, sizeof(golfertype), {{"golfer", 0, 35, false}}, {}};
 }
 
 Kind make_courses() {
   Kind k{"courses",
          COURSE_FILE,
-         "COURSE.BAK",
+         COURSE_BACKUP,
          sizeof(coursetype),
          {{"course", 0, 40, false}, {"rating", 40, 3, true}, {"slope", 43, 4, true}, {"length", 47, 5, true}},
          {"rating_value", "slope_value", "length_value", "par_total"}};
@@ -27,7 +27,7 @@ Kind make_courses() {
 }
 
 Kind make_rounds() {
-  Kind k{"rounds", ROUNDS_FILE, "ROUNDS.BAK", sizeof(roundstype), {}, {"date_iso"}};
+  Kind k{"rounds", ROUNDS_FILE, ROUNDS_BACKUP, sizeof(roundstype), {}, {"date_iso"}};
   k.stored = {{"golfer", 0, 35, false}, {"course", 35, 30, false}, {"date", 65, 10, false}};
   for (int hole = 0; hole < HOLE_COUNT; hole++)
     k.stored.push_back(

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #define TEXT_ROW(label, figure) \
-  { label, #figure, figure, nullptr }
+  { label, #figure, figure, nullptr, nullptr }
 #define COUNT_ROW(label, figure) \
-  { label, #figure, nullptr, &figure }
+  { label, #figure, nullptr, &figure, nullptr }
+#define SHORT_ROW(label, figure) \
+  { label, #figure, nullptr, nullptr, &figure }
 
 const figure_row figure_rows[FIGURE_ROW_COUNT] = {
     TEXT_ROW("Average Score =", average_round_str),
@@ -18,7 +20,7 @@ const figure_row figure_rows[FIGURE_ROW_COUNT] = {
     TEXT_ROW("Course Last 5 Average Score =", last5_course_average_str),
     TEXT_ROW("All Rounds Handicap = ", handicaptotal_str),
     TEXT_ROW("Last 5 Handicap = ", handicaptotal2_str),
-    COUNT_ROW("USGA (QRA) Handicap = ", usga_qra),
+    SHORT_ROW("USGA (QRA) Handicap = ", usga_qra),
     COUNT_ROW("18 Hole Rounds =", eighteen_counter),
     TEXT_ROW("All Rounds Birdie % =", birdie_count_str),
     TEXT_ROW("All Rounds Par % =", par_count_str),
@@ -36,6 +38,8 @@ VOID figure_row_value(const figure_row* row, CHAR value[FIGURE_TEXT_SIZE]) {
   std::memset(value, 0, FIGURE_TEXT_SIZE);
   if (row->text != nullptr)
     std::memcpy(value, row->text, FIGURE_TEXT_SIZE - 1);
+  else if (row->count != nullptr)
+    std::snprintf(value, FIGURE_TEXT_SIZE, "%ld", (long)*row->count);
   else
-    std::snprintf(value, FIGURE_TEXT_SIZE, "%d", (int)*row->count);
+    std::snprintf(value, FIGURE_TEXT_SIZE, "%d", (int)*row->short_number);
 }
