@@ -11,6 +11,7 @@
 #include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
 #include "golf/rounds/line/round_line.h"
+#include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "pmwin_ext.h"
 
@@ -20,6 +21,7 @@ namespace {
 struct report_walk {
   report_kind kind;
   PCSZ line;                 // the chosen round's line (REPORT_ROUND)
+  round_filter chosen;       // the chosen golfer's and course's rounds (the chosen-selection reports)
   const coursetype* course;  // the course last matched to a round (it stays where it is for the
                              // whole walk); not cleared between rounds; all zero before the first
   const CHAR* par_line;      // its par line, NULL before the first match
@@ -35,14 +37,17 @@ BOOL round_is_chosen_one(const roundstype* round, PCSZ line) {
 
 // Whether a chosen-selection report prints the round.
 BOOL report_takes(const report_walk* walk, const roundstype* round) {
-  BOOL golfer = field_equals_text(round->name, sizeof round->name, choosengolfer);
-  BOOL course = field_equals_text(round->coursename, sizeof round->coursename, choosencourse);
-  switch (walk->kind) {
-    case REPORT_BOTH: return golfer && course;
-    case REPORT_GOLFER: return golfer;
-    case REPORT_COURSE: return course;
-    case REPORT_ROUND: return round_is_chosen_one(round, walk->line);
-    default: return FALSE;
+  if (walk->kind == REPORT_ROUND) return round_is_chosen_one(round, walk->line);
+  return round_passes(&walk->chosen, round);
+}
+
+// Whose rounds a chosen-selection report prints.
+ULONG report_owner(report_kind kind) {
+  switch (kind) {
+    case REPORT_BOTH: return ROUNDS_OF_GOLFER_AT_COURSE;
+    case REPORT_GOLFER: return ROUNDS_OF_GOLFER;
+    case REPORT_COURSE: return ROUNDS_AT_COURSE;
+    default: return ROUNDS_OF_ANYONE;
   }
 }
 
@@ -107,6 +112,7 @@ BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
   walk.course = &no_course;
   walk.kind = kind;
   walk.line = line;
+  make_round_filter(&walk.chosen, report_owner(kind));
   TvxDlgWaitPointer();
   *prc = open_print_file();
   if (*prc == NO_ERROR) {

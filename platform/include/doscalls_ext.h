@@ -19,6 +19,13 @@ APIRET TvxReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup);
 // another file, it is TvxReplaceFile.
 APIRET TvxReplaceHeldFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup, HFILE hfTarget);
 
+// The file that pszFile stands for: when pszFile is a symbolic link (a data file the user keeps
+// in a synced folder, say), the absolute host path of the file the links lead to, else pszFile
+// as it is. A replacement of a linked file works in that file's folder, so that the link stays.
+// Errors: ERROR_PATH_NOT_FOUND when the link leads nowhere, ERROR_BUFFER_OVERFLOW when the path
+// does not fit into cbTarget bytes.
+APIRET TvxQueryLinkedFile(PCSZ pszFile, PSZ pszTarget, ULONG cbTarget);
+
 // Exit codes of the command processor that DosExecPgm starts for "CMD.EXE" (codeResult of its
 // RESULTCODES), so that a program can tell the user why a command failed.
 #define TVX_CMD_EXIT_OK     0

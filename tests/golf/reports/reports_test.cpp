@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "golf/reports/course_table.h"
@@ -274,6 +275,27 @@ TEST_F(ReportTest, PrintFileHeldByAnotherProgramIsToldAndNothingIsPrinted) {
   release_held(held);
   EXPECT_EQ(spooler.jobs(), 0);
   EXPECT_EQ(file_bytes(PRINT_FILE), "theirs");
+}
+
+// A link planted as PRINT.DAT (or print.dat) pointing at a file elsewhere: the report neither
+// empties nor fills that file, and prints what it wrote itself.
+TEST_F(ReportTest, APrintFileLinkIsRemovedNotWrittenThrough) {
+  const std::string rounds = round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444");
+  put_file("ROUNDS.DA2", rounds);
+  put_file("COURSE.DAT", course_file({kOak}));
+  const std::string victim = "someone else's file\n";
+  for (const char* planted : {PRINT_FILE, "print.dat"}) {
+    SCOPED_TRACE(planted);
+    put_file("victim.txt", victim);
+    ASSERT_EQ(symlink("victim.txt", planted), 0);
+    StandInSpooler spooler;
+    printrounds();
+    EXPECT_EQ(file_bytes("victim.txt"), victim);
+    EXPECT_EQ(spooler.jobs(), 1);
+    EXPECT_NE(spooler.printed().find("Ann Lee"), std::string::npos);
+    EXPECT_FALSE(file_there(PRINT_FILE));
+    EXPECT_FALSE(file_there(planted));
+  }
 }
 
 TEST_F(ReportTest, ReportsChangeNoDataFile) {
