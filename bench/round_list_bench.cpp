@@ -23,7 +23,7 @@
 #include "golf/data/datafiles.h"
 #include "golf/resources/golf_resources.h"
 #include "golf/resources/round_lists_resources.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
 #include "golf/state/state.h"
 #include "os2.h"
@@ -113,7 +113,7 @@ void round_list_measured(benchmark::State& state) {
       WinSendMsg(dlg, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(dlg));
       WinSendDlgItemMsg(dlg, IDL_ROUND_LIST, LM_QUERYTOPINDEX, MPVOID, MPVOID);  // the view takes the lines
       double took = seconds_since(start);
-      if ((USHORT)round_counter != (USHORT)kListRounds) state.SkipWithError("not every round was listed");
+      if (round_counter != kListRounds) state.SkipWithError("not every round was listed");
       if (list_widget_count(dlg) != kListRounds) state.SkipWithError("the widget does not hold every line");
       QApplication::processEvents();
       return took;

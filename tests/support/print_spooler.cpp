@@ -17,12 +17,13 @@ std::string read_whole(const std::string& path) {
 
 }  // namespace
 
-StandInSpooler::StandInSpooler(int exitCode, bool installed) {
+StandInSpooler::StandInSpooler(int exitCode, bool installed, const std::string& before) {
   namespace fs = std::filesystem;
   if (!folder_.make("tevora-spool")) std::abort();  // nothing to print into
   const std::string& dir = folder_.path();
   if (installed) {
-    std::ofstream(dir + "/lp") << "#!/bin/sh\n/bin/cat >> '" << dir << "/printed'\necho job >> '" << dir
+    std::ofstream(dir + "/lp") << "#!/bin/sh\nD='" << dir << "'\n"
+                               << before << "\n/bin/cat >> '" << dir << "/printed'\necho job >> '" << dir
                                << "/jobs'\nexit " << exitCode << "\n";
     fs::permissions(dir + "/lp", fs::perms::owner_all);
   }

@@ -70,8 +70,8 @@ bool TempFolder::remove() {
   std::error_code ec;
   fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
   std::error_code walk;
-  for (auto it = fs::recursive_directory_iterator(path_, walk); !walk && it != fs::recursive_directory_iterator();
-       it.increment(walk)) {
+  for (auto it = fs::recursive_directory_iterator(path_, walk);
+       !walk && it != fs::recursive_directory_iterator(); it.increment(walk)) {
     std::error_code entry;
     if (it->symlink_status(entry).type() == fs::file_type::directory)
       fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, entry);

@@ -75,6 +75,26 @@ struct FailCase {
 };
 
 // A failed copy leaves the previous destination as it was, and no file that looks complete.
+// Links planted under the scratch name or the destination's name, pointing outside the target:
+// the copy writes neither through them and leaves plain files of its own.
+TEST_F(Copy, LinksBesideTheDestinationAreNeverWrittenThrough) {
+  for (const char* planted : {"GOLF.HLP.$$$", "GOLF.HLP"}) {
+    SCOPED_TRACE(planted);
+    write_file(disk("GOLF.HLP"), "help");
+    write_file(dir + "/outside.txt", "outside");
+    std::remove(target("GOLF.HLP").c_str());
+    ASSERT_EQ(symlink((dir + "/outside.txt").c_str(), target(planted).c_str()), 0);
+    std::string failed;
+    EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), 0);
+    EXPECT_EQ(read_file(dir + "/outside.txt"), "outside");
+    EXPECT_EQ(read_file(target("GOLF.HLP")), "help");
+    struct stat st;
+    ASSERT_EQ(lstat(target("GOLF.HLP").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    no_scratch();
+  }
+}
+
 TEST_F(Copy, FailureKeepsThePreviousFile) {
   std::string lying = packed_file(std::string(100, 'x'));
   lying[3] = (char)200;  // claims 200 bytes, holds runs for 100
@@ -170,6 +190,29 @@ TEST_F(Copy, ErrorTexts) {
       {112, "Network error; unable to copy file\nA:\\X"},
   };
   for (const ErrorTextCase& c : cases) EXPECT_EQ(copy_error_text(c.code, "A:\\X"), c.text) << c.code;
+}
+
+// A write that failed for want of room gets the hint to make room when the drive written to
+// (not the current one) is short of space. D: is mapped to a file system that never has any.
+TEST_F(Copy, DiskSpaceHintLooksAtTheDriveWrittenTo) {
+  set_env("OS2_DRIVE_D", "/proc");
+  const std::string hint =
+      "Insufficient disk space; exit Install and delete one or more files to increase available "
+      "disk space.";
+  const struct {
+    int code;
+    const char* file;
+    bool hinted;
+  } cases[] = {
+      {COPY_WRITE_FAULT, "D:\\GOLF\\X", true},
+      {COPY_WRITE_FAULT, "d:\\GOLF\\X", true},
+      {COPY_WRITE_FAULT, "C:\\GOLF\\X", false},
+      {COPY_READ_FAULT, "D:\\GOLF\\X", false},
+  };
+  for (const auto& c : cases) {
+    std::string text = copy_error_text(c.code, c.file);
+    EXPECT_EQ(text.find(hint) != std::string::npos, c.hinted) << c.file << ": " << text;
+  }
 }
 
 // The disk prompt answered with a folder that does not exist asks again; then with the right

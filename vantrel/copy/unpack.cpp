@@ -19,6 +19,7 @@ int unpack_bm(const BYTE* packed, ULONG size, std::vector<BYTE>* out) {
   if (size < 4) return COPY_READ_FAULT;
   ULONG h = packed[1], unpacked = (ULONG)packed[2] << 8 | packed[3];
   if (unpacked > PACKED_MAX) return COPY_NO_MEMORY;
+  if (unpacked == 0) return 0;  // nothing to decode: the table and runs are never read
   if (h + 6 > size) return COPY_READ_FAULT;
   const BYTE* table = packed + h;
   out->reserve(unpacked);

@@ -9,7 +9,7 @@
 #include "golf/resources/shell_ids.h"
 #include "golf/resources/stats_resources.h"
 #include "golf/state/state.h"
-#include "golf/stats/handicap_dialogs.h"
+#include "golf/stats/dialogs/handicap_dialogs.h"
 #include "golf/stats/statistics.h"
 #include "stats_fixture.h"
 
@@ -110,6 +110,21 @@ TEST_F(StatsDialogTest, FiguresDialogShowsNegativeAndWideFiguresWhole) {
   EXPECT_EQ(shown[14], "252.0");  // (3 x 54 + 17982) / 72 strokes per hole
 }
 
+TEST_F(StatsDialogTest, FiguresDialogShowsCountsPast16BitsWhole) {
+  // 40,000 rounds, 20,000 of them of nine holes: shown as signed 16-bit numbers the counts
+  // would read -25536 and 20000.
+  const std::string full = round_record("Ann Lee", "Lakeside", "04/03/05", "555555555555555555", "");
+  const std::string nine = round_record("Ann Lee", "Lakeside", "04/03/06", "444444444", "");
+  std::string rounds;
+  for (int i = 0; i < 20000; i++) rounds += full + nine;
+  put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72));
+  put_file("ROUNDS.DA2", rounds);
+  std::vector<std::string> shown = shown_figures(NO_COURSE_TEXT);
+  EXPECT_EQ(shown[19], "40000");  // Rounds Played
+  EXPECT_EQ(shown[9], "20000");   // 18 Hole Rounds
+  EXPECT_EQ(shown[6], "9.0");     // All Rounds Handicap: 360,000 strokes over par in all
+}
+
 TEST_F(StatsDialogTest, FiguresDialogClosesAtAnyCommand) {
   put_worked_example();
   choose("Ann Lee", NO_COURSE_TEXT);
@@ -148,6 +163,23 @@ TEST_F(StatsDialogTest, AnalysisListsEveryCourseOnceInOrderOfName) {
     SCOPED_TRACE(again ? "activated twice" : "activated once");
     EXPECT_EQ(analysis_lines(again), want);
   }
+}
+
+TEST_F(StatsDialogTest, AnalysisAddsTheParFiveMeanForBlankAndOddPars) {
+  // Means of 5.0 on par 4 and 6.0 on par 5, no par 3 played: every hole whose par is not 3 or 4
+  // (5, blank, no digits, 0, 2, 6, 10, -1) adds 6.0; " 4" is a par 4 and "+5" a par 5.
+  put_file("ROUNDS.DA2", round_record("Ann Lee", "Home", "04/03/05", "555555555666666666", ""));
+  std::string odd = course_record("Odd Pars", "70", "113", "6500", kPar72);
+  const char* oddPars[] = {"6", "10", "-1", "x", "0", "2", " 4", "+5", "3"};
+  for (int h = 0; h < 9; h++) set_course_par(odd, h, oddPars[h]);
+  put_file("COURSE.DAT", course_record("Home", "70", "113", "6500", "444444444555555555") +
+                             course_record("Blank Pars", "70", "113", "6500", "                  ") + odd);
+  const std::vector<std::string> want = {
+      "At Blank Pars the next rounds average score should be 108",  // 18 x 6.0
+      "At Home the next rounds average score should be 99",         // 9 x 5.0 + 9 x 6.0
+      "At Odd Pars the next rounds average score should be 92",     // 6 x 6.0 + 5 + 6 + 0 + 9 x 5.0
+  };
+  EXPECT_EQ(analysis_lines(false), want);
 }
 
 TEST_F(StatsDialogTest, ExpectedScoreIsRoundedHalvesUp) {
