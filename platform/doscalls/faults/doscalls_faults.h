@@ -16,6 +16,10 @@ void TvxTestKillAtCall(unsigned long n);
 // fails with rc writing nothing.
 void TvxTestFailWrites(unsigned long budget, APIRET rc);
 
+// Every drive reports `bytes` free (whole 512-byte units) to DosQueryFSInfo, as a nearly full or
+// exactly fitting disk would.
+void TvxTestFreeSpace(unsigned long long bytes);
+
 // Turns every fault off.
 void TvxTestResetFaults();
 
