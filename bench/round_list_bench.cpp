@@ -23,7 +23,7 @@
 #include "golf/data/datafiles.h"
 #include "golf/resources/golf_resources.h"
 #include "golf/resources/round_lists_resources.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
 #include "golf/state/state.h"
 #include "os2.h"

@@ -15,6 +15,10 @@ VOID print_failure_text(PSZ text, APIRET rc, const RESULTCODES* result) {
   const char* lead = "The report could not be printed";
   if (rc == ERROR_TIMEOUT)
     std::snprintf(text, size, "%s: the print command did not finish in time and was stopped.", lead);
+  else if (rc == ERROR_FILE_NOT_FOUND || rc == ERROR_PATH_NOT_FOUND)
+    std::snprintf(text, size, "%s: the command processor (cmd) was not found beside the program.", lead);
+  else if (rc == ERROR_ACCESS_DENIED)
+    std::snprintf(text, size, "%s: the command processor (cmd) may not be run.", lead);
   else if (rc != NO_ERROR)
     std::snprintf(text, size, "%s: the command processor could not be started (error %lu).", lead,
                   (unsigned long)rc);

@@ -7,10 +7,11 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/failure_reason.h"
 #include "golf/data/file_presence.h"
 #include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "pmwin_ext.h"
@@ -81,14 +82,9 @@ void report_round(void* record, void* context) {
 // The report's caller gets the box when PRINT.DAT could not be written; the file is not printed.
 VOID tell_unwritten_report(APIRET rc) {
   static CHAR text[PRINT_FAILURE_TEXT_SIZE];
-  if (rc == ERROR_DISK_FULL)
-    std::strcpy(text, "The report could not be printed: the disk is full.");
-  else if (rc == ERROR_SHARING_VIOLATION || rc == ERROR_LOCK_VIOLATION)
-    std::strcpy(text, "The report could not be printed: " PRINT_FILE " is in use by another program.");
-  else
-    std::snprintf(text, sizeof text,
-                  "The report could not be printed: the system reported error %lu on " PRINT_FILE ".",
-                  (unsigned long)rc);
+  static const CHAR lead[] = "The report could not be printed: ";
+  std::strcpy(text, lead);
+  failure_reason_text(text + sizeof lead - 1, sizeof text - (sizeof lead - 1), PRINT_FILE, rc);
   show_print_failure(text);
 }
 

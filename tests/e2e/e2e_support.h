@@ -17,6 +17,10 @@
 // TRUE when the tools the end-to-end tests need are installed (Xvfb, xdotool, xwd, xwininfo).
 bool e2e_tools_present();
 
+// The standard output of a shell command; *status (when given) receives its exit status, or -1
+// when it could not be run or did not end normally.
+std::string command_output(const std::string& command, int* status = nullptr);
+
 // An Xvfb server on a free display number, ended when the object goes.
 class XServer {
  public:
@@ -86,6 +90,11 @@ class RunDir {
 class Golf {
  public:
   Golf(const std::string& display, const RunDir& dir, const std::vector<std::string>& args = {});
+  // The score keeper started as a desktop starts it: the command `argv` (argv[0] looked up on
+  // PATH) in folder `cwd`, with the variables `env` set on top of this process's ("NAME=value";
+  // "NAME=" unsets NAME); its standard error goes to `errFile`.
+  Golf(const std::string& display, const std::string& cwd, const std::vector<std::string>& argv,
+       const std::vector<std::string>& env, const std::string& errFile);
   ~Golf();
   // Waits for the program to end; its exit code, or -1 when it did not end in time (then it is
   // killed).

@@ -219,6 +219,30 @@ TEST_F(Copy, ErrorTexts) {
   for (const ErrorTextCase& c : cases) EXPECT_EQ(copy_error_text(c.code, "A:\\X"), c.text) << c.code;
 }
 
+// A write that failed for want of room gets the hint to make room when the drive written to
+// (not the current one) is short of space. D: is mapped to a file system that never has any.
+TEST_F(Copy, DiskSpaceHintLooksAtTheDriveWrittenTo) {
+  setenv("OS2_DRIVE_D", "/proc", 1);
+  const std::string hint =
+      "Insufficient disk space; exit Install and delete one or more files to increase available "
+      "disk space.";
+  const struct {
+    int code;
+    const char* file;
+    bool hinted;
+  } cases[] = {
+      {COPY_WRITE_FAULT, "D:\\GOLF\\X", true},
+      {COPY_WRITE_FAULT, "d:\\GOLF\\X", true},
+      {COPY_WRITE_FAULT, "C:\\GOLF\\X", false},
+      {COPY_READ_FAULT, "D:\\GOLF\\X", false},
+  };
+  for (const auto& c : cases) {
+    std::string text = copy_error_text(c.code, c.file);
+    EXPECT_EQ(text.find(hint) != std::string::npos, c.hinted) << c.file << ": " << text;
+  }
+  unsetenv("OS2_DRIVE_D");
+}
+
 // The disk prompt answered with a folder that does not exist asks again; then with the right
 // one, which already names the disk's folder and so is taken as it is.
 TEST_F(Copy, DiskPromptChangesTheSource) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
 #include "golf/reports/reports.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/shell/globals.h"
 #include "support/dialog_driver.h"
 #include "support/print_spooler.h"
@@ -327,7 +328,7 @@ TEST_F(ReportTest, FailedPrintIsToldWithItsReasonAndThePrintFileStillGoes) {
   }
   setenv("TEVORA_CMD", "/nonexistent/cmd", 1);
   EXPECT_EQ(box_of(printrounds),
-            "The report could not be printed: the command processor could not be started (error 3).");
+            "The report could not be printed: the command processor (cmd) was not found beside the program.");
   unsetenv("TEVORA_CMD");
   EXPECT_FALSE(file_there(PRINT_FILE));
 }
@@ -396,6 +397,19 @@ TEST_F(ReportTest, ASecondProgramCannotPrintWhileTheFirstOnesPrintRuns) {
   printchoosen();
   EXPECT_EQ(spooler.jobs(), 2);
   EXPECT_FALSE(file_there(PRINT_FILE));
+}
+
+// PRINT.DAT that cannot be written: the box says why in words, with the file's name.
+TEST_F(ReportTest, AnUnwrittenReportIsToldInWords) {
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444"));
+  put_file(PRINT_FILE, "read-only");
+  chmod(PRINT_FILE, 0444);
+  StandInSpooler spooler;
+  EXPECT_EQ(box_of(printrounds),
+            "The report could not be printed: PRINT.DAT is read-only or may not be written.");
+  chmod(PRINT_FILE, 0644);
+  std::remove(PRINT_FILE);
+  EXPECT_EQ(spooler.jobs(), 0);
 }
 
 // A link planted as PRINT.DAT (or print.dat) pointing at a file elsewhere: the report neither

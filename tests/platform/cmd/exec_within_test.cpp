@@ -51,7 +51,8 @@ TEST_F(ExecWithinTest, NothingTheProgramStartedOutlivesTheCall) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::remove((dir + "/helper").c_str());
-    write_script(bin + "/starter", std::string("/bin/sleep 1000 &\necho $! > \"") + dir + "/helper\"\n" + c.tail);
+    write_script(bin + "/starter",
+                 std::string("/bin/sleep 1000 &\necho $! > \"") + dir + "/helper\"\n" + c.tail);
     RESULTCODES res = {99, 99};
     EXPECT_EQ(run_within(bin + "/starter", "", &res, 500), c.rc);
     if (c.rc == NO_ERROR) {
