@@ -12,6 +12,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "doscalls/faults/doscalls_faults.h"
 #include "vantrel/common/installer.h"
 #include "vantrel/resources/vantrel_ids.h"
 #include "vantrel/script/install_script.h"
@@ -40,6 +41,7 @@ void VantrelTest::SetUp() {
 }
 
 void VantrelTest::TearDown() {
+  TvxTestResetFaults();
   while (progress_window()) progress_release();
   QMSG q;
   while (WinPeekMsg(vantrel_hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) {}  // nothing left for the next test
