@@ -205,11 +205,11 @@ void process_round(const roundstype* r, const course_entry* course) {
   arraycount = (SHORT)((arraycount + 1) % RING_SIZE);
 }
 
-// What the reading thread notes of a round: its course, or NULL for a round of another golfer or
+// What the noted scan notes of a round: its course, or NULL for a round of another golfer or
 // one whose course is not in COURSE.DAT (it counts nowhere). The courses of a block's rounds are
 // looked up a group at a time.
 void note_rounds(const void* records, ULONG count, ULONG size, void** notes, void*) {
-  const ULONG kGroup = 64;
+  const ULONG kGroup = 64;  // look-ups at once
   const CHAR* names[kGroup];
   ULONG at[kGroup];  // the record of each name
   const course_entry* courses[kGroup];
@@ -284,7 +284,7 @@ VOID compute_handicap(VOID) {
   history_of_all = !course_is_chosen();
   stats_load_courses();
   start_holding();
-  APIRET rc = scan_all_records_ahead(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_rounds, take_round,
+  APIRET rc = scan_all_records_noted(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_rounds, take_round,
                                      nullptr);
   release_all_held();
   // A round file that cannot be read to its end is taken as holding no rounds: figures from
