@@ -115,7 +115,7 @@ void round_list_measured(benchmark::State& state) {
       WinSendMsg(dlg, WM_ACTIVATE, MPFROMSHORT(TRUE), MPFROMHWND(dlg));
       WinSendDlgItemMsg(dlg, IDL_ROUND_LIST, LM_QUERYTOPINDEX, MPVOID, MPVOID);  // the view takes the lines
       double took = seconds_since(start);
-      if ((USHORT)round_counter != (USHORT)kListRounds) state.SkipWithError("not every round was listed");
+      if (round_counter != kListRounds) state.SkipWithError("not every round was listed");
       if (list_widget_count(dlg) != kListRounds) state.SkipWithError("the widget does not hold every line");
       QApplication::processEvents();
       return took;

@@ -88,7 +88,7 @@ void statistics_measured(benchmark::State& state) {
         state, kRuns, [] {},
         [&] {
           run_statistics();
-          if (not_enough_rounds || round_counter != (SHORT)kRounds) state.SkipWithError("statistics failed");
+          if (not_enough_rounds || round_counter != kRounds) state.SkipWithError("statistics failed");
         },
         [] {}, [&] { plain_read(state); }, &baseline_total);
   }

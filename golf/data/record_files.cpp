@@ -203,10 +203,11 @@ static void rewrite_step(void* record, void* context) {
 // NEW.DAT and flushes it. NEW.DAT stays open, denying writers, until the caller has put it in
 // place, so that no other rewrite can empty or refill it meanwhile. Returns NO_ERROR when NEW.DAT
 // holds them all on the disk.
-static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrite_state* state) {
+static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrite_state* state,
+                                 PCSZ scratch) {
   ULONG action = 0;
-  APIRET rc = DosOpen(REWRITE_SCRATCH_FILE, &state->hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION,
-                      DATA_WRITE_MODE, nullptr);
+  APIRET rc =
+      DosOpen(scratch, &state->hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION, DATA_WRITE_MODE, nullptr);
   if (rc != NO_ERROR) return rc;  // e.g. another process is rewriting: leave its NEW.DAT alone
   state->made_new = TRUE;
   rc = walk_records(hf_old, opened, record, state->size, rewrite_step, state, &state->rc);
@@ -215,14 +216,50 @@ static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrit
   return rc;
 }
 
-APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_keep_proc keep,
+// The names a rewrite works with. A data file that the user made a link to a file elsewhere (data
+// kept in a synced folder) stays a link: the file it leads to is rewritten in its own folder,
+// through NEW.DAT there, with the backup beside it. Otherwise the names are those given.
+typedef struct _rewrite_names {
+  CHAR file[CCHMAXPATH], scratch[CCHMAXPATH], backup[CCHMAXPATH];
+} rewrite_names;
+
+// `name` in the folder of the host path `beside` (which holds a '/'); FALSE when it does not fit.
+static BOOL name_beside(PSZ out, PCSZ beside, PCSZ name) {
+  size_t dir = (size_t)(std::strrchr(beside, '/') - beside) + 1;
+  if (dir + std::strlen(name) >= CCHMAXPATH) return FALSE;
+  std::memcpy(out, beside, dir);
+  std::strcpy(out + dir, name);
+  return TRUE;
+}
+
+static APIRET rewrite_names_for(PCSZ file, PCSZ backup, rewrite_names* names) {
+  APIRET rc = TvxQueryLinkedFile(file, names->file, sizeof names->file);
+  if (rc != NO_ERROR) return rc;
+  BOOL linked = std::strcmp(names->file, file) != 0;
+  names->backup[0] = '\0';
+  if (!linked) {
+    std::strcpy(names->scratch, REWRITE_SCRATCH_FILE);
+    if (backup) std::strncat(names->backup, backup, sizeof names->backup - 1);
+    return NO_ERROR;
+  }
+  if (!name_beside(names->scratch, names->file, REWRITE_SCRATCH_FILE)) return ERROR_FILENAME_EXCED_RANGE;
+  if (backup && !name_beside(names->backup, names->file, backup)) return ERROR_FILENAME_EXCED_RANGE;
+  return NO_ERROR;
+}
+
+APIRET rewrite_file(PCSZ given_file, PCSZ given_backup, void* record, ULONG size, record_keep_proc keep,
                     record_copy_proc copy, void* context) {
   if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
+  static rewrite_names names;
+  APIRET rc = rewrite_names_for(given_file, given_backup, &names);
+  if (rc != NO_ERROR) return rc;
+  PCSZ file = names.file;
+  PCSZ backup = given_backup ? names.backup : NULL;
   // From the first read to the replacement nobody else may write the file: a record appended
   // meanwhile would be lost in the rename.
   HFILE hf_old = 0;
   ULONG action = 0;
-  APIRET rc = DosOpen(file, &hf_old, &action, 0, FILE_NORMAL, DATA_READ_ACTION, REWRITE_HOLD_MODE, nullptr);
+  rc = DosOpen(file, &hf_old, &action, 0, FILE_NORMAL, DATA_READ_ACTION, REWRITE_HOLD_MODE, nullptr);
   BOOL opened = rc == NO_ERROR;
   if (!opened && !file_is_missing(rc)) return rc;
   static rewrite_state state;  // static: the score keeper keeps its buffers off the heap
@@ -234,14 +271,13 @@ APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_kee
   state.context = context;
   state.rc = NO_ERROR;
   state.filled = 0;
-  rc = write_kept_records(hf_old, opened, record, &state);
+  rc = write_kept_records(hf_old, opened, record, &state, names.scratch);
   // The one step that changes the data file: X names the old or the new file at every instant.
-  if (rc == NO_ERROR)
-    rc = TvxReplaceHeldFile(REWRITE_SCRATCH_FILE, file, backup, opened ? hf_old : NULLHANDLE);
+  if (rc == NO_ERROR) rc = TvxReplaceHeldFile(names.scratch, file, backup, opened ? hf_old : NULLHANDLE);
   if (state.made_new) DosClose(state.hf_new);
   if (opened) DosClose(hf_old);
   if (rc != NO_ERROR) {
-    if (state.made_new) DosDelete(REWRITE_SCRATCH_FILE);
+    if (state.made_new) DosDelete(names.scratch);
     return rc;
   }
   // There was no previous file, so there is no previous contents to keep as the backup.

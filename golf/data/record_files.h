@@ -9,12 +9,7 @@
 #pragma once
 
 #include "doscalls.h"
-
-// The course file, in the current directory (read by the course dialogs and the statistics).
-#define COURSE_FILE "COURSE.DAT"
-
-// Scratch file of every rewrite, in the current directory.
-#define REWRITE_SCRATCH_FILE "NEW.DAT"
+#include "golf/data/data_file_names.h"
 
 // Processing step of the read-all loop: gets the record buffer and the caller's context.
 typedef void (*record_step_proc)(void* record, void* context);

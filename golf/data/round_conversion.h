@@ -19,11 +19,7 @@
 #pragma once
 
 #include "doscalls.h"
-
-#define OLD_ROUNDS_FILE      "ROUNDS.DAT"
-#define ROUNDS_FILE          "ROUNDS.DA2"
-#define CONVERT_SCRATCH_FILE "ROUNDS.CNV"
-#define CONVERT_MARKER_FILE  "ROUNDS.CVD"
+#include "golf/data/data_file_names.h"
 
 // Finishes an interrupted conversion (see above), then converts ROUNDS.DAT if there is one: its
 // rounds are added after those of ROUNDS.DA2 (created when missing, also for an empty

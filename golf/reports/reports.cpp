@@ -11,6 +11,7 @@
 #include "golf/data/file_presence.h"
 #include "golf/reports/print_file.h"
 #include "golf/rounds/line/round_line.h"
+#include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "pmwin_ext.h"
 
@@ -20,6 +21,7 @@ namespace {
 struct report_walk {
   report_kind kind;
   PCSZ line;                 // the chosen round's line (REPORT_ROUND)
+  round_filter chosen;       // the chosen golfer's and course's rounds (the chosen-selection reports)
   const coursetype* course;  // the course last matched to a round (it stays where it is for the
                              // whole walk); not cleared between rounds; all zero before the first
   const CHAR* par_line;      // its par line, NULL before the first match
@@ -35,14 +37,17 @@ BOOL round_is_chosen_one(const roundstype* round, PCSZ line) {
 
 // Whether a chosen-selection report prints the round.
 BOOL report_takes(const report_walk* walk, const roundstype* round) {
-  BOOL golfer = field_equals_text(round->name, sizeof round->name, choosengolfer);
-  BOOL course = field_equals_text(round->coursename, sizeof round->coursename, choosencourse);
-  switch (walk->kind) {
-    case REPORT_BOTH: return golfer && course;
-    case REPORT_GOLFER: return golfer;
-    case REPORT_COURSE: return course;
-    case REPORT_ROUND: return round_is_chosen_one(round, walk->line);
-    default: return FALSE;
+  if (walk->kind == REPORT_ROUND) return round_is_chosen_one(round, walk->line);
+  return round_passes(&walk->chosen, round);
+}
+
+// Whose rounds a chosen-selection report prints.
+ULONG report_owner(report_kind kind) {
+  switch (kind) {
+    case REPORT_BOTH: return ROUNDS_OF_GOLFER_AT_COURSE;
+    case REPORT_GOLFER: return ROUNDS_OF_GOLFER;
+    case REPORT_COURSE: return ROUNDS_AT_COURSE;
+    default: return ROUNDS_OF_ANYONE;
   }
 }
 
@@ -90,26 +95,16 @@ VOID tell_unwritten_report(APIRET rc) {
   show_print_failure(text);
 }
 
-// The whole of a report: written, then printed when `always` or when a round was written.
-VOID run_report(report_kind kind, PCSZ line, BOOL always) {
-  APIRET rc = NO_ERROR;
-  BOOL found = write_report(kind, line, &rc);
-  if (rc != NO_ERROR) {
-    tell_unwritten_report(rc);
-    return;
-  }
-  if (found || always) print_cmd();
-}
-
-}  // namespace
-
-BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
+// Writes the report into PRINT.DAT, which it leaves open and held (print_file.h) when *prc is
+// NO_ERROR; after a failure the file is gone and nothing is open.
+BOOL write_report_held(report_kind kind, PCSZ line, APIRET* prc) {
   static report_walk walk;
   std::memset(&walk, 0, sizeof walk);
   static const coursetype no_course = {};
   walk.course = &no_course;
   walk.kind = kind;
   walk.line = line;
+  make_round_filter(&walk.chosen, report_owner(kind));
   TvxDlgWaitPointer();
   *prc = open_print_file();
   if (*prc == NO_ERROR) {
@@ -121,12 +116,36 @@ BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
     if (data_file_has_records(ROUNDS_FILE))
       scan_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, report_round, &walk);
     std::memset(&roundinfo, 0, sizeof roundinfo);
-    *prc = close_print_file();
+    *prc = finish_print_file();
     // A report that could not be written whole is not printed, and its remains go.
-    if (*prc != NO_ERROR) DosDelete(PRINT_FILE);
+    if (*prc != NO_ERROR) release_print_file(TRUE);
   }
   TvxDlgArrowPointer();
   return walk.found;
+}
+
+// The whole of a report: written, then printed when `always` or when a round was written. PRINT.DAT
+// is held from its open until the print step has returned, so that a second program that prints
+// meanwhile meets the "in use" message instead of emptying or refilling the file being printed.
+VOID run_report(report_kind kind, PCSZ line, BOOL always) {
+  APIRET rc = NO_ERROR;
+  BOOL found = write_report_held(kind, line, &rc);
+  if (rc != NO_ERROR) {
+    tell_unwritten_report(rc);
+    return;
+  }
+  if (found || always)
+    print_cmd();
+  else
+    release_print_file(FALSE);
+}
+
+}  // namespace
+
+BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
+  BOOL found = write_report_held(kind, line, prc);
+  if (*prc == NO_ERROR) release_print_file(FALSE);
+  return found;
 }
 
 VOID printrounds(VOID) { run_report(REPORT_ALL, NULL, TRUE); }

@@ -4,12 +4,6 @@
 #pragma once
 
 #include "os2.h"
-#include "golf/data/record_files.h"  // COURSE_FILE
-
-#define GOLFER_FILE   "GOLFER.DAT"
-#define GOLFER_BACKUP "GOLFER.BAK"
-#define COURSE_BACKUP "COURSE.BAK"
-#define ROUNDS_BACKUP "ROUNDS.BAK"
 
 // Inserts the name of every record of GOLFER.DAT into list box idList of hwndDlg, sorted in
 // ascending order (read with `golferinfo`). An empty or missing file gives one empty line, as the

@@ -3,62 +3,55 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/number_text.h"
 #include "golf/resources/round_lists_resources.h"
 #include "golf/rounds/line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
+#include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "pmwin_ext.h"
 
 namespace {
 
-// Which rounds a list shows: its filter, and whether rounds that add up to 0 pass it too.
-typedef BOOL (*round_filter)(const roundstype* round);
-
+// Which rounds a list shows: whose rounds (ROUNDS_OF_...), and whether rounds that add up to 0
+// are shown too.
 struct round_list_kind {
-  round_filter shows;
+  ULONG owner;
   BOOL zero_totals_too;
 };
 
 struct round_list_fill {
   HWND hwndDlg;
   const round_list_kind* kind;
+  round_filter filter;
 };
 
-BOOL any_round(const roundstype*) { return TRUE; }
-
-BOOL golfers_round(const roundstype* round) {
-  return field_equals_text(round->name, sizeof round->name, choosengolfer);
-}
-
-BOOL rounds_course(const roundstype* round) {
-  return field_equals_text(round->coursename, sizeof round->coursename, choosencourse);
-}
-
-BOOL golfers_round_on_course(const roundstype* round) { return golfers_round(round) && rounds_course(round); }
-
-const round_list_kind all_rounds = {any_round, FALSE};
-const round_list_kind golfer_rounds = {golfers_round, FALSE};
-const round_list_kind course_rounds = {rounds_course, FALSE};
-const round_list_kind both_rounds = {golfers_round_on_course, TRUE};
+const round_list_kind all_rounds = {ROUNDS_OF_ANYONE, FALSE};
+const round_list_kind golfer_rounds = {ROUNDS_OF_GOLFER, FALSE};
+const round_list_kind course_rounds = {ROUNDS_AT_COURSE, FALSE};
+const round_list_kind both_rounds = {ROUNDS_OF_GOLFER_AT_COURSE, TRUE};
 
 // Read-all step: a round that the list shows goes to the top of the list, and the count follows.
 void insert_round_at_top(void* record, void* context) {
   const roundstype* round = (const roundstype*)record;
   const round_list_fill* fill = (const round_list_fill*)context;
-  if (!fill->kind->shows(round)) return;
+  if (!round_passes(&fill->filter, round)) return;
   static CHAR line[ROUND_LINE_SIZE];
   round_sums sums;
   build_round_line(line, round, NULL, &sums);
   if (!fill->kind->zero_totals_too && sums.roundtotal == 0) return;
   WinSendDlgItemMsg(fill->hwndDlg, IDL_ROUND_LIST, LM_INSERTITEM, MPFROMSHORT(0), MPFROMP(line));
-  round_counter = (SHORT)(USHORT)(round_counter + 1);  // 16 bits, wrapping
-  WinSetDlgItemShort(fill->hwndDlg, IDE_ROUND_COUNT, (USHORT)round_counter, TRUE);
+  round_counter++;
+  CHAR count[12];  // the whole count: a sign and ten digits
+  *write_number(count, round_counter, 0) = '\0';
+  WinSetDlgItemText(fill->hwndDlg, IDE_ROUND_COUNT, count);
 }
 
 // Fills the list from ROUNDS.DA2. A missing or unreadable file leaves it empty (the count "0").
 // The step only looks at each round, so the rounds are read where they lie in the block read.
 VOID fill_round_list(HWND hwndDlg, const round_list_kind* kind) {
-  round_list_fill fill = {hwndDlg, kind};
+  round_list_fill fill = {hwndDlg, kind, {}};
+  make_round_filter(&fill.filter, kind->owner);
   scan_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, insert_round_at_top, &fill);
   std::memset(&roundinfo, 0, sizeof roundinfo);
 }

@@ -12,25 +12,32 @@
 #include "golf/roster/save_failure.h"
 #include "golf/rounds/line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
+#include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "pmwin_ext.h"
 
 namespace {
 
+struct round_pick_fill {
+  HWND hwndDlg;
+  round_filter filter;  // the chosen golfer's rounds on the chosen course
+};
+
 // Read-all step: a round of the chosen golfer on the chosen course goes into its sorted place.
 void insert_round_sorted(void* record, void* context) {
   const roundstype* round = (const roundstype*)record;
-  if (!field_equals_text(round->name, sizeof round->name, choosengolfer) ||
-      !field_equals_text(round->coursename, sizeof round->coursename, choosencourse))
-    return;
+  const round_pick_fill* fill = (const round_pick_fill*)context;
+  if (!round_passes(&fill->filter, round)) return;
   static CHAR line[ROUND_LINE_SIZE];
   build_round_line(line, round, NULL);
-  WinSendDlgItemMsg(*(const HWND*)context, IDL_ROUND_PICK, LM_INSERTITEM, MPFROMSHORT(LIT_SORTDESCENDING),
+  WinSendDlgItemMsg(fill->hwndDlg, IDL_ROUND_PICK, LM_INSERTITEM, MPFROMSHORT(LIT_SORTDESCENDING),
                     MPFROMP(line));
 }
 
 VOID fill_round_pick(HWND hwndDlg) {
-  read_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, insert_round_sorted, &hwndDlg);
+  round_pick_fill fill = {hwndDlg, {}};
+  make_round_filter(&fill.filter, ROUNDS_OF_GOLFER_AT_COURSE);
+  read_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, insert_round_sorted, &fill);
   std::memset(&roundinfo, 0, sizeof roundinfo);
 }
 

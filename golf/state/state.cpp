@@ -11,7 +11,7 @@ CHAR dummy[ROUND_LINE_SIZE];
 SHORT dummy_length;
 ULONG dlgloaded;
 LONG xValue;
-SHORT round_counter;
+LONG round_counter;
 BOOL golfer_is_chosen(VOID) { return std::strcmp(choosengolfer, NO_GOLFER_TEXT) != 0; }
 
 BOOL course_is_chosen(VOID) { return std::strcmp(choosencourse, NO_COURSE_TEXT) != 0; }

@@ -25,9 +25,9 @@ extern CHAR dummy[ROUND_LINE_SIZE];  // text of the list line last queried by a 
 extern SHORT dummy_length;
 extern ULONG dlgloaded;  // cleared before a list dialog opens, set when it fills its list
 extern LONG xValue;      // screen width in pixels, taken when the main window is created
-// Lines inserted into the round list so far (16 bits, as shown in its count field). The statistics
-// set it afresh and count with it for their own use.
-extern SHORT round_counter;
+// Lines inserted into the round list so far, as its count field shows them. The statistics set it
+// afresh and count with it for their own use.
+extern LONG round_counter;
 
 // Exact, whole-text tests of the selection state.
 BOOL golfer_is_chosen(VOID);

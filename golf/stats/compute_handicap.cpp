@@ -4,13 +4,15 @@
 //
 // A nine-hole round (hole 1 or hole 10 without a score) has its total and its par doubled, so
 // that it stands for an 18-hole round in every round-level figure; the per-hole figures keep the
-// holes actually played. Counters are 16 bits and wrap; floats are stored back after every sum
-// and quotient.
+// holes actually played. The counts and the running total are 32 bits: no file that can be read
+// record by record makes them wrap. A round's own total and par are 16 bits, as they always were.
+// Floats are stored back after every sum and quotient.
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "golf/stats/course_view.h"
 #include "golf/stats/hole_tally.h"
@@ -20,19 +22,18 @@
 namespace {
 
 // The running values of one run.
-SHORT round_count;            // processed rounds, the divisor of the all-round figures
-SHORT running_total;          // sum of what each total is over its par (under par adds nothing)
-SHORT qra_count;              // 18-hole rounds on courses rated 68 or more
+LONG round_count;             // processed rounds, the divisor of the all-round figures
+LONG running_total;           // sum of what each total is over its par (under par adds nothing)
+LONG qra_count;               // 18-hole rounds on courses rated 68 or more
 SHORT low_round, high_round;  // the lowest and second-lowest of their totals
-SHORT avg_hole_score_count, avg_par_three_count, avg_par_four_count, avg_par_five_count;
-LONG puttscount;     // holes with a putt count
-BOOL any_processed;  // at least one round was processed
+LONG avg_hole_score_count, avg_par_three_count, avg_par_four_count, avg_par_five_count;
+LONG puttscount;  // holes with a putt count
 
 roundstype round_buffer;  // the read-all loop's record buffer
 LONG history_start;       // the oldest total of a full history, while the file is read
 BOOL history_of_all;      // no course chosen: the history takes every processed round
 
-// A 16-bit sum or count: the low 16 bits of the result, as 16-bit arithmetic leaves them.
+// A round's 16-bit total or par: the low 16 bits of the result, as 16-bit arithmetic leaves them.
 inline SHORT add16(SHORT a, LONG b) { return (SHORT)(a + b); }
 
 void reset_block(VOID) {
@@ -57,7 +58,6 @@ void reset_block(VOID) {
   avg_hole_score_count = avg_par_three_count = avg_par_four_count = avg_par_five_count = 0;
   puttscount = 0;
   low_round = high_round = 999;
-  any_processed = FALSE;
   history_start = 0;
 }
 
@@ -90,12 +90,12 @@ void count_holes(const roundstype* r, const course_pars* course, const hole_tall
   hold_hole_values(&avg_putts_total, &held[0], t->putts, t->putts_size, r, course, HOLES_PUTTS);
   puttscount += t->putt_holes;
   for (int type = 0; type < 3; type++) {
-    SHORT* count = type == 0 ? &avg_par_three_count : type == 1 ? &avg_par_four_count : &avg_par_five_count;
-    *count = add16(*count, t->par_holes[type]);
+    LONG* count = type == 0 ? &avg_par_three_count : type == 1 ? &avg_par_four_count : &avg_par_five_count;
+    *count += t->par_holes[type];
     hold_hole_values(held_figure[1 + type], &held[1 + type], t->par_strokes[type], t->par_size[type], r,
                      course, 3 + type);
   }
-  avg_hole_score_count = add16(avg_hole_score_count, t->played);
+  avg_hole_score_count += t->played;
   hold_hole_values(&avg_hole_score_total, &held[4], t->strokes, t->strokes_size, r, course, HOLES_PLAYED);
   shot_count += (ULONG)t->played;
   for (int r = 0; r < 4; r++) held_results[r] += t->results[r];
@@ -103,7 +103,7 @@ void count_holes(const roundstype* r, const course_pars* course, const hole_tall
 
 // The two lowest totals of the 18-hole rounds on courses rated 68 or more.
 void track_qualifying(SHORT roundtotal) {
-  qra_count = add16(qra_count, 1);
+  qra_count++;
   if (roundtotal <= low_round) {
     high_round = low_round;
     low_round = roundtotal;
@@ -139,48 +139,12 @@ void count_chosen_course(SHORT roundtotal, SHORT current_rating) {
   arraycount2 = (SHORT)((arraycount2 + 1) % RING_SIZE);
 }
 
-// What a name field must hold to name the chosen golfer or course: the name's text and, when the
-// field has room for it, the zero byte after it. A field is compared with it a word at a time.
-#define PATTERN_WORDS 5  // the golfer's 35-byte field, the longest
-typedef struct _name_pattern {
-  unsigned long long text[PATTERN_WORDS], mask[PATTERN_WORDS];
-  int words;      // words compared
-  BOOL too_long;  // the name is longer than the field: no field holds it
-} name_pattern;
-
-name_pattern golfer_pattern, course_pattern;
-
-void make_pattern(name_pattern* p, PCSZ text, ULONG size) {
-  ULONG length = (ULONG)std::strlen(text);
-  ULONG compared = length < size ? length + 1 : size;
-  UCHAR bytes[sizeof p->text] = {}, mask[sizeof p->mask] = {};
-  std::memcpy(bytes, text, length < compared ? length : compared);
-  std::memset(mask, 0xFF, compared);
-  std::memcpy(p->text, bytes, sizeof bytes);
-  std::memcpy(p->mask, mask, sizeof mask);
-  p->words = (int)(compared + 7) / 8;
-  p->too_long = length > size;
-}
-
-// TRUE when the field (with the pattern's whole words readable from its start) holds the name.
-inline BOOL field_holds(const CHAR* field, const name_pattern* p) {
-  unsigned long long differ = 0;
-  for (int i = 0; i < p->words; i++) {
-    unsigned long long w;
-    std::memcpy(&w, field + 8 * i, sizeof w);
-    differ |= (w ^ p->text[i]) & p->mask[i];
-  }
-  return differ == 0 && !p->too_long;
-}
-
-static_assert(sizeof(roundstype::name) <= 8 * PATTERN_WORDS &&
-              offsetof(roundstype, name) + 8 * PATTERN_WORDS <= sizeof(roundstype) &&
-              offsetof(roundstype, coursename) + 8 * PATTERN_WORDS <= sizeof(roundstype));
+// The chosen golfer's rounds, and the rounds on the chosen course.
+round_filter golfers_rounds, chosen_course_rounds;
 
 // One round of the chosen golfer on a course that exists.
 void process_round(const roundstype* r, const course_entry* course) {
-  round_count = add16(round_count, 1);
-  any_processed = TRUE;
+  round_count++;
   hole_tally t;
   tally_holes(r, &course->pars, &t);
   count_holes(r, &course->pars, &t);
@@ -190,18 +154,18 @@ void process_round(const roundstype* r, const course_entry* course) {
     roundtotal = add16(roundtotal, roundtotal);
     current_rating = add16(current_rating, current_rating);
   } else {
-    eighteen_counter = add16(eighteen_counter, 1);
+    eighteen_counter++;
   }
-  if (roundtotal > current_rating) running_total = add16(running_total, roundtotal - current_rating);
+  if (roundtotal > current_rating) running_total += roundtotal - current_rating;
   if (!t.nine_holer && course->rating > 67) track_qualifying(roundtotal);
   average_round = average_round + roundtotal;
   rounds_array[arraycount] = roundtotal;
   last5_array[arraycount] = roundtotal;
   rating_array[arraycount] = current_rating;
-  BOOL at_chosen_course = field_holds(r->coursename, &course_pattern);
+  BOOL at_chosen_course = round_passes(&chosen_course_rounds, r);
   if (history_of_all || at_chosen_course) append_history(roundtotal);
   if (at_chosen_course) count_chosen_course(roundtotal, current_rating);
-  round_counter = add16(round_counter, 1);
+  round_counter++;
   arraycount = (SHORT)((arraycount + 1) % RING_SIZE);
 }
 
@@ -217,7 +181,7 @@ void note_rounds(const void* records, ULONG count, ULONG size, void** notes, voi
   for (ULONG i = 0; i < count; i++) {
     const roundstype* r = (const roundstype*)((const CHAR*)records + i * size);
     notes[i] = nullptr;
-    if (field_holds(r->name, &golfer_pattern)) names[n] = r->coursename, at[n++] = i;
+    if (round_passes(&golfers_rounds, r)) names[n] = r->coursename, at[n++] = i;
     if (n == kGroup || (i + 1 == count && n != 0)) {
       stats_find_courses(names, n, sizeof r->coursename, courses);
       for (ULONG j = 0; j < n; j++) notes[at[j]] = (void*)courses[j];
@@ -234,8 +198,8 @@ void take_round(void* record, void* note, void*) {
 // count × 100 / shot_count: the product is exact, only the quotient is stored.
 float percent_of_holes(float count) { return (float)((double)count * 100.0 / (double)shot_count); }
 
-// A float sum over a 16-bit count: a count of 0 divides as 1.
-float mean_of(float sum, SHORT count) { return sum / (count == 0 ? 1 : count); }
+// A float sum over a count: a count of 0 divides as 1.
+float mean_of(float sum, LONG count) { return (float)((double)sum / (double)(count == 0 ? 1 : count)); }
 
 void finish_block(VOID) {
   if (shot_count == 0) shot_count = 1;
@@ -247,15 +211,16 @@ void finish_block(VOID) {
   write_figure_text(double_bogey_count_str, "%3.1f", double_bogey_count);
   birdie_count = percent_of_holes(birdie_count);
   write_figure_text(birdie_count_str, "%3.1f", birdie_count);
-  // Nothing to compute from when no round was processed; a 16-bit count that wrapped to 0
-  // (65,536 rounds) is no lack of rounds. As a divisor, a count of 0 is 1.
-  if (!any_processed) not_enough_rounds = 1;
-  if (round_count == 0) round_count = 1;
+  // Nothing to compute from when no round was processed. As a divisor, a count of 0 is 1.
+  if (round_count == 0) {
+    not_enough_rounds = 1;
+    round_count = 1;
+  }
   if (qra_count >= 3) usga_qra = (SHORT)(high_round - 70);
   // A mean with one decimal: the quotient is a float, not a 16-bit integer's whole part.
-  handicaptotal = (float)running_total / round_count;
+  handicaptotal = (float)((double)running_total / (double)round_count);
   write_figure_text(handicaptotal_str, "%3.1f", handicaptotal);
-  average_round = average_round / round_count;
+  average_round = (float)((double)average_round / (double)round_count);
   write_figure_text(average_round_str, "%3.1f", average_round);
   if (current_course_counter == 0.0f) current_course_counter = 1.0f;
   current_course_handicap = current_course_handicap / current_course_counter;
@@ -279,8 +244,8 @@ void finish_block(VOID) {
 VOID compute_handicap(VOID) {
   reset_block();
   TvxDlgWaitPointer();
-  make_pattern(&golfer_pattern, choosengolfer, sizeof round_buffer.name);
-  make_pattern(&course_pattern, choosencourse, sizeof round_buffer.coursename);
+  make_round_filter(&golfers_rounds, ROUNDS_OF_GOLFER);
+  make_round_filter(&chosen_course_rounds, ROUNDS_AT_COURSE);
   history_of_all = !course_is_chosen();
   stats_load_courses();
   start_holding();

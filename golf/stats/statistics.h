@@ -8,8 +8,9 @@
 // there is nothing to compute from. The dialogs only read the block. Each run starts from zero and
 // replaces the whole block; no data file is ever written.
 //
-// Widths are those of the figures as the score keeper has always kept them: 32-bit floats stored
-// back after every sum and quotient, 16-bit counters that wrap. A round's course is looked up by
+// Widths are those of the figures as the score keeper has always kept them, 32-bit floats stored
+// back after every sum and quotient, except the counts and the running total: they are 32 bits, so
+// that no history a file can hold makes them wrap. A round's course is looked up by
 // name in COURSE.DAT (the first record of the name); a round whose course is not there counts in
 // no figure. A missing or unreadable file is taken as holding no records.
 #pragma once
@@ -53,7 +54,7 @@ extern CHAR avg_par_four_str[FIGURE_TEXT_SIZE], avg_par_five_str[FIGURE_TEXT_SIZ
 extern CHAR avg_putts_str[FIGURE_TEXT_SIZE];
 // Processed rounds (round_counter, golf/state/state.h: the round lists count their lines in it
 // too), and those of them that are not nine-hole rounds.
-extern SHORT eighteen_counter;
+extern LONG eighteen_counter;
 extern ULONG not_enough_rounds;  // 1 when no round was processed
 // The rings of the five latest processed rounds (round total, par of the played holes, round
 // total) and of the five latest at the chosen course (total, total, par). 0.0 is an empty slot.

@@ -21,7 +21,7 @@ float avg_putts_total;
 CHAR avg_hole_score_str[FIGURE_TEXT_SIZE], avg_par_three_str[FIGURE_TEXT_SIZE];
 CHAR avg_par_four_str[FIGURE_TEXT_SIZE], avg_par_five_str[FIGURE_TEXT_SIZE];
 CHAR avg_putts_str[FIGURE_TEXT_SIZE];
-SHORT eighteen_counter;  // round_counter is in golf/state
+LONG eighteen_counter;  // round_counter is in golf/state
 ULONG not_enough_rounds;
 float rounds_array[RING_SIZE], rating_array[RING_SIZE], last5_array[RING_SIZE];
 SHORT arraycount;

@@ -24,6 +24,9 @@ extern const DosFaultHooks* dos_fault_hooks;  // NULL unless the test library in
 inline void dos_enter() {
   if (dos_fault_hooks) dos_fault_hooks->enter();
 }
+// A point between the steps of a call that changes several files (the replacement of a data
+// file and its backup): counted as a call, so that a kill test can stop the program there too.
+inline void dos_step() { dos_enter(); }
 // How many of cb bytes a write may write now; sets *rcFault when the write must then fail.
 inline unsigned long dos_write_allowance(unsigned long cb, APIRET* rcFault) {
   *rcFault = NO_ERROR;

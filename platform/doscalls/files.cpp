@@ -6,6 +6,12 @@
 // permission. A file that is not there with OPEN_ACTION_FAIL_IF_NEW, or one that is there with
 // OPEN_ACTION_FAIL_IF_EXISTS, gives ERROR_OPEN_FAILED as on the platform; a missing directory
 // gives ERROR_PATH_NOT_FOUND.
+//
+// An open that replaces a file (OPEN_ACTION_REPLACE_IF_EXISTS) never goes through a symbolic link:
+// the programs replace only their own scratch and print files, made by fixed names, and a link
+// planted under such a name would have them empty and fill a file elsewhere. The link itself is
+// removed (never what it points to) and the file made afresh, exclusively. Other opens follow a
+// link as the user made it (a data file kept in a synced folder).
 #include "doscalls_internal.h"
 
 #include <atomic>
@@ -101,11 +107,20 @@ APIRET open_existing(const std::string& host, const struct stat& st, const open_
   bool replace = r.ifExists == OPEN_ACTION_REPLACE_IF_EXISTS;
   if (replace && r.access == OPEN_ACCESS_READONLY) return ERROR_ACCESS_DENIED;
   if ((replace || r.access != OPEN_ACCESS_READONLY) && dos_is_readonly(st)) return ERROR_ACCESS_DENIED;
-  int flags = open_host_flags(r);
+  int flags = open_host_flags(r) | (replace ? O_NOFOLLOW : 0);
   *fd = open(host.c_str(), flags);
   if (*fd < 0 && errno == EACCES && r.access == OPEN_ACCESS_WRITEONLY)
     *fd = open(host.c_str(), (flags & ~O_RDWR) | O_WRONLY);
-  if (*fd < 0) return errno == ENOENT ? OPEN_RETRY : dos_error_for_path(errno, host);
+  // ENOENT: removed meanwhile; ELOOP: made a link meanwhile (and found as one next time).
+  if (*fd < 0) return errno == ENOENT || errno == ELOOP ? OPEN_RETRY : dos_error_for_path(errno, host);
+  return NO_ERROR;
+}
+
+// A replacing open finds a symbolic link at host: it removes the link (not what it points to).
+// ERROR_ACCESS_DENIED when no file may be made there afterwards (OPEN_ACTION_FAIL_IF_NEW).
+APIRET open_remove_link(const std::string& host, const open_request& r) {
+  if (r.ifNew != OPEN_ACTION_CREATE_IF_NEW) return ERROR_ACCESS_DENIED;
+  if (unlink(host.c_str()) != 0 && errno != ENOENT) return dos_error_for_path(errno, host);
   return NO_ERROR;
 }
 
@@ -116,6 +131,11 @@ APIRET open_create(const std::string& host, const open_request& r, int* fd) {
   if (r.ifNew != OPEN_ACTION_CREATE_IF_NEW) return ERROR_OPEN_FAILED;
   mode_t mode = (r.attr & FILE_READONLY) ? 0444 : 0666;
   *fd = open(host.c_str(), open_host_flags(r) | O_CREAT | O_EXCL, mode);
+  struct stat st;
+  // A link that points nowhere (its folder gone, a synced folder not there): the folder is missing.
+  if (*fd < 0 && errno == EEXIST && r.ifExists != OPEN_ACTION_REPLACE_IF_EXISTS &&
+      lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && stat(host.c_str(), &st) != 0)
+    return ERROR_PATH_NOT_FOUND;
   if (*fd < 0) return errno == EEXIST ? OPEN_RETRY : dos_error_for_path(errno, host);
   return NO_ERROR;
 }
@@ -152,8 +172,13 @@ APIRET open_claim(const std::string& host, int fd, const open_request& r, bool* 
 APIRET open_attempt(const std::string& host, const open_request& r, int* fd, ULONG* action, bool* stream) {
   struct stat st;
   *fd = -1;
-  APIRET rc;
-  if (stat(host.c_str(), &st) == 0) {
+  APIRET rc = NO_ERROR;
+  bool replace = r.ifExists == OPEN_ACTION_REPLACE_IF_EXISTS;
+  if (replace && lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    rc = open_remove_link(host, r);
+    if (rc != NO_ERROR) return rc;
+  }
+  if ((replace ? lstat(host.c_str(), &st) : stat(host.c_str(), &st)) == 0) {
     rc = open_existing(host, st, r, fd);
     *action = r.ifExists == OPEN_ACTION_REPLACE_IF_EXISTS ? FILE_TRUNCATED : FILE_EXISTED;
   } else if (errno == ENOENT) {

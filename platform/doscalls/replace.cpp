@@ -7,10 +7,12 @@
 // atomic step); flush the directory so the rename itself survives a crash.
 #include "doscalls_ext.h"
 #include "doscalls_internal.h"
-#include "doscalls_ext.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -45,20 +47,36 @@ APIRET replace_copy(const std::string& from, const std::string& to) {
   return err ? dos_error_from_errno(err) : NO_ERROR;
 }
 
-// Makes backup a name of the current target, replacing an earlier backup.
+// Makes backup a name of the current target, replacing an earlier backup. The earlier backup goes
+// only once the new one is complete: the new one is made under a scratch name beside it
+// (<backup>.$$$, a link there is removed, never followed) and renamed over it in one step, so a
+// stop at any instant leaves one complete backup.
 APIRET replace_backup(const std::string& target, const std::string& backup) {
-  if (unlink(backup.c_str()) != 0 && errno != ENOENT) return dos_error_for_path(errno, backup);
-  if (link(target.c_str(), backup.c_str()) == 0) return NO_ERROR;
-  int err = errno;
-  if (err == EPERM || err == EXDEV || err == EOPNOTSUPP || err == EMLINK || err == ENOSYS)
-    return replace_copy(target, backup);  // no links here: a copy does as well
-  return dos_error_for_path(err, backup);
+  std::string scratch = backup + ".$$$";
+  if (unlink(scratch.c_str()) != 0 && errno != ENOENT) return dos_error_for_path(errno, scratch);
+  dos_step();
+  APIRET rc = NO_ERROR;
+  if (link(target.c_str(), scratch.c_str()) != 0) {
+    int err = errno;
+    if (err == EPERM || err == EXDEV || err == EOPNOTSUPP || err == EMLINK || err == ENOSYS)
+      rc = replace_copy(target, scratch);  // no links here: a copy does as well
+    else
+      rc = dos_error_for_path(err, scratch);
+  }
+  if (rc != NO_ERROR) return rc;
+  dos_step();
+  if (rename(scratch.c_str(), backup.c_str()) != 0) rc = dos_error_for_path(errno, backup);
+  // Also after a rename that did nothing: when the backup was a name of the target already (a
+  // stop between the two renames of an earlier replacement), both names stayed.
+  unlink(scratch.c_str());
+  return rc;
 }
 
 // Checks the new file and the target before anything changes.
 APIRET replace_check(const std::string& src, const std::string& target, bool* targetExists) {
   struct stat st;
-  if (stat(src.c_str(), &st) != 0) return dos_error_for_path(errno, src);
+  // The new file is the caller's own, made afresh: never a link to a file elsewhere.
+  if (lstat(src.c_str(), &st) != 0) return dos_error_for_path(errno, src);
   if (!S_ISREG(st.st_mode)) return ERROR_ACCESS_DENIED;
   *targetExists = stat(target.c_str(), &st) == 0;
   if (*targetExists && (S_ISDIR(st.st_mode) || dos_is_readonly(st))) return ERROR_ACCESS_DENIED;
@@ -83,6 +101,7 @@ APIRET replace_swap(const std::string& src, const std::string& target, const std
   APIRET rc = heldFd >= 0 ? dos_share_claim_held(heldFd, &hold) : dos_share_claim_path(target, &hold);
   if (rc == NO_ERROR && targetExists && !backup.empty() && backup != target)
     rc = replace_backup(target, backup);
+  if (rc == NO_ERROR) dos_step();
   if (rc == NO_ERROR && rename(src.c_str(), target.c_str()) != 0) rc = dos_error_for_path(errno, target);
   if (heldFd >= 0)
     dos_share_release_held(hold);
@@ -125,6 +144,38 @@ APIRET TvxReplaceFileUnflushed(PCSZ pszNew, PCSZ pszTarget) {
   if (rc == NO_ERROR) rc = replace_sync(src, 0);
   if (rc == NO_ERROR) rc = replace_swap(src, target, "", targetExists, -1);
   return rc;
+}
+
+APIRET TvxDeleteHeldFile(PCSZ pszFile, HFILE hfHeld) {
+  dos_enter();
+  std::string host;
+  APIRET rc = dos_host_path(pszFile, &host, 0);
+  if (rc != NO_ERROR) return rc;
+  int heldFd = replace_held_fd(hfHeld, host);
+  if (heldFd < 0) return ERROR_INVALID_HANDLE;
+  int hold;
+  rc = dos_share_claim_held(heldFd, &hold);
+  if (rc != NO_ERROR) return rc;
+  if (unlink(host.c_str()) != 0) rc = dos_error_for_path(errno, host);
+  dos_share_release_held(hold);
+  return rc;
+}
+
+APIRET TvxQueryLinkedFile(PCSZ pszFile, PSZ pszTarget, ULONG cbTarget) {
+  dos_enter();
+  if (!pszFile || !pszTarget) return ERROR_INVALID_PARAMETER;
+  std::string host, found = pszFile;
+  APIRET rc = dos_host_path(pszFile, &host, 0);
+  if (rc != NO_ERROR) return rc;
+  struct stat st;
+  if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char real[PATH_MAX];
+    if (!realpath(host.c_str(), real)) return ERROR_PATH_NOT_FOUND;
+    found = real;
+  }
+  if (found.size() >= cbTarget) return ERROR_BUFFER_OVERFLOW;
+  memcpy(pszTarget, found.c_str(), found.size() + 1);
+  return NO_ERROR;
 }
 
 APIRET TvxFlushDirectory(PCSZ pszDir) {

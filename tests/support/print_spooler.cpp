@@ -17,12 +17,13 @@ std::string read_whole(const std::string& path) {
 
 }  // namespace
 
-StandInSpooler::StandInSpooler(int exitCode, bool installed) {
+StandInSpooler::StandInSpooler(int exitCode, bool installed, const std::string& before) {
   namespace fs = std::filesystem;
   char tmpl[] = "/tmp/tevora-spool-XXXXXX";
   dir_ = mkdtemp(tmpl);
   if (installed) {
-    std::ofstream(dir_ + "/lp") << "#!/bin/sh\n/bin/cat >> '" << dir_ << "/printed'\necho job >> '" << dir_
+    std::ofstream(dir_ + "/lp") << "#!/bin/sh\nD='" << dir_ << "'\n"
+                                << before << "\n/bin/cat >> '" << dir_ << "/printed'\necho job >> '" << dir_
                                 << "/jobs'\nexit " << exitCode << "\n";
     fs::permissions(dir_ + "/lp", fs::perms::owner_all);
   }

@@ -3,7 +3,7 @@
 #include "vantrel_test_support.h"
 
 #include "vantrel/copy/copy.h"
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 #include "vantrel/packer/pack.h"
 #include "vantrel/resources/vantrel_ids.h"
 
@@ -75,6 +75,26 @@ struct FailCase {
 };
 
 // A failed copy leaves the previous destination as it was, and no file that looks complete.
+// Links planted under the scratch name or the destination's name, pointing outside the target:
+// the copy writes neither through them and leaves plain files of its own.
+TEST_F(Copy, LinksBesideTheDestinationAreNeverWrittenThrough) {
+  for (const char* planted : {"GOLF.HLP.$$$", "GOLF.HLP"}) {
+    SCOPED_TRACE(planted);
+    write_file(disk("GOLF.HLP"), "help");
+    write_file(dir + "/outside.txt", "outside");
+    std::remove(target("GOLF.HLP").c_str());
+    ASSERT_EQ(symlink((dir + "/outside.txt").c_str(), target(planted).c_str()), 0);
+    std::string failed;
+    EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), 0);
+    EXPECT_EQ(read_file(dir + "/outside.txt"), "outside");
+    EXPECT_EQ(read_file(target("GOLF.HLP")), "help");
+    struct stat st;
+    ASSERT_EQ(lstat(target("GOLF.HLP").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    no_scratch();
+  }
+}
+
 TEST_F(Copy, FailureKeepsThePreviousFile) {
   std::string lying = packed_file(std::string(100, 'x'));
   lying[3] = (char)200;  // claims 200 bytes, holds runs for 100

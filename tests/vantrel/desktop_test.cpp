@@ -2,7 +2,7 @@
 #include "vantrel_test_support.h"
 
 #include "vantrel/desktop/desktop.h"
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 // progress dialog, and F3 through the message pump.
 #include "vantrel_test_support.h"
 
-#include "vantrel/flow/installer.h"
+#include "vantrel/flow/flow.h"
 #include "vantrel/resources/vantrel_ids.h"
 #include "vantrel/script/install_script.h"
 

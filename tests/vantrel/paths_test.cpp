@@ -2,7 +2,7 @@
 #include "vantrel_test_support.h"
 
 #include "vantrel/copy/copy.h"
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ struct JoinCase {
 
 TEST(PathJoin, Table) {
   const JoinCase cases[] = {
-      {"C:\\A", "B", "C:\\A\\B"},   {"C:\\A\\", "B", "C:\\A\\B"},     {"C:", "B", "C:B"},
-      {"C:\\A", "D:B", "C:\\A\\B"}, {"C:\\A", ".\\.\\B", "C:\\A\\B"}, {"C:\\A", ".", "C:\\A"},
-      {"C:\\A", "", "C:\\A"},       {"C:\\A", "./", "C:\\A"},         {"/host/dir/", "B", "/host/dir/B"},
-      {"", "GOLF.EXE", "GOLF.EXE"},
+      {"C:\\A", "B", "C:\\A\\B"},     {"C:\\A\\", "B", "C:\\A\\B"},     {"C:", "B", "C:B"},
+      {"C:\\A", "D:B", "C:\\A\\B"},   {"C:\\A", ".\\.\\B", "C:\\A\\B"}, {"C:\\A", ".", "C:\\A"},
+      {"C:\\A", "", "C:\\A"},         {"C:\\A", "./", "C:\\A"},         {"/host/dir/", "B", "/host/dir/B"},
+      {"", "GOLF.EXE", "\\GOLF.EXE"},  // an empty folder: the name at the drive's root
   };
   for (const JoinCase& c : cases) EXPECT_EQ(join_path(c.dir, c.name), c.expected) << c.dir << " + " << c.name;
 }

@@ -150,6 +150,12 @@ TEST(ScriptField, Table) {
       {"k=,x", 1, TRUE, ""},
       {"#app1,0:", 2, TRUE, "0:"},
       {"\"unbalanced,x", 1, TRUE, "unbalanced,x"},
+      // Leading blanks skipped, quotes removed, then trailing blanks removed: a quoted blank
+      // survives at the start of a field, not at its end.
+      {"k=\" a \",c", 1, TRUE, " a"},
+      {"\"  \"", 1, TRUE, ""},
+      {"k= \" Disk 1 \"", 1, TRUE, " Disk 1"},
+      {"\" key \"=v", 0, TRUE, " key"},
   };
   for (const FieldCase& c : cases) {
     std::string text = "junk";

@@ -36,6 +36,8 @@ TEST(Unpack, Table) {
       {"table beyond the end", {0, 250, 0, 1, 'a'}, COPY_READ_FAULT, ""},
       {"unpacked size too large", packed(61441, {1, 'x'}), COPY_NO_MEMORY, ""},
       {"empty file", {}, COPY_READ_FAULT, ""},
+      {"unpacked size 0 ends before its table", {0, 4, 0, 0}, 0, ""},
+      {"unpacked size 0 with a table beyond the end", {0, 250, 0, 0}, 0, ""},
   };
   for (const UnpackCase& c : cases) {
     std::vector<BYTE> out;

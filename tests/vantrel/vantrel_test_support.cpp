@@ -12,7 +12,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 #include "vantrel/resources/vantrel_ids.h"
 #include "vantrel/script/install_script.h"
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "os2.h"
+#include "vantrel/packed/packed_form.h"
 
 #include <string>
 #include <vector>
@@ -17,7 +18,6 @@
 #define COPY_NO_DIRECTORY (-1)
 #define COPY_PATH_REFUSED 3  // a path climbs above its drive's root
 
-#define PACKED_MAX  61440  // packed files, packed and unpacked, fit in this many bytes
 #define COPY_BUFFER 61440
 
 // ---- paths (paths.cpp) ---------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // The disk prompt (dialog 16) and the copy error dialog (dialog 19).
 #include "vantrel/copy/copy.h"
 
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 #include "vantrel/resources/vantrel_ids.h"
 #include "vantrel/script/install_script.h"
 

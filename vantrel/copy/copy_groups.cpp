@@ -2,7 +2,7 @@
 // the copy error dialog, progress and the chance to stop between files.
 #include "vantrel/copy/copy.h"
 
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 #include "vantrel/resources/vantrel_ids.h"
 #include "vantrel/script/install_script.h"
 

@@ -2,7 +2,7 @@
 // directory parts, directory creation, and the check that keeps a path on its drive.
 #include "vantrel/copy/copy.h"
 
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 #include "vantrel/script/install_script.h"
 
 #include <algorithm>
@@ -59,8 +59,9 @@ std::string join_path(const std::string& dir, const std::string& name) {
   std::string n = name.size() >= 2 && name[1] == ':' ? name.substr(2) : name;
   n = path_without_dot_pairs(n);
   if (n.empty() || n == ".") return dir;
-  if (dir.empty()) return n;  // a bare name stays relative, not a name at the root
-  char last = dir.back();
+  // An empty folder gives the name at the drive's root: a source without a folder is looked for
+  // there, so a missing one prompts for its disk.
+  char last = dir.empty() ? '\0' : dir.back();
   return dir + (last == '/' || last == '\\' || last == ':' ? "" : "\\") + n;
 }
 

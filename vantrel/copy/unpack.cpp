@@ -1,8 +1,8 @@
-// The installer's packed form (.BM$): a header with the unpacked size (high byte first) and the
-// offset h of a table of six byte values, then run codes from h + 6 to the end. A code b below 32
-// is followed by its value and runs b times; otherwise the value is table entry b / 32 (1 to 6)
-// or, for 7, the previous run's value (0 before any run), and the run is b % 32 long.
+// Unpacking the installer's packed form (.BM$, described in vantrel/packed/packed_form.h) and
+// knowing a packed file by its name.
 #include "vantrel/copy/copy.h"
+
+#include "vantrel/packed/packed_form.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,6 +19,7 @@ int unpack_bm(const BYTE* packed, ULONG size, std::vector<BYTE>* out) {
   if (size < 4) return COPY_READ_FAULT;
   ULONG h = packed[1], unpacked = (ULONG)packed[2] << 8 | packed[3];
   if (unpacked > PACKED_MAX) return COPY_NO_MEMORY;
+  if (unpacked == 0) return 0;  // nothing to decode: the table and runs are never read
   if (h + 6 > size) return COPY_READ_FAULT;
   const BYTE* table = packed + h;
   out->reserve(unpacked);

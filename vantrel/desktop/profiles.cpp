@@ -2,7 +2,7 @@
 #include "vantrel/desktop/desktop.h"
 
 #include "vantrel/copy/copy.h"
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 #include "vantrel/script/install_script.h"
 
 #include <algorithm>

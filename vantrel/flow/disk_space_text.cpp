@@ -2,7 +2,7 @@
 // outside input, so it is never handed to printf as it is. A format with exactly one integer
 // conversion (%d, %i, %u, %ld, %lu, with flags, width and precision as printf knows them) and
 // otherwise only text and "%%" is filled with the figure; any other format gives a fixed text.
-#include "vantrel/flow/installer.h"
+#include "vantrel/flow/flow.h"
 
 #include <cctype>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // dialog, 0 after any failure or when the user stopped the copying.
 #include "vantrel/copy/copy.h"
 #include "vantrel/desktop/desktop.h"
-#include "vantrel/flow/installer.h"
+#include "vantrel/flow/flow.h"
 #include "vantrel/resources/vantrel_ids.h"
 
 int main(int argc, char* argv[]) {

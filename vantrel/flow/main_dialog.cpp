@@ -1,6 +1,6 @@
 // The main dialog: the target directory, the optional parts as check boxes with their sizes, and
 // the check of free space before the copying starts.
-#include "vantrel/flow/installer.h"
+#include "vantrel/flow/flow.h"
 
 #include "vantrel/copy/copy.h"
 #include "vantrel/resources/vantrel_ids.h"

@@ -1,6 +1,6 @@
 // Start-up of the installer and its hidden main window: PM, the script, the window, the source,
 // library and DLL directories, the option table.
-#include "vantrel/flow/installer.h"
+#include "vantrel/flow/flow.h"
 
 #include "vantrel/copy/copy.h"
 #include "vantrel/resources/vantrel_ids.h"

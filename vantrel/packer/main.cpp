@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), packed;
   if (!pack_bm(data, &packed)) {
     fprintf(stderr, "vantrel-pack: %s is too large for the packed form (%d bytes at most)\n", argv[1],
-            PACK_MAX);
+            PACKED_MAX);
     return 1;
   }
   std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);

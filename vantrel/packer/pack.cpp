@@ -1,5 +1,5 @@
-// Packing into the .BM$ form: header (byte 1 the table offset, bytes 2 and 3 the unpacked size,
-// high byte first), the table of six values, then one run code per run of at most 31 bytes.
+// Packing into the .BM$ form (vantrel/packed/packed_form.h): the header, the table of six values
+// right after it, then one run code per run of at most 31 bytes.
 #include "vantrel/packer/pack.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ void pack_run(uint8_t value, int length, const std::array<uint8_t, 6>& table, in
 
 bool pack_bm(const std::vector<uint8_t>& data, std::vector<uint8_t>* out) {
   out->clear();
-  if (data.size() > PACK_MAX) return false;
+  if (data.size() > PACKED_MAX) return false;
   std::array<uint8_t, 6> table = pack_table(data);
   *out = {'B', kTableOffset, (uint8_t)(data.size() >> 8), (uint8_t)data.size()};
   out->insert(out->end(), table.begin(), table.end());
@@ -53,7 +53,7 @@ bool pack_bm(const std::vector<uint8_t>& data, std::vector<uint8_t>* out) {
     previous = data[i];
     i += run;
   }
-  if (out->size() > PACK_MAX) {
+  if (out->size() > PACKED_MAX) {
     out->clear();
     return false;
   }

@@ -42,13 +42,15 @@ const char* lookup_key_end(const char* line) {
   return quotes % 2 == 0 ? sep : nullptr;
 }
 
-// The text between begin and end without blanks at its ends and without double quotes.
+// A field's text between begin and end, in this order: blanks at its start skipped, double quotes
+// removed, blanks at the end of what is left removed. So a blank quoted at the start of a field is
+// kept and one quoted at its end is not.
 std::string lookup_trimmed(const char* begin, const char* end) {
   while (begin < end && lookup_is_space(*begin)) begin++;
-  while (end > begin && lookup_is_space(end[-1])) end--;
   std::string text;
   for (const char* p = begin; p < end; p++)
     if (*p != '"') text += *p;
+  while (!text.empty() && lookup_is_space(text.back())) text.pop_back();
   return text;
 }
 

@@ -139,10 +139,15 @@ TEST_F(RewriteFaults, AKillAtAnyCallLeavesTheCompleteOldOrNewFile) {
     std::string now = file_bytes("ROUNDS.DA2");
     EXPECT_TRUE(now == five_rounds() || now == five_rounds_without_third())
         << "killed at call " << n << ": ROUNDS.DA2 holds " << now.size() << " bytes";
+    // There is a complete backup at every instant: the earlier one until the new one is in place.
+    std::string backup = file_bytes("ROUNDS.BAK");
+    EXPECT_TRUE(backup == old_backup || backup == five_rounds())
+        << "killed at call " << n << ": ROUNDS.BAK holds " << (backup == missing ? "nothing" : backup);
     // Whatever the kill left, the next rewrite works and finds the rounds complete.
     EXPECT_EQ(rewrite_rounds(), NO_ERROR) << "after a kill at call " << n;
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), five_rounds_without_third()) << "call " << n;
     EXPECT_FALSE(file_there("NEW.DAT"));
+    EXPECT_FALSE(file_there("ROUNDS.BAK.$$$")) << "call " << n;
   }
   EXPECT_TRUE(completed);
   EXPECT_GT(kills, 5);

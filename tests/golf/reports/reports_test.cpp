@@ -8,6 +8,8 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "golf/reports/print_file.h"
@@ -19,6 +21,25 @@
 #include "support/report_blocks.h"
 
 namespace {
+
+std::string read_whole_file(const std::string& path) {
+  std::string bytes;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    for (int c; (c = std::fgetc(f)) != EOF;) bytes += (char)c;
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+// True once process `pid` is gone (or a zombie of another parent); false after a generous wait.
+bool process_ends(pid_t pid) {
+  for (int i = 0; i < 2000; i++) {
+    std::string stat = read_whole_file("/proc/" + std::to_string(pid) + "/stat");
+    if (stat.empty() || stat.find(") Z") != std::string::npos) return true;
+    usleep(5000);
+  }
+  return false;
+}
 
 // ---- the expected bytes (support/report_blocks.h) -------------------------------------------------
 typedef report_course Course;
@@ -283,6 +304,82 @@ TEST_F(ReportTest, PrintFileHeldByAnotherProgramIsToldAndNothingIsPrinted) {
   release_held(held);
   EXPECT_EQ(spooler.jobs(), 0);
   EXPECT_EQ(file_bytes(PRINT_FILE), "theirs");
+}
+
+// The print step waits for the spooler's hand-over, longer for a larger file.
+TEST(PrintWaitLimit, GrowsWithTheSizeOfThePrintFile) {
+  const struct {
+    ULONG bytes, ms;
+  } cases[] = {
+      {0, PRINT_WAIT_BASE_MS + PRINT_WAIT_PER_MB_MS},
+      {1048575, PRINT_WAIT_BASE_MS + PRINT_WAIT_PER_MB_MS},
+      {1048576, PRINT_WAIT_BASE_MS + 2 * PRINT_WAIT_PER_MB_MS},
+      {41400000, PRINT_WAIT_BASE_MS + 40 * PRINT_WAIT_PER_MB_MS},  // 100,000 rounds
+  };
+  for (const auto& c : cases) EXPECT_EQ(print_wait_limit(c.bytes), c.ms) << c.bytes;
+}
+
+// A spooler that never returns: the print step stops it at the limit and tells the print as
+// failed; PRINT.DAT goes and no `lp` is left running.
+TEST_F(ReportTest, APrintThatDoesNotEndInTimeIsStoppedAndToldAsFailed) {
+  StandInSpooler spooler(0, true, "echo $$ > \"$D/pid\"\nexec /bin/sleep 1000");
+  ASSERT_EQ(open_print_file(), (APIRET)NO_ERROR);
+  write_page_break();
+  ASSERT_EQ(finish_print_file(), (APIRET)NO_ERROR);
+  EXPECT_EQ(box_of([] { print_cmd_within(500); }),
+            "The report could not be printed: the print command did not finish in time and was stopped.");
+  EXPECT_FALSE(file_there(PRINT_FILE));
+  std::string pid = read_whole_file(spooler.dir() + "/pid");
+  ASSERT_FALSE(pid.empty());
+  EXPECT_TRUE(process_ends(std::stoi(pid)));
+}
+
+// Two programs print at once: while the first one's print step runs, PRINT.DAT is its own; the
+// second meets the "in use" message and prints nothing, and prints once the first is done.
+TEST_F(ReportTest, ASecondProgramCannotPrintWhileTheFirstOnesPrintRuns) {
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444"));
+  put_file("COURSE.DAT", course_file({kOak}));
+  StandInSpooler spooler(0, true,
+                         "echo started > \"$D/started\"\nwhile [ ! -e \"$D/go\" ]; do /bin/sleep 0.02; done");
+  pid_t first = fork();
+  if (first == 0) {
+    printrounds();
+    _exit(0);
+  }
+  for (int i = 0; i < 2000 && !file_there((spooler.dir() + "/started").c_str()); i++) usleep(5000);
+  const std::string first_file = file_bytes(PRINT_FILE);
+  EXPECT_EQ(box_of(printchoosen), "The report could not be printed: PRINT.DAT is in use by another program.");
+  EXPECT_EQ(file_bytes(PRINT_FILE), first_file) << "the first program's file is left as it is";
+  put_file((spooler.dir() + "/go").c_str(), "");
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_EQ(spooler.jobs(), 1);
+  EXPECT_EQ(spooler.printed().size(),
+            256u + 79 + 79 - std::count(first_file.begin(), first_file.end(), '\0'));
+  printchoosen();
+  EXPECT_EQ(spooler.jobs(), 2);
+  EXPECT_FALSE(file_there(PRINT_FILE));
+}
+
+// A link planted as PRINT.DAT (or print.dat) pointing at a file elsewhere: the report neither
+// empties nor fills that file, and prints what it wrote itself.
+TEST_F(ReportTest, APrintFileLinkIsRemovedNotWrittenThrough) {
+  const std::string rounds = round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444");
+  put_file("ROUNDS.DA2", rounds);
+  put_file("COURSE.DAT", course_file({kOak}));
+  const std::string victim = "someone else's file\n";
+  for (const char* planted : {PRINT_FILE, "print.dat"}) {
+    SCOPED_TRACE(planted);
+    put_file("victim.txt", victim);
+    ASSERT_EQ(symlink("victim.txt", planted), 0);
+    StandInSpooler spooler;
+    printrounds();
+    EXPECT_EQ(file_bytes("victim.txt"), victim);
+    EXPECT_EQ(spooler.jobs(), 1);
+    EXPECT_NE(spooler.printed().find("Ann Lee"), std::string::npos);
+    EXPECT_FALSE(file_there(PRINT_FILE));
+    EXPECT_FALSE(file_there(planted));
+  }
 }
 
 TEST_F(ReportTest, ReportsChangeNoDataFile) {

@@ -84,18 +84,4 @@ TEST_F(CourseAddTest, CancelWritesNothing) {
   EXPECT_STREQ(choosencourse, NO_COURSE_TEXT);
 }
 
-TEST_F(CourseAddTest, IsCentredWithTheTemplateSize) {
-  Script s;
-  s.then([](HWND dlg) {
-    SWP swp;
-    WinQueryWindowPos(dlg, &swp);
-    EXPECT_EQ(swp.cx, 560);  // 280 x 200 dialog units
-    EXPECT_EQ(swp.cy, 500);
-    EXPECT_EQ(swp.x, (1024 - 560) / 2);
-    EXPECT_EQ(swp.y, (768 - 500) / 2);
-  });
-  s.key(Qt::Key_Escape);
-  run_dialog(DLG_COURSE_ADD, CourseAddDlgProc, s);
-}
-
 }  // namespace

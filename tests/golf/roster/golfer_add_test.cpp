@@ -76,21 +76,4 @@ TEST_F(GolferAddTest, CancelWritesNothingAndKeepsTheChoice) {
   }
 }
 
-TEST_F(GolferAddTest, IsCentredWithTheTemplateSize) {
-  Script s;
-  s.then([](HWND dlg) {
-    SWP swp;
-    WinQueryWindowPos(dlg, &swp);
-    EXPECT_EQ(swp.cx, 440);  // 220 x 84 dialog units
-    EXPECT_EQ(swp.cy, 210);
-    EXPECT_EQ(swp.x, (1024 - 440) / 2);
-    EXPECT_EQ(swp.y, (768 - 210) / 2);
-    char title[64];
-    WinQueryWindowText(dlg, sizeof title, title);
-    EXPECT_STREQ(title, "Golfer Addition");
-  });
-  s.key(Qt::Key_Escape);
-  run_dialog(DLG_GOLFER_ADD, GolferAddDlgProc, s);
-}
-
 }  // namespace

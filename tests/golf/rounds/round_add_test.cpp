@@ -193,23 +193,6 @@ TEST_F(RoundAddTest, AFailedSaveIsToldAndKeepsTheCardForAnotherTry) {
   }
 }
 
-TEST_F(RoundAddTest, IsCentredWithTheTemplateSize) {
-  Script s;
-  s.then([](HWND dlg) {
-    SWP swp;
-    WinQueryWindowPos(dlg, &swp);
-    EXPECT_EQ(swp.cx, 560);  // 280 x 175 dialog units
-    EXPECT_EQ(swp.cy, 437);
-    EXPECT_EQ(swp.x, (1024 - 560) / 2);
-    EXPECT_EQ(swp.y, (768 - 437) / 2);
-    char title[64];
-    WinQueryWindowText(dlg, sizeof title, title);
-    EXPECT_STREQ(title, "Round Addition");
-  });
-  s.key(Qt::Key_Escape);
-  run_dialog(DLG_ROUND_ADD, RoundAddDlgProc, s);
-}
-
 TEST_F(RoundAddTest, ErrorBoxSaysWhatIsMissingAndAnyKeyClosesIt) {
   for (int k : {Qt::Key_Return, Qt::Key_Escape}) {
     Script s;

@@ -97,6 +97,20 @@ TEST_F(RoundListTest, EmptyOrMissingFileShowsNoLineAndCountZero) {
   EXPECT_EQ(file_bytes("ROUNDS.DA2"), "") << "reading changes nothing";
 }
 
+TEST_F(RoundListTest, CountsPast16BitsAreShownWhole) {
+  // 40,000 rounds: as a signed 16-bit number the count would read -25536.
+  const int kRounds = 40000;
+  std::string rounds;
+  rounds.reserve(kAnnOak1.size() * kRounds);
+  for (int i = 0; i < kRounds; i++) rounds += kAnnOak1;
+  put_file("ROUNDS.DA2", rounds);
+  std::strcpy(choosengolfer, NO_GOLFER_TEXT);
+  std::strcpy(choosencourse, NO_COURSE_TEXT);
+  auto [lines, count] = open_list(RoundListAllDlgProc);
+  EXPECT_EQ(lines.size(), (size_t)kRounds);
+  EXPECT_EQ(count, "40000");
+}
+
 TEST_F(RoundListTest, ListIsFilledOnceAtTheFirstActivation) {
   put_file("ROUNDS.DA2", kAnnOak1 + kBobOak);
   dlgloaded = FALSE;

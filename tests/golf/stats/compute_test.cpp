@@ -402,16 +402,58 @@ TEST_F(ComputeTest, HistoryKeepsTheLatest95Rounds) {
 
 namespace {
 
-TEST_F(ComputeTest, ACountThatWrapsToZeroIsNoLackOfRounds) {
-  // 65,536 rounds: the 16-bit counts read 0 again, yet there are rounds to compute from.
-  std::string rounds;
-  const std::string round = round_record("Ann Lee", "Lakeside", "04/03/05", "555555555555555555", "");
-  for (int i = 0; i < 65536; i++) rounds += round;
+TEST_F(ComputeTest, LongHistoriesKeepEveryCountWhole) {
+  // Past 32,767 holes, rounds or strokes over par, and at 65,536 rounds, every count and the
+  // running total go on: the means stay those of a few rounds of the same card, and there are
+  // rounds to compute from.
+  struct Case {
+    const char* name;
+    int rounds;
+    const char* scores;
+    Figures want;
+  } const cases[] = {
+      {"1,900 rounds of 90: 34,200 holes, 34,200 strokes over par",
+       1900,
+       kAllFives,
+       {{"round_counter", "1900"},
+        {"eighteen_counter", "1900"},
+        {"average_round_str", "90.0"},
+        {"avg_hole_score_str", "5.0"},
+        {"avg_par_four_str", "5.0"},
+        {"handicaptotal_str", "18.0"},
+        {"bogey_count_str", "100.0"},
+        {"usga_qra", "20"},
+        {"not_enough_rounds", "0"}}},
+      {"40,000 nine-hole rounds of fours",
+       40000,
+       kFrontFours,
+       {{"round_counter", "40000"},
+        {"eighteen_counter", "0"},
+        {"average_round_str", "72.0"},
+        {"avg_hole_score_str", "4.0"},
+        {"handicaptotal_str", "0.0"},
+        {"par_count_str", "100.0"}}},
+      {"65,536 rounds",
+       65536,
+       kAllFives,
+       {{"round_counter", "65536"},
+        {"eighteen_counter", "65536"},
+        {"handicaptotal_str", "18.0"},
+        {"avg_hole_score_str", "5.0"},
+        {"not_enough_rounds", "0"}}},
+  };
   put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72));
-  put_file("ROUNDS.DA2", rounds);
-  choose("Ann Lee", NO_COURSE_TEXT);
-  run_statistics();
-  expect_figures({{"not_enough_rounds", "0"}, {"round_counter", "0"}, {"eighteen_counter", "0"}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string round = round_record("Ann Lee", "Lakeside", "04/03/05", c.scores, "");
+    std::string rounds;
+    rounds.reserve(round.size() * c.rounds);
+    for (int i = 0; i < c.rounds; i++) rounds += round;
+    put_file("ROUNDS.DA2", rounds);
+    choose("Ann Lee", NO_COURSE_TEXT);
+    run_statistics();
+    expect_figures(c.want);
+  }
 }
 
 }  // namespace

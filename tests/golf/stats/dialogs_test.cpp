@@ -110,6 +110,21 @@ TEST_F(StatsDialogTest, FiguresDialogShowsNegativeAndWideFiguresWhole) {
   EXPECT_EQ(shown[14], "252.0");  // (3 x 54 + 17982) / 72 strokes per hole
 }
 
+TEST_F(StatsDialogTest, FiguresDialogShowsCountsPast16BitsWhole) {
+  // 40,000 rounds, 20,000 of them of nine holes: shown as signed 16-bit numbers the counts
+  // would read -25536 and 20000.
+  const std::string full = round_record("Ann Lee", "Lakeside", "04/03/05", "555555555555555555", "");
+  const std::string nine = round_record("Ann Lee", "Lakeside", "04/03/06", "444444444", "");
+  std::string rounds;
+  for (int i = 0; i < 20000; i++) rounds += full + nine;
+  put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72));
+  put_file("ROUNDS.DA2", rounds);
+  std::vector<std::string> shown = shown_figures(NO_COURSE_TEXT);
+  EXPECT_EQ(shown[19], "40000");  // Rounds Played
+  EXPECT_EQ(shown[9], "20000");   // 18 Hole Rounds
+  EXPECT_EQ(shown[6], "9.0");     // All Rounds Handicap: 360,000 strokes over par in all
+}
+
 TEST_F(StatsDialogTest, FiguresDialogClosesAtAnyCommand) {
   put_worked_example();
   choose("Ann Lee", NO_COURSE_TEXT);

@@ -146,7 +146,7 @@ TEST_P(ModelCompareTest, AgreesOnThousandsOfCourses) {
 }
 
 TEST_P(ModelCompareTest, AgreesOnOneHundredThousandRounds) {
-  // Counters of 16 bits wrap; nothing overruns, hangs or divides by zero.
+  // Counts far past 16 bits stay whole; nothing overruns, hangs or divides by zero.
   std::mt19937 rng(7);
   std::string courses, rounds;
   for (int i = 0; i < 20; i++) courses += random_course(rng);

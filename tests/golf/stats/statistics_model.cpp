@@ -69,8 +69,8 @@ Figures model_figures(const std::string& roundsFile, const std::string& coursesF
   float avg = 0, courseAvg = 0, courseHcp = 0, courseCounter = 0, birdie = 0, par = 0, bogey = 0, dbl = 0;
   float holeTotal = 0, p3Total = 0, p4Total = 0, p5Total = 0, puttsTotal = 0;
   float ring[5] = {}, ratingRing[5] = {}, courseRing[5] = {}, courseRating[5] = {}, history[95] = {};
-  int16_t roundCount = 0, running = 0, qra = 0, low = 999, high = 999, holes = 0, p3 = 0, p4 = 0, p5 = 0;
-  int16_t counter = 0, eighteen = 0, slot = 0, courseSlot = 0, historyCount = 0;
+  long roundCount = 0, running = 0, qra = 0, holes = 0, p3 = 0, p4 = 0, p5 = 0, counter = 0, eighteen = 0;
+  int16_t low = 999, high = 999, slot = 0, courseSlot = 0, historyCount = 0;
   long puttsCount = 0;
   unsigned long shots = 0;
   bool any = false;
@@ -86,7 +86,7 @@ Figures model_figures(const std::string& roundsFile, const std::string& coursesF
     }
     if (!c) continue;
     any = true;
-    roundCount = cut16(roundCount + 1);
+    roundCount++;
     long pars[18], rating = number_of(*c, 40, 3);
     int16_t parOfPlayed = 0, total = 0;
     for (int h = 0; h < 18; h++) parOfPlayed = cut16(parOfPlayed + (pars[h] = number_of(*c, 52 + 2 * h, 2)));
@@ -102,10 +102,10 @@ Figures model_figures(const std::string& roundsFile, const std::string& coursesF
         nine = nine || h == 0 || h == 9;
         continue;
       }
-      if (p == 3) p3 = cut16(p3 + 1), p3Total = store((double)p3Total + s);
-      if (p == 4) p4 = cut16(p4 + 1), p4Total = store((double)p4Total + s);
-      if (p == 5) p5 = cut16(p5 + 1), p5Total = store((double)p5Total + s);
-      holes = cut16(holes + 1);
+      if (p == 3) p3++, p3Total = store((double)p3Total + s);
+      if (p == 4) p4++, p4Total = store((double)p4Total + s);
+      if (p == 5) p5++, p5Total = store((double)p5Total + s);
+      holes++;
       holeTotal = store((double)holeTotal + s);
       total = cut16(total + s);
       shots++;
@@ -115,10 +115,10 @@ Figures model_figures(const std::string& roundsFile, const std::string& coursesF
       if (s == p - 1) birdie = store(birdie + 1.0);
     }
     if (nine) total = cut16(2 * total), parOfPlayed = cut16(2 * parOfPlayed);
-    if (!nine) eighteen = cut16(eighteen + 1);
-    if (total > parOfPlayed) running = cut16(running + (total - parOfPlayed));
+    if (!nine) eighteen++;
+    if (total > parOfPlayed) running += total - parOfPlayed;
     if (!nine && rating >= 68) {
-      qra = cut16(qra + 1);
+      qra++;
       if (total <= low)
         high = low, low = total;
       else if (total <= high)
@@ -143,13 +143,13 @@ Figures model_figures(const std::string& roundsFile, const std::string& coursesF
       courseRating[courseSlot] = parOfPlayed;
       courseSlot = (courseSlot + 1) % 5;
     }
-    counter = cut16(counter + 1);
+    counter++;
     slot = (slot + 1) % 5;
   }
   if (shots == 0) shots = 1;
   auto percent = [&](float n) { return store((double)n * 100.0 / (double)shots); };
   par = percent(par), bogey = percent(bogey), dbl = percent(dbl), birdie = percent(birdie);
-  int16_t divisor = roundCount == 0 ? 1 : roundCount;
+  long divisor = roundCount == 0 ? 1 : roundCount;
   int16_t usga = qra >= 3 ? cut16(high - 70) : 0;
   float handicap = store((double)running / divisor);
   avg = store((double)avg / divisor);

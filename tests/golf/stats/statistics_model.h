@@ -1,7 +1,7 @@
 // A straightforward model of the statistics, written from the description of the figures and not
 // from the program: the files taken as byte strings, each round's course searched from the start
 // of the course file, every figure kept as a double and rounded to a float at each store, every
-// counter kept as an int and cut to 16 bits at each store. Its answer has the form of
+// count and the running total kept whole, a round's own total and par cut to 16 bits at each store. Its answer has the form of
 // block_figures(), so the two compare figure by figure.
 #pragma once
 

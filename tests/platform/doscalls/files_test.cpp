@@ -332,6 +332,47 @@ TEST_F(FilesTest, NonRegularFilesAreRefusedAtOnce) {
   }
 }
 
+// An open that replaces a file never writes through a symbolic link at its name: the link goes
+// (not what it points to) and the file is made afresh. Other opens follow the link.
+TEST_F(FilesTest, ReplacingOpensRemoveALinkAndMakeTheFileAfresh) {
+  struct Case {
+    ULONG flags;
+    APIRET rc;
+    bool linkStays;  // the link is still there afterwards
+  } const cases[] = {
+      {OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, NO_ERROR, false},
+      {OPEN_ACTION_REPLACE_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW, ERROR_ACCESS_DENIED, true},
+      {OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, NO_ERROR, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.flags);
+    put_file(host("OUTSIDE.TXT"), "outside");
+    ASSERT_EQ(symlink(host("OUTSIDE.TXT").c_str(), host("SCRATCH.DAT").c_str()), 0);
+    APIRET rc = 99;
+    HFILE hf = open_file("SCRATCH.DAT", c.flags, WO_DENYWRITE, &rc);
+    EXPECT_EQ(rc, c.rc);
+    if (hf) {
+      EXPECT_EQ(write_text(hf, "mine"), 4u);
+      DosClose(hf);
+    }
+    struct stat st;
+    ASSERT_EQ(lstat(host("SCRATCH.DAT").c_str(), &st), 0);
+    EXPECT_EQ(S_ISLNK(st.st_mode), c.linkStays);
+    bool through = c.rc == NO_ERROR && c.linkStays;
+    EXPECT_EQ(file_bytes(host("OUTSIDE.TXT")), through ? "mine"
+                                                         "ide"
+                                                       : "outside");
+    unlink(host("SCRATCH.DAT").c_str());
+  }
+  // A link that leads nowhere: its folder is missing, and nothing is made at either end.
+  ASSERT_EQ(symlink(host("GONE/X.DAT").c_str(), host("DANGLING.DAT").c_str()), 0);
+  APIRET rc = 99;
+  HFILE hf =
+      open_file("DANGLING.DAT", OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_CREATE_IF_NEW, WO_DENYWRITE, &rc);
+  EXPECT_EQ(rc, (APIRET)ERROR_PATH_NOT_FOUND);
+  if (hf) DosClose(hf);
+}
+
 // The current directory removed while the program runs: names relative to it resolve nowhere,
 // never to the root of a drive, so nothing is written anywhere else.
 TEST_F(FilesTest, ARemovedCurrentDirectoryMakesRelativeNamesFail) {

@@ -1,6 +1,6 @@
 // The progress dialog: four text lines and a read-only slider that shows count / maximum, with
 // F3 (through the pump) and Cancel to stop the installation.
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 
 #include "vantrel/resources/vantrel_ids.h"
 

@@ -1,6 +1,6 @@
 // The installer's message boxes, its string texts, and the message pump that keeps the progress
 // dialog alive between files.
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 
 #include "vantrel/resources/vantrel_ids.h"
 

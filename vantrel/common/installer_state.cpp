@@ -1,5 +1,5 @@
 // The installer's state for the whole run, the option table and the disk-space figures.
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 
 #include "vantrel/script/install_script.h"
 

@@ -1,6 +1,8 @@
-// The installer's frame: its state for the whole run (the hidden main window, the option table,
-// the directories), and what it offers the copying and the Desktop steps: option look-up, the
-// message pump, the progress dialog, the message boxes and the placing and translating of dialogs.
+// What every step of the installer shares: its state for the whole run (the hidden main window,
+// the option table, the directories), option look-up, the message pump, the progress dialog, the
+// message boxes and the placing and translating of dialogs. The start-up and the main dialog
+// (vantrel/flow) and the copying and the Desktop steps (vantrel/copy, vantrel/desktop) sit on it;
+// it calls only the script reader and the resources below it.
 #pragma once
 
 #include "os2.h"
@@ -40,22 +42,6 @@ int64_t required_space_kb(VOID);
 uint64_t free_space_kb(ULONG drive);
 // The boot drive's \OS2 directory ("C:\OS2"; C when the query fails).
 std::string boot_os2_dir(VOID);
-
-// ---- start-up (startup.cpp) ------------------------------------------------------------------------
-// Everything before the main dialog: PM, the script, the hidden main window, the directories, the
-// options. Result: TRUE to go on; FALSE when the installer must end (with exit code 0).
-BOOL installer_start(PCSZ program_path);
-// The library or DLL directory named by a dotted name whose value begins with "W:", made with its
-// parents. FALSE when it cannot be made; *dir stays empty when the script names none.
-BOOL installer_runtime_dir(PCSZ dotted, std::string* dir);
-// The main window procedure of class "VTRLWND".
-MRESULT EXPENTRY VtrlWndProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-
-// ---- the main dialog (main_dialog.cpp) ---------------------------------------------------------
-MRESULT EXPENTRY MainDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-// The disk-space line for `kb` in the script's format. The format is outside input: only a
-// format with exactly one integer conversion (and "%%") is used; any other gives a fixed text.
-std::string disk_space_text(const std::string& format, int64_t kb);
 
 // ---- the progress dialog (progress.cpp) ---------------------------------------------------------
 VOID progress_show(HWND owner);

@@ -1,6 +1,6 @@
 // Placing and translating every installer dialog at WM_INITDLG: centred on the screen, its texts
 // that are dotted names replaced by their values in the script.
-#include "vantrel/flow/installer.h"
+#include "vantrel/common/installer.h"
 
 #include "vantrel/script/install_script.h"
 
