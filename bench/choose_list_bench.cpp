@@ -3,7 +3,8 @@
 //                random order (the read-all loop, one sorted insert per golfer through the list
 //                box, and the view brought up to date) against Qt's own bulk insert of the same
 //                names, sorted, into a list widget.
-// Both run on Qt's offscreen platform when there is no display.
+// Both run in a real X server: the session's display, or an Xvfb of the benchmark's own when it has
+// none (bench_display.h).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "golf/resources/golf_resources.h"
 #include "golf/resources/roster_resources.h"
 #include "golf/roster/roster_lists.h"
+#include "bench_display.h"
 #include "bench_support.h"
 #include "support/records.h"
 
@@ -57,7 +59,7 @@ void set_up() {
   static bool started = false;
   if (started) return;
   started = true;
-  if (!getenv("DISPLAY") && !getenv("WAYLAND_DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  use_real_display();
   HAB hab = WinInitialize(0);
   WinCreateMsgQueue(hab, 100);
   BpmccRegisterClasses();

@@ -3,7 +3,8 @@
 // bulk insert of the same 100,000 lines into a list widget. Both lists are shown; each side is
 // timed until its list widget holds every line (the layer hands the lines of a fill to the widget
 // when the procedure that inserted them returns). The view's own layout and painting, which
-// follow at the next turn of the event loop on both sides alike, are not timed.
+// follow at the next turn of the event loop on both sides alike, are not timed. Both run in a real
+// X server: the session's display, or an Xvfb of the benchmark's own (bench_display.h).
 //   round list: RoundListAllDlgProc's fill at WM_ACTIVATE over ROUNDS.DA2 / QListWidget::addItems
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@
 #include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
 #include "golf/state/state.h"
+#include "bench_display.h"
 #include "os2.h"
 #include "support/records.h"
 #include "support/temp_folder.h"
@@ -69,6 +71,7 @@ void start_layer() {
   static bool started = false;
   if (started) return;
   started = true;
+  use_real_display();
   HAB hab = WinInitialize(0);
   WinCreateMsgQueue(hab, 100);
   BpmccRegisterClasses();

@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench_display.h"
 #include "bench_support.h"
 #include "support/records.h"
 
@@ -66,26 +67,13 @@ std::string data_folder() {
 }
 
 // The X server of the benchmark and a connection that watches its top-level windows.
-struct Server {
-  pid_t pid = 0;
-  Display* dpy = nullptr;
-};
-
-Server& server() {
-  static Server s;
-  if (s.dpy) return s;
-  const char* argv[] = {"Xvfb", kDisplay, "-screen", "0", "1024x768x24", "-br", "-nolisten", "tcp", nullptr};
-  if (posix_spawnp(&s.pid, "Xvfb", nullptr, nullptr, (char**)argv, environ) != 0) return s;
-  for (int i = 0; i < 100 && !s.dpy; i++) {
-    usleep(50000);
-    s.dpy = XOpenDisplay(kDisplay);
-  }
+bench_xvfb& server() {
+  static bench_xvfb s;
+  static bool started = false;
+  if (started) return s;
+  started = true;
+  s = start_xvfb(kDisplay);
   if (s.dpy) XSelectInput(s.dpy, DefaultRootWindow(s.dpy), SubstructureNotifyMask);
-  std::atexit([] {
-    if (server().dpy) XCloseDisplay(server().dpy);
-    kill(server().pid, SIGTERM);
-    waitpid(server().pid, nullptr, 0);
-  });
   return s;
 }
 
@@ -115,7 +103,7 @@ bool painted(Display* dpy, Window w, int cx, int cy) {
 // Seconds from the exec of `program` in `folder` to its first painted window of 600 x 400 or more;
 // negative when it never came.
 double time_to_first_paint(const std::string& program, const std::string& folder) {
-  Server& s = server();
+  bench_xvfb& s = server();
   if (!s.dpy) return -1;
   XSync(s.dpy, True);  // drop what earlier runs left
   std::string display = std::string("DISPLAY=") + kDisplay;

@@ -2,6 +2,8 @@
 //   statistics: the whole computation of the ~Handicap figures (the main pass and the four ring
 //               routines) for one golfer with 100,000 rounds on 1,000 courses, against one plain
 //               sequential read of both ROUNDS.DA2 and COURSE.DAT in 64 KiB blocks.
+//   statistics 5000 courses: the same over 5,000 courses (the rounds spread over all of them):
+//               the course look-ups must not grow with the number of names.
 // The files are made once per run in a temporary directory, which is entered before each
 // measurement; each iteration times the best of a few runs, the measured side in turns with its
 // baseline.
@@ -22,11 +24,11 @@
 namespace {
 
 const int kRounds = 100000;
-const int kCourses = 1000;
 const int kRuns = 10;
 
-// Writes COURSE.DAT (1,000 courses of varied pars) and ROUNDS.DA2 (100,000 rounds of one golfer,
-// spread over the courses, with varied scores and putts) in the current directory.
+// Writes COURSE.DAT (`kCourses` courses of varied pars) and ROUNDS.DA2 (100,000 rounds of one
+// golfer, spread over the courses, with varied scores and putts) in the current directory.
+template <int kCourses>
 void make_statistics_files() {
   FILE* f = std::fopen("COURSE.DAT", "wb");
   for (int i = 0; i < kCourses; i++) {
@@ -54,9 +56,10 @@ void make_statistics_files() {
   std::fclose(f);
 }
 
+template <int kCourses>
 void enter_statistics_dir() {
   static TempFolder dir;
-  enter_bench_dir(&dir, make_statistics_files);
+  enter_bench_dir(&dir, make_statistics_files<kCourses>);
 }
 
 long read_whole(const char* name) {
@@ -69,17 +72,19 @@ long read_whole(const char* name) {
 }
 
 // The baseline: one plain sequential read of both files.
+template <int kCourses>
 void plain_read(benchmark::State& state) {
   long total = read_whole("ROUNDS.DA2") + read_whole("COURSE.DAT");
   if (total != (long)kRounds * 191 + (long)kCourses * 88) state.SkipWithError("plain read failed");
   benchmark::DoNotOptimize(total);
 }
 
+template <int kCourses>
 void statistics_measured(benchmark::State& state) {
   // The computation shows the wait pointer, which needs the window system: without a display,
   // the toolkit's offscreen one.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  enter_statistics_dir();
+  enter_statistics_dir<kCourses>();
   std::strcpy(choosengolfer, "Bench Golfer");
   std::strcpy(choosencourse, "Course 17");
   double baseline_total = 0;
@@ -90,20 +95,32 @@ void statistics_measured(benchmark::State& state) {
           run_statistics();
           if (not_enough_rounds || round_counter != kRounds) state.SkipWithError("statistics failed");
         },
-        [] {}, [&] { plain_read(state); }, &baseline_total);
+        [] {}, [&] { plain_read<kCourses>(state); }, &baseline_total);
   }
   report_paired_baseline(state, baseline_total);
 }
 
+template <int kCourses>
 void statistics_plain_read(benchmark::State& state) {
-  enter_statistics_dir();
-  for (auto _ : state) time_best_of(state, kRuns, [&] { plain_read(state); });
+  enter_statistics_dir<kCourses>();
+  for (auto _ : state) time_best_of(state, kRuns, [&] { plain_read<kCourses>(state); });
 }
 
 }  // namespace
 
-BENCHMARK(statistics_measured)->Name("statistics/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(statistics_plain_read)
+BENCHMARK(statistics_measured<1000>)
+    ->Name("statistics/measured")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(statistics_plain_read<1000>)
     ->Name("statistics/plain_read")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(statistics_measured<5000>)
+    ->Name("statistics 5000 courses/measured")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(statistics_plain_read<5000>)
+    ->Name("statistics 5000 courses/plain_read")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -2,8 +2,8 @@
 # Runs the benchmarks and ends with one line per figure: "<name>: <ratio> x <baseline>".
 set -euo pipefail
 bin=$1
-# The round list benchmark shows real Qt windows; without a display they go to the offscreen platform.
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}; fi
+# The benchmarks that show windows run in a real X server: without a display, an Xvfb that the
+# benchmark starts itself (bench/bench_display.h).
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 "$bin" --benchmark_format=console --benchmark_out="$out" --benchmark_out_format=json

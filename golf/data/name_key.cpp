@@ -1,10 +1,14 @@
-// Course name keys (see name_key.h).
+// Course name keys (see name_key.h): a speed trick. The key of a name is made for every round the
+// statistics and the reports look up; the vector path reads the 32 bytes at once and finds the
+// text's end without a loop, the portable path a word at a time. Both give the same key
+// (name_key_test runs both); vector_paths.h chooses between them.
 #include "golf/data/name_key.h"
 
 #include <cstddef>
 #include <cstring>
 
 #include "golf/data/records.h"
+#include "golf/data/vector_paths.h"
 
 namespace {
 
@@ -20,9 +24,11 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "a key finds a text's e
 #if defined(__SSE2__)
 #include <emmintrin.h>
 
+namespace {
+
 // The 32 bytes read at once: the first zero byte (or the field's end) ends the text, and the bytes
 // from there on are cleared by comparing each lane's place with the length.
-BOOL name_key_of(const CHAR* field, ULONG size, name_key* key) {
+BOOL vector_key_of(const CHAR* field, ULONG size, name_key* key) {
   __m128i low = _mm_loadu_si128((const __m128i*)field), high = _mm_loadu_si128((const __m128i*)(field + 16));
   const __m128i zero = _mm_setzero_si128();
   unsigned long long zeros = (ULONG)_mm_movemask_epi8(_mm_cmpeq_epi8(low, zero)) |
@@ -40,7 +46,9 @@ BOOL name_key_of(const CHAR* field, ULONG size, name_key* key) {
   return TRUE;
 }
 
-#else
+}  // namespace
+
+#endif
 
 namespace {
 
@@ -53,9 +61,8 @@ inline ULONG text_bytes(unsigned long long w) {
   return zero == 0 ? 8 : (ULONG)__builtin_ctzll(zero) / 8;
 }
 
-}  // namespace
-
-BOOL name_key_of(const CHAR* field, ULONG size, name_key* key) {
+// A word at a time: the text's end found in each word by the bit trick above.
+BOOL portable_key_of(const CHAR* field, ULONG size, name_key* key) {
   ULONG length = 0;
   for (int i = 0; i < NAME_KEY_WORDS; i++) {
     unsigned long long w;
@@ -73,7 +80,14 @@ BOOL name_key_of(const CHAR* field, ULONG size, name_key* key) {
   return TRUE;
 }
 
+}  // namespace
+
+BOOL name_key_of(const CHAR* field, ULONG size, name_key* key) {
+#if defined(__SSE2__)
+  if (use_vector_paths) return vector_key_of(field, size, key);
 #endif
+  return portable_key_of(field, size, key);
+}
 
 // Each word is multiplied by its own odd constant, the products added and the high half folded
 // down, so that a difference anywhere in a name (the last digit of "Course 12" lies in a word's

@@ -1,5 +1,5 @@
-// Course names as the course tables of the statistics and the reports look them up: the name's
-// text in whole 8-byte words, the bytes after it zero, with its length. A round's course field
+// Course names as the course index (course_index.h) looks them up: the name's text in whole
+// 8-byte words, the bytes after it zero, with its length. A round's course field
 // (30 bytes) fits a key, so every name a round can give does; a longer name in COURSE.DAT has no
 // key, since no round can name it.
 //

@@ -9,8 +9,7 @@
 
 // Records are read a block at a time and presented one by one from the block: one base-service
 // call per record would cost a call per record on top of the reading itself. The block lives on
-// the stack because a step may run a read-all loop of its own (a course look-up beyond a full
-// course table reads COURSE.DAT for the round).
+// the stack because a step may run a read-all loop of its own.
 #define READ_BLOCK_SIZE 65536
 
 // How the walk presents the records: copied into the caller's record buffer, or (for readers
@@ -34,12 +33,17 @@ static void present_records(const BYTE* block, ULONG got, void* record, ULONG si
   }
 }
 
+// Gets each block read before its records are presented: the block, the bytes read into it (a
+// short last record's missing bytes zero in it) and the walk's context.
+typedef void (*block_read_proc)(const BYTE* block, ULONG got, void* context);
+
 // Walks the records of the open file hf (or, when `opened` is FALSE, of a missing file) as the
 // read-all loop does: the first record is presented to `step` even when the file is empty, a
 // short last record is presented zero-padded. The walk stops early when the step sets *step_rc
 // to an error. Returns NO_ERROR at the end of the file, else that error or the failed read's.
 static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, record_step_proc step,
-                           void* context, const APIRET* step_rc, present_mode mode = PRESENT_COPY) {
+                           void* context, const APIRET* step_rc, present_mode mode = PRESENT_COPY,
+                           block_read_proc block_read = nullptr) {
   if (size == 0 || size > READ_BLOCK_SIZE) return ERROR_INVALID_PARAMETER;
   BYTE block[READ_BLOCK_SIZE];
   ULONG whole = READ_BLOCK_SIZE / size * size;  // whole records per block
@@ -52,6 +56,7 @@ static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, reco
     return *step_rc != NO_ERROR ? *step_rc : rc;
   }
   for (;;) {
+    if (block_read != nullptr) block_read(block, got, context);
     present_records(block, got, record, size, step, context, step_rc, mode);
     if (*step_rc != NO_ERROR || rc != NO_ERROR || got < whole) break;
     rc = read_record(hf, block, whole, &got);
@@ -86,7 +91,7 @@ APIRET append_record(PCSZ file, const void* record, ULONG size) {
 
 // The read-all loop in either mode (see read_all_records and scan_all_records).
 static APIRET read_all_in_mode(PCSZ file, void* record, ULONG size, record_step_proc step, void* context,
-                               present_mode mode) {
+                               present_mode mode, block_read_proc block_read = nullptr) {
   static const APIRET steps_never_fail = NO_ERROR;
   HFILE hf = 0;
   APIRET rc = open_for_reading(file, &hf);
@@ -94,7 +99,7 @@ static APIRET read_all_in_mode(PCSZ file, void* record, ULONG size, record_step_
     walk_records(0, FALSE, record, size, step, context, &steps_never_fail, mode);
     return file_is_missing(rc) ? NO_ERROR : rc;
   }
-  rc = walk_records(hf, TRUE, record, size, step, context, &steps_never_fail, mode);
+  rc = walk_records(hf, TRUE, record, size, step, context, &steps_never_fail, mode, block_read);
   DosClose(hf);
   return rc;
 }
@@ -105,6 +110,54 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 
 APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context) {
   return read_all_in_mode(file, record, size, step, context, PRESENT_IN_PLACE);
+}
+
+// The noted scan: the notes of a group of records of the block, made when the step reaches the
+// group. Noting a group at once lets the note step work on its records side by side (the
+// statistics look up a group's courses together, each look-up's memory fetched while the others
+// are worked out).
+#define NOTE_GROUP 64
+
+typedef struct _noted_walk {
+  record_notes_proc note;
+  record_noted_step_proc step;
+  void* context;
+  ULONG size;
+  const BYTE* block;   // the block being presented; NULL for the one record of an empty file
+  ULONG count;         // its records, a short last one included
+  ULONG next;          // the record of the block presented next
+  ULONG group, noted;  // notes[i] is the note of record group + i, for i below noted
+  void* notes[NOTE_GROUP];
+} noted_walk;
+
+static void start_noted_block(const BYTE* block, ULONG got, void* context) {
+  noted_walk* w = (noted_walk*)context;
+  w->block = block;
+  w->count = (got + w->size - 1) / w->size;
+  w->next = w->group = w->noted = 0;
+}
+
+static void noted_step(void* record, void* context) {
+  noted_walk* w = (noted_walk*)context;
+  void* note;
+  if (w->block == nullptr) {  // the all-zero record of an empty or missing file
+    w->note(record, 1, w->size, &note, w->context);
+    w->step(record, note, w->context);
+    return;
+  }
+  ULONG at = w->next++;
+  if (at >= w->group + w->noted) {
+    w->group = at;
+    w->noted = w->count - at < NOTE_GROUP ? w->count - at : NOTE_GROUP;
+    w->note(w->block + at * w->size, w->noted, w->size, w->notes, w->context);
+  }
+  w->step(record, w->notes[at - w->group], w->context);
+}
+
+APIRET scan_all_records_noted(PCSZ file, void* record, ULONG size, record_notes_proc note,
+                              record_noted_step_proc step, void* context) {
+  noted_walk w = {note, step, context, size, nullptr, 0, 0, 0, 0, {}};
+  return read_all_in_mode(file, record, size, noted_step, &w, PRESENT_IN_PLACE, start_noted_block);
 }
 
 // The kept records are gathered in a block and written a block at a time: one DosWrite per

@@ -42,23 +42,20 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // step must not write to the record or keep its address.
 APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context);
 
-// Note step of the read-ahead loop: runs on the reading thread for the records of each block as
-// soon as the block is read (`count` records of `size` bytes from `records`, in file order) and
-// writes one note per record into notes[0] to notes[count - 1]; the step gets each record with its
-// note. Noting a block at once lets the note step work on several records side by side. It may
-// only read the records and what stays unchanged while the loop runs, and must call no base
-// service.
+// Note step of the noted scan: gets `count` records of `size` bytes from `records`, in file order,
+// and writes one note per record into notes[0] to notes[count - 1]; the step then gets each record
+// with its note. Noting several records at once lets the note step work on them side by side. It
+// may only read the records and what stays unchanged while the loop runs.
 typedef void (*record_notes_proc)(const void* records, ULONG count, ULONG size, void** notes, void* context);
-// Step of the read-ahead loop: the record, as scan_all_records presents it, and its note.
+// Step of the noted scan: the record, as scan_all_records presents it, and its note.
 typedef void (*record_noted_step_proc)(void* record, void* note, void* context);
 
-// The read-all loop of scan_all_records, with the file read ahead by a second thread: while
-// `step` takes the records of one block, the next blocks are read and their records noted by
-// `note`. The same records in the same order with the same results as scan_all_records, whose
-// rules the step follows; a short last record is presented zero-padded where it lies. Without a
-// second thread (none can be started, or a step of this loop runs the loop again) the notes are
-// made just before each step, with the same results.
-APIRET scan_all_records_ahead(PCSZ file, void* record, ULONG size, record_notes_proc note,
+// The read-all loop of scan_all_records, with the records noted a group at a time by `note` before
+// `step` takes them one by one. The same records in the same order with the same results as
+// scan_all_records, whose rules the step follows; a short last record is presented zero-padded
+// where it lies, the one all-zero record of an empty or missing file noted on its own. A step may
+// run a loop of its own.
+APIRET scan_all_records_noted(PCSZ file, void* record, ULONG size, record_notes_proc note,
                               record_noted_step_proc step, void* context);
 
 // Rewrite procedure: replaces `file` by the records that pass `keep`, in their old order, each

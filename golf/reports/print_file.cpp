@@ -1,6 +1,7 @@
 // PRINT.DAT and its blocks (see print_file.h).
 #include "golf/reports/print_file.h"
 
+#include <cstdlib>
 #include <cstring>
 
 #include "doscalls_ext.h"
@@ -114,6 +115,39 @@ VOID format_score_line(CHAR block[HOLES_BLOCK_SIZE], const roundstype* round) {
   for (int hole = 0; hole < HOLE_COUNT; hole++)
     scores[hole] = number_from_field(round_score(round, hole), HOLE_FIELD_SIZE);
   format_holes(block, "Score : ", scores, "\r\n");
+}
+
+namespace {
+
+typedef CHAR par_line[HOLES_BLOCK_SIZE];
+par_line* par_lines;  // by course index entry
+BOOL* par_line_made;
+ULONG par_line_room;
+
+}  // namespace
+
+VOID start_par_lines(ULONG courses) {
+  if (courses > par_line_room) {
+    std::free(par_lines);
+    std::free(par_line_made);
+    par_lines = (par_line*)std::malloc((size_t)courses * sizeof *par_lines);
+    par_line_made = (BOOL*)std::malloc((size_t)courses * sizeof *par_line_made);
+    par_line_room = par_lines != NULL && par_line_made != NULL ? courses : 0;
+  }
+  if (par_line_room != 0) std::memset(par_line_made, 0, par_line_room * sizeof *par_line_made);
+}
+
+const CHAR* par_line_of(ULONG entry, const coursetype* course) {
+  static par_line unkept;
+  if (entry >= par_line_room) {
+    format_par_line(unkept, course);
+    return unkept;
+  }
+  if (!par_line_made[entry]) {
+    format_par_line(par_lines[entry], course);
+    par_line_made[entry] = TRUE;
+  }
+  return par_lines[entry];
 }
 
 VOID write_round_blocks(const roundstype* round, const coursetype* course, const CHAR* par_line) {

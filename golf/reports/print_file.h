@@ -22,6 +22,15 @@ APIRET open_print_file(VOID);
 // NULL, is the par line of `course` made already (format_par_line).
 VOID write_round_blocks(const roundstype* round, const coursetype* course, const CHAR* par_line);
 
+// The par lines of a report's courses, each made the first time a round of its course is written:
+// a report writes one course's par line for many rounds. start_par_lines forgets the lines of the
+// last report and makes room for `courses` of them (the entries of the course index); then
+// par_line_of gives the par line (format_par_line) of `course`, the course of index entry `entry`,
+// valid until the next call. Without memory for the lines, each is made again when asked for: the
+// same text.
+VOID start_par_lines(ULONG courses);
+const CHAR* par_line_of(ULONG entry, const coursetype* course);
+
 // Writes the page break.
 VOID write_page_break(VOID);
 

@@ -1,15 +1,15 @@
 // The five reports (see reports.h): one walk over ROUNDS.DA2 per report, each round's course
-// looked up in COURSE.DAT (read once per report, course_table.h), the blocks of the rounds that
-// pass the report's filter written to PRINT.DAT.
+// looked up in COURSE.DAT (read once per report into the course index), the blocks of the rounds
+// that pass the report's filter written to PRINT.DAT.
 #include "golf/reports/reports.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "golf/data/course_index.h"
 #include "golf/data/datafiles.h"
 #include "golf/data/failure_reason.h"
 #include "golf/data/file_presence.h"
-#include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
 #include "golf/round_line/round_line.h"
 #include "golf/state/round_filter.h"
@@ -56,10 +56,13 @@ ULONG report_owner(report_kind kind) {
 void report_round(void* record, void* context) {
   const roundstype* round = (const roundstype*)record;
   report_walk* walk = (report_walk*)context;
-  const coursetype* course = report_find_course(round->coursename, sizeof round->coursename);
+  // A round's course is the last record of its name, an empty name found as any other: the record
+  // a read of the whole file that keeps every match would leave.
+  ULONG entry = course_index_find(round->coursename, sizeof round->coursename);
+  const coursetype* course = entry == COURSE_NOT_FOUND ? NULL : course_index_last(entry);
   if (course != NULL) {
     walk->course = course;
-    walk->par_line = report_course_par_line(course);
+    walk->par_line = par_line_of(entry, course);
   }
   BOOL printed;
   if (walk->kind == REPORT_ALL) {
@@ -101,7 +104,11 @@ BOOL write_report_held(report_kind kind, PCSZ line, APIRET* prc) {
   TvxDlgWaitPointer();
   *prc = open_print_file();
   if (*prc == NO_ERROR) {
-    report_load_course_table();
+    // A course file that fails part-way gives the courses before the failure, as reading it for
+    // each round would; the working course record is left cleared, as by such a read.
+    course_index_load();
+    std::memset(&courseinfo, 0, sizeof courseinfo);
+    start_par_lines(course_index_entries());
     if (data_file_has_records(ROUNDS_FILE))
       scan_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, report_round, &walk);
     std::memset(&roundinfo, 0, sizeof roundinfo);

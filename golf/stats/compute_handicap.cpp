@@ -14,7 +14,7 @@
 #include "golf/data/datafiles.h"
 #include "golf/state/round_filter.h"
 #include "golf/state/state.h"
-#include "golf/stats/course_table.h"
+#include "golf/stats/course_view.h"
 #include "golf/stats/hole_tally.h"
 #include "golf/stats/statistics.h"
 
@@ -85,7 +85,7 @@ void release_all_held(VOID) {
 }
 
 // The per-hole figures of one round.
-void count_holes(const roundstype* r, const course_entry* course, const hole_tally* t) {
+void count_holes(const roundstype* r, const course_pars* course, const hole_tally* t) {
   hold_hole_values(&avg_putts_total, &held[0], t->putts, t->putts_size, r, course, HOLES_PUTTS);
   puttscount += t->putt_holes;
   for (int type = 0; type < 3; type++) {
@@ -145,8 +145,8 @@ round_filter golfers_rounds, chosen_course_rounds;
 void process_round(const roundstype* r, const course_entry* course) {
   round_count++;
   hole_tally t;
-  tally_holes(r, course, &t);
-  count_holes(r, course, &t);
+  tally_holes(r, &course->pars, &t);
+  count_holes(r, &course->pars, &t);
   SHORT roundtotal = (SHORT)t.strokes;
   SHORT current_rating = add16(course->par_total, -t.unplayed_par);
   if (t.nine_holer) {
@@ -168,26 +168,22 @@ void process_round(const roundstype* r, const course_entry* course) {
   arraycount = (SHORT)((arraycount + 1) % RING_SIZE);
 }
 
-// What the reading thread notes of a round: NULL for a round of another golfer (it counts
-// nowhere); else the round's course when the course table holds it, NULL when no course has its
-// name, or kAskTheFile when only COURSE.DAT can tell. The courses of a block's rounds are looked up
-// a group at a time.
-const course_entry kAskTheFile = {};
-
+// What the noted scan notes of a round: its course, or NULL for a round of another golfer or
+// one whose course is not in COURSE.DAT (it counts nowhere). The courses of a block's rounds are
+// looked up a group at a time.
 void note_rounds(const void* records, ULONG count, ULONG size, void** notes, void*) {
-  const ULONG kGroup = 64;
+  const ULONG kGroup = 64;  // look-ups at once
   const CHAR* names[kGroup];
   ULONG at[kGroup];  // the record of each name
   const course_entry* courses[kGroup];
-  BOOL ask_file[kGroup];
   ULONG n = 0;
   for (ULONG i = 0; i < count; i++) {
     const roundstype* r = (const roundstype*)((const CHAR*)records + i * size);
     notes[i] = nullptr;
     if (round_passes(&golfers_rounds, r)) names[n] = r->coursename, at[n++] = i;
     if (n == kGroup || (i + 1 == count && n != 0)) {
-      stats_find_courses_in_table(names, n, sizeof r->coursename, courses, ask_file);
-      for (ULONG j = 0; j < n; j++) notes[at[j]] = (void*)(ask_file[j] ? &kAskTheFile : courses[j]);
+      stats_find_courses(names, n, sizeof r->coursename, courses);
+      for (ULONG j = 0; j < n; j++) notes[at[j]] = (void*)courses[j];
       n = 0;
     }
   }
@@ -195,10 +191,7 @@ void note_rounds(const void* records, ULONG count, ULONG size, void** notes, voi
 
 // Read-all step over ROUNDS.DA2, with the round's note.
 void take_round(void* record, void* note, void*) {
-  const roundstype* r = (const roundstype*)record;
-  const course_entry* course = (const course_entry*)note;
-  if (course == &kAskTheFile) course = stats_find_course(r->coursename, sizeof r->coursename);
-  if (course != nullptr) process_round(r, course);
+  if (note != nullptr) process_round((const roundstype*)record, (const course_entry*)note);
 }
 
 // count × 100 / shot_count: the product is exact, only the quotient is stored.
@@ -252,9 +245,9 @@ VOID compute_handicap(VOID) {
   make_round_filter(&golfers_rounds, ROUNDS_OF_GOLFER);
   make_round_filter(&chosen_course_rounds, ROUNDS_AT_COURSE);
   history_of_all = !course_is_chosen();
-  stats_load_course_table();
+  stats_load_courses();
   start_holding();
-  APIRET rc = scan_all_records_ahead(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_rounds, take_round,
+  APIRET rc = scan_all_records_noted(ROUNDS_FILE, &round_buffer, sizeof round_buffer, note_rounds, take_round,
                                      nullptr);
   release_all_held();
   // A round file that cannot be read to its end is taken as holding no rounds: figures from

@@ -1,10 +1,15 @@
-// The hole tally of one round (see hole_tally.h).
+// The hole tally of one round (see hole_tally.h): a speed trick. Most holes are a one-digit score
+// on a hole of par 3, 4 or 5 and a one-digit putt count; the vector path counts those sixteen
+// holes at a time, and only the others one by one. The portable path counts every hole one by one
+// and gives the same tally (the model comparison of the statistics runs both); vector_paths.h
+// chooses between them.
 #include "golf/stats/hole_tally.h"
 
 #include <cstddef>
 #include <cstring>
 
 #include "golf/data/number_text.h"
+#include "golf/data/vector_paths.h"
 
 namespace {
 
@@ -14,7 +19,7 @@ inline LONG hole_number(const CHAR* field) { return number_from_field(field, HOL
 inline LONG size_of(LONG v) { return v < 0 ? -v : v; }
 
 // The value hole `hole` gives a sum of `which`, or FALSE when it gives none.
-BOOL hole_value(const roundstype* r, const course_entry* c, int which, int hole, LONG* value) {
+BOOL hole_value(const roundstype* r, const course_pars* c, int which, int hole, LONG* value) {
   if (which == HOLES_PUTTS) {
     *value = hole_number(round_putts(r, hole));
     return *value != 0;
@@ -155,7 +160,7 @@ __attribute__((always_inline)) inline ULONG add_one_digit_scores(__m128i text, _
 
 // The one-digit scores on holes of par 3, 4 or 5, sixteen holes at a time: sets the score figures
 // of the tally to theirs. Returns the holes left for tally_other_hole.
-hole_bits tally_one_digit_scores(const CHAR* round, const UCHAR* pars, hole_tally* n) {
+hole_bits vector_one_digit_scores(const CHAR* round, const UCHAR* pars, hole_tally* n) {
   score_sums sums;
   sums.played = sums.strokes = _mm_setzero_si128();
   for (int i = 0; i < 3; i++) sums.of_par[i] = sums.on_par[i] = sums.played;
@@ -191,7 +196,7 @@ __attribute__((always_inline)) inline ULONG add_one_digit_putts(__m128i text, __
 
 // The one-digit putt counts: sets the putt figures of the tally to theirs. Returns the holes of the
 // other putt fields that are not empty.
-hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
+hole_bits vector_one_digit_putts(const CHAR* round, hole_tally* n) {
   __m128i holes = _mm_setzero_si128(), putts = holes;
   const CHAR* at = round + kPutts;
   ULONG others = add_one_digit_putts(fold48(at), fold48(at + 1), _mm_set1_epi8(-1), &holes, &putts);
@@ -207,29 +212,49 @@ hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
 
 }  // namespace
 
-#else
+#endif
 
 namespace {
 
-// Without the vector unit every hole is counted on its own, from a tally cleared whole.
+// The portable path: every hole is counted on its own, from a tally cleared whole.
 const hole_bits kAllHoles = (1u << HOLE_COUNT) - 1;
-hole_bits tally_one_digit_scores(const CHAR*, const UCHAR*, hole_tally* n) {
+
+hole_bits tally_one_digit_scores(const CHAR* round, const UCHAR* pars, hole_tally* n) {
+#if defined(__SSE2__)
+  if (use_vector_paths) return vector_one_digit_scores(round, pars, n);
+#endif
+  (void)round, (void)pars;
   std::memset(n, 0, sizeof *n);
   return kAllHoles;
 }
-hole_bits tally_one_digit_putts(const CHAR*, hole_tally*) { return kAllHoles; }
+
+hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
+#if defined(__SSE2__)
+  if (use_vector_paths) return vector_one_digit_putts(round, n);
+#endif
+  (void)round, (void)n;
+  return kAllHoles;
+}
 
 }  // namespace
 
-#endif
+VOID read_course_pars(const coursetype* c, course_pars* p) {
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    p->par[hole] = (SHORT)number_from_field(course_par(c, hole), PAR_FIELD_SIZE);
+  std::memset(p->lanes, 0, sizeof p->lanes);
+  for (int lane = 0; lane < PAR_LANES_SIZE; lane++) {
+    int hole = par_lane_hole(lane);
+    if (hole >= 0 && p->par[hole] >= 3 && p->par[hole] <= 5) p->lanes[lane] = (UCHAR)p->par[hole];
+  }
+}
 
-VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t) {
+VOID tally_holes(const roundstype* r, const course_pars* c, hole_tally* t) {
   // Most holes are a one-digit score on a hole of par 3, 4 or 5 and a one-digit putt count: they
   // are counted together, sixteen holes at a time, and set their figures of the tally; the others
   // are then counted one by one. Counted straight into *t: a copy of a tally just written field by
   // field would wait for the stores; and set, not cleared first, which costs as much again.
   const CHAR* bytes = (const CHAR*)r;
-  hole_bits other_scores = tally_one_digit_scores(bytes, c->par_lanes, t);
+  hole_bits other_scores = tally_one_digit_scores(bytes, c->lanes, t);
   t->unplayed_par = 0;
   t->nine_holer = FALSE;
   for_each_hole(other_scores, [&](int hole) {
@@ -239,7 +264,7 @@ VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t) {
                 [&](int hole) { tally_other_putts(t, round_putts(r, hole)); });
 }
 
-VOID add_hole_values_one_by_one(float* figure, const roundstype* r, const course_entry* c, int which) {
+VOID add_hole_values_one_by_one(float* figure, const roundstype* r, const course_pars* c, int which) {
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     LONG value;
     if (hole_value(r, c, which, hole, &value)) *figure = *figure + value;

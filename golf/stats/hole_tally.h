@@ -6,7 +6,33 @@
 
 #include "os2.h"
 #include "golf/data/records.h"
-#include "golf/stats/course_table.h"
+
+// The vector path of the tally (hole_tally.cpp) reads a round's 18 score fields (3 bytes apart) as
+// two 16-byte vectors: the first folds the first 48 bytes into one, taking lanes 0, 3, ..., 15 from
+// bytes 0 to 15 (holes 1 to 6), lanes 2, 5, ..., 14 from bytes 16 to 31 (holes 7 to 11) and lanes
+// 1, 4, ..., 13 from bytes 32 to 47 (holes 12 to 16); the second is bytes 48 to 63 as they stand,
+// holes 17 and 18 at lanes 0 and 3. par_lane_hole gives the hole (counted from 0) at each of the
+// 32 lanes, or -1.
+#define PAR_LANES_SIZE 32
+constexpr int par_lane_hole(int lane) {
+  return lane < 16        ? (lane % 3 == 0   ? lane / 3
+                             : lane % 3 == 2 ? 6 + lane / 3
+                                             : 11 + lane / 3)
+         : lane == 16     ? 16
+         : lane == 16 + 3 ? 17
+                          : -1;
+}
+
+// A course's pars as the tally reads them.
+typedef struct _course_pars {
+  SHORT par[HOLE_COUNT];  // hole by hole
+  // The pars of 3, 4 and 5 in the lanes par_lane_hole gives, zero at every other lane and for any
+  // other par: the vector path compares a round's scores with them sixteen holes at a time.
+  UCHAR lanes[PAR_LANES_SIZE];
+} course_pars;
+
+// Reads the pars of course c into *p.
+VOID read_course_pars(const coursetype* c, course_pars* p);
 
 // Which holes a float sum takes its values from.
 #define HOLES_PUTTS  (-1)  // the putt count of every hole with one
@@ -23,19 +49,19 @@ typedef struct _hole_tally {
 } hole_tally;
 
 // Counts the holes of round r on course c into *t (cleared first).
-VOID tally_holes(const roundstype* r, const course_entry* c, hole_tally* t);
+VOID tally_holes(const roundstype* r, const course_pars* c, hole_tally* t);
 
 // Whole numbers up to 2^24 in size are exact in a float; past it, not all are.
 #define FLOAT_WHOLE 16777216.0
 
 // Adds to *figure the values of the holes `which` selects, one by one from the round.
-VOID add_hole_values_one_by_one(float* figure, const roundstype* r, const course_entry* c, int which);
+VOID add_hole_values_one_by_one(float* figure, const roundstype* r, const course_pars* c, int which);
 
 // Adds to *figure the values of the holes `which` selects: `sum` of them, whose sizes add up to
 // `size`, at once when that is exact, else hole by hole from the round. A float that only ever had
 // whole numbers added is a whole number; while its size and the sizes of the values stay within
 // 2^24, every partial sum is exact, so one addition is the same.
-inline VOID add_hole_values(float* figure, LONG sum, LONG size, const roundstype* r, const course_entry* c,
+inline VOID add_hole_values(float* figure, LONG sum, LONG size, const roundstype* r, const course_pars* c,
                             int which) {
   if ((*figure < 0 ? -(double)*figure : (double)*figure) + size <= FLOAT_WHOLE)
     *figure = (float)((double)*figure + sum);
@@ -69,7 +95,7 @@ inline VOID release_held(float* figure, held_sum* held) {
 // As add_hole_values, held back while that is exact. Holding needs the figure's size plus every
 // held size within 2^24: then each round's own addition would have been exact too.
 inline VOID hold_hole_values(float* figure, held_sum* held, LONG sum, LONG size, const roundstype* r,
-                             const course_entry* c, int which) {
+                             const course_pars* c, int which) {
   if (size <= held->room) {
     held->sum += sum;
     held->room -= size;

@@ -1,5 +1,6 @@
 // Course name keys: the key of a name field is its text up to the first zero byte or the field's
-// end, the bytes after it zero; names longer than a round's course field have none.
+// end, the bytes after it zero; names longer than a round's course field have none. Each test runs
+// on the vector path and on the portable path (vector_paths.h).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,8 +8,16 @@
 #include <string>
 
 #include "golf/data/name_key.h"
+#include "golf/data/vector_paths.h"
 
 namespace {
+
+// The parameter: whether the vector path runs (else the portable one).
+class NameKeyTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override { use_vector_paths = GetParam(); }
+  void TearDown() override { use_vector_paths = TRUE; }
+};
 
 const ULONG kLongestKeyed = 30;  // a round's course field
 
@@ -26,7 +35,7 @@ BOOL model_key(const CHAR* field, ULONG size, name_key* key) {
 // Fields of 40 bytes, as in COURSE.DAT (a round's 30-byte field lies in a record as long), made of
 // letters, blanks, digits, high bytes and zero bytes at random places, read with field sizes
 // around the key's 32 bytes.
-TEST(NameKeyTest, AgreesWithTheTextOverRandomFields) {
+TEST_P(NameKeyTest, AgreesWithTheTextOverRandomFields) {
   std::mt19937 random(20261216);
   const CHAR alphabet[] = {'a', 'Z', ' ', '7', (CHAR)0xFF, (CHAR)0x80, 0};
   const ULONG sizes[] = {0, 1, 7, 8, 9, 16, 29, 30, 31, 32, 35, 40};
@@ -48,7 +57,7 @@ TEST(NameKeyTest, AgreesWithTheTextOverRandomFields) {
 
 // One name gives one key and one hash whatever follows its end; names that differ in one byte,
 // or only in length, give different keys.
-TEST(NameKeyTest, OneNameOneKey) {
+TEST_P(NameKeyTest, OneNameOneKey) {
   CHAR a[40] = "Course 12", b[40] = "Course 12\0garbage after the end";
   name_key ka, kb;
   ASSERT_TRUE(name_key_of(a, 30, &ka));
@@ -64,5 +73,10 @@ TEST(NameKeyTest, OneNameOneKey) {
     EXPECT_FALSE(name_keys_equal(&ka, &kc)) << other;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, NameKeyTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Vector" : "Portable");
+                         });
 
 }  // namespace

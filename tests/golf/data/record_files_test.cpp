@@ -22,7 +22,7 @@ void collect_step(void* record, void* context) {
   c->records.push_back(std::string((const char*)record, c->size));
 }
 
-// The note of the read-ahead loop: a sum of the record's bytes, which the step checks against the
+// The note of the noted scan: a sum of the record's bytes, which the step checks against the
 // record it gets with it.
 void* note_of(const void* record, void* context) {
   uintptr_t sum = 0;
@@ -38,14 +38,14 @@ void collect_noted_step(void* record, void* note, void* context) {
 }
 
 // The records the read-all loop presents; the loop that presents them in place, and the one that
-// reads ahead on a second thread, present the same.
+// notes them a group at a time, present the same.
 std::vector<std::string> read_all(const char* file, void* buffer, ULONG size) {
-  collected c{{}, size}, scanned{{}, size}, ahead{{}, size};
+  collected c{{}, size}, scanned{{}, size}, noted{{}, size};
   EXPECT_EQ(read_all_records(file, buffer, size, collect_step, &c), NO_ERROR);
   EXPECT_EQ(scan_all_records(file, buffer, size, collect_step, &scanned), NO_ERROR);
   EXPECT_EQ(scanned.records, c.records) << "presented in place";
-  EXPECT_EQ(scan_all_records_ahead(file, buffer, size, notes_of, collect_noted_step, &ahead), NO_ERROR);
-  EXPECT_EQ(ahead.records, c.records) << "read ahead";
+  EXPECT_EQ(scan_all_records_noted(file, buffer, size, notes_of, collect_noted_step, &noted), NO_ERROR);
+  EXPECT_EQ(noted.records, c.records) << "noted";
   return c.records;
 }
 
@@ -168,9 +168,9 @@ TEST_F(ReadAllRecords, AFileOfWholeRecordsEndsWithoutAnExtraRecord) {
 }
 
 TEST_F(ReadAllRecords, FilesLongerThanOneReadBlockArePresentedWhole) {
-  // Records are read in blocks of about 64 KiB (128 KiB, in a ring of four, when read ahead):
-  // records that straddle a block, a file that ends at a block's end, and a short last record
-  // after several blocks and turns of the ring, come out as they stand in the file.
+  // Records are read in blocks of about 64 KiB, and noted in groups of 64: records that straddle
+  // a block, a file that ends at a block's end, and a short last record after several blocks come
+  // out as they stand in the file, each with its own note.
   struct Case {
     int rounds;
     ULONG extra;  // bytes of a damaged last record
@@ -187,8 +187,8 @@ TEST_F(ReadAllRecords, FilesLongerThanOneReadBlockArePresentedWhole) {
   }
 }
 
-// A step of the read-ahead loop that reads another file ahead itself (as a course look-up may):
-// both loops present every record of their file, in order, with its own note.
+// A step of the noted scan that scans another file itself: both loops present every record of
+// their file, in order, with its own note.
 struct nested_read {
   collected outer, inner;
   roundstype inner_buffer;
@@ -197,7 +197,7 @@ void read_golfers_too(void* record, void* note, void* context) {
   nested_read* n = (nested_read*)context;
   collect_noted_step(record, note, &n->outer);
   collected inner{{}, sizeof(golfertype)};
-  EXPECT_EQ(scan_all_records_ahead("GOLFER.DAT", &n->inner_buffer, sizeof(golfertype), notes_of,
+  EXPECT_EQ(scan_all_records_noted("GOLFER.DAT", &n->inner_buffer, sizeof(golfertype), notes_of,
                                    collect_noted_step, &inner),
             NO_ERROR);
   n->inner = inner;
@@ -206,12 +206,12 @@ void notes_of_outer(const void* records, ULONG count, ULONG size, void** notes, 
   notes_of(records, count, size, notes, &((nested_read*)context)->outer);
 }
 
-TEST_F(ReadAllRecords, AStepMayReadAnotherFileAheadItself) {
+TEST_F(ReadAllRecords, AStepMayScanAnotherFileItself) {
   put_file("ROUNDS.DA2", rounds_file(1500));
   put_file("GOLFER.DAT", golfer_record("Al One") + golfer_record("Bo Two"));
   static nested_read n;
   n.outer = {{}, sizeof(roundstype)};
-  ASSERT_EQ(scan_all_records_ahead("ROUNDS.DA2", &roundinfo, sizeof roundinfo, notes_of_outer,
+  ASSERT_EQ(scan_all_records_noted("ROUNDS.DA2", &roundinfo, sizeof roundinfo, notes_of_outer,
                                    read_golfers_too, &n),
             NO_ERROR);
   EXPECT_EQ(n.outer.records, read_all("ROUNDS.DA2", &roundinfo, sizeof roundinfo));

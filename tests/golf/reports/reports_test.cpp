@@ -1,5 +1,5 @@
 // The printed reports: PRINT.DAT byte for byte (blocks, page breaks, columns) for each report and
-// its filter, the course look-ups (last match, the previous match kept, a table that overflows),
+// its filter, the course look-ups (last match, the previous match kept, thousands of courses),
 // the print step through the real command processor and a stand-in spooler, and prints that fail.
 #include <QTimer>
 
@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <vector>
 
-#include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
 #include "golf/reports/reports.h"
 #include "golf/round_line/round_line.h"
@@ -288,14 +287,24 @@ TEST_F(ReportTest, CourseLookUpComparesWholeNamesWhateverFollowsThem) {
                                         card("Ann Lee", "Course 123", "95/06/04", s, one));
 }
 
-TEST_F(ReportTest, MoreCoursesThanTheTableHoldsGiveTheSameReport) {
+TEST_F(ReportTest, ARoundThatNamesNoCourseTakesTheCourseOfNoName) {
+  // Names are compared as whole texts: an empty one equals an empty one.
+  const Course noName = {"", "66", "5000", "333333333333333333"};
+  const char* s = "444444444444444444";
+  put_file("COURSE.DAT", course_file({kOak, noName}));
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "", "95/06/01", s));
+  EXPECT_EQ(written(REPORT_GOLFER), card("Ann Lee", "", "95/06/01", s, noName));
+}
+
+TEST_F(ReportTest, ThousandsOfCoursesGiveTheSameReport) {
   std::vector<Course> courses;
   std::vector<std::string> names;
-  for (int i = 0; i < COURSE_TABLE_CAPACITY + 10; i++) names.push_back("Course " + std::to_string(i));
+  const int kCourses = 5000;  // far more than the index's first allocation holds
+  for (int i = 0; i < kCourses; i++) names.push_back("Course " + std::to_string(i));
   for (const std::string& n : names) courses.push_back({n.c_str(), "70", "6000", "333333333333333333"});
   const Course lastOfFirst = {names[0].c_str(), "75", "7000", "555555555555555555"};
   courses.push_back(lastOfFirst);
-  const Course& beyond = courses[COURSE_TABLE_CAPACITY + 5];
+  const Course& beyond = courses[kCourses - 5];
   put_file("COURSE.DAT", course_file(courses));
   const char* s = "444444444444444444";
   put_file("ROUNDS.DA2", round_of("Ann Lee", names[0].c_str(), "95/06/01", s) +

@@ -229,6 +229,9 @@ TEST_F(ComputeTest, FilesThatGiveNoRoundToComputeFrom) {
        round_record("Ann Leex", "Lakeside", "04/03/05", kAllFives, kTwoPutts), "COURSE.DAT", course},
       {"a round that names no course, and an empty course file", "ROUNDS.DA2",
        round_record("Ann Lee", "", "04/03/05", kAllFives, kTwoPutts), "COURSE.DAT", ""},
+      {"a round that names no course, and a course of no name", "ROUNDS.DA2",
+       round_record("Ann Lee", "", "04/03/05", kAllFives, kTwoPutts), "COURSE.DAT",
+       course_record("", "70", "113", "6500", kPar72)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,7 +1,8 @@
 // The computation against the model of statistics_model.h, figure by figure and text by text, on
 // many generated data sets: courses that share a name, rounds on deleted courses, other golfers,
 // scores, putts, pars and ratings of every odd form the files may hold, records cut short; then a
-// course file larger than the course table, and 100,000 rounds of one golfer.
+// course file of thousands of names, and 100,000 rounds of one golfer. Each runs on the vector
+// paths of the speed tricks and on their portable paths (vector_paths.h).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "golf/data/vector_paths.h"
 #include "golf/state/state.h"
 #include "golf/resources/shell_ids.h"
 #include "golf/resources/stats_resources.h"
@@ -20,8 +22,18 @@
 
 namespace {
 
-class ModelCompareTest : public StatsTest {
+// The parameter: whether the vector paths run (else the portable ones).
+class ModelCompareTest : public StatsTest, public ::testing::WithParamInterface<bool> {
  protected:
+  void SetUp() override {
+    StatsTest::SetUp();
+    use_vector_paths = GetParam();
+  }
+  void TearDown() override {
+    use_vector_paths = TRUE;
+    StatsTest::TearDown();
+  }
+
   // Writes the files, runs the statistics and compares every figure with the model's.
   void expect_model(const std::string& rounds, const std::string& courses, const char* golfer,
                     const char* course) {
@@ -103,7 +115,7 @@ std::string random_round(std::mt19937& rng) {
   return r;
 }
 
-TEST_F(ModelCompareTest, AgreesOnGeneratedDataSets) {
+TEST_P(ModelCompareTest, AgreesOnGeneratedDataSets) {
   std::mt19937 rng(20261215);
   for (int set = 0; set < 300; set++) {
     SCOPED_TRACE("data set " + std::to_string(set));
@@ -121,9 +133,9 @@ TEST_F(ModelCompareTest, AgreesOnGeneratedDataSets) {
   }
 }
 
-TEST_F(ModelCompareTest, AgreesWhenTheCourseFileOutgrowsTheTable) {
-  // More names than the table holds: the names beyond it are looked for in the file, and the
-  // first record of a name still wins.
+TEST_P(ModelCompareTest, AgreesOnThousandsOfCourses) {
+  // More names than the course index's first allocation holds: the first record of a name still
+  // wins.
   std::string courses, rounds;
   const int kCourses = 4200;
   for (int i = 0; i < kCourses; i++) {
@@ -137,7 +149,7 @@ TEST_F(ModelCompareTest, AgreesWhenTheCourseFileOutgrowsTheTable) {
   expect_model(rounds, courses, "Ann Lee", "Course 4150");
 }
 
-TEST_F(ModelCompareTest, AgreesOnOneHundredThousandRounds) {
+TEST_P(ModelCompareTest, AgreesOnOneHundredThousandRounds) {
   // Counts far past 16 bits stay whole; nothing overruns, hangs or divides by zero.
   std::mt19937 rng(7);
   std::string courses, rounds;
@@ -147,6 +159,11 @@ TEST_F(ModelCompareTest, AgreesOnOneHundredThousandRounds) {
   for (int i = 0; i < 100000; i++) rounds += cards[i % cards.size()];
   expect_model(rounds, courses, "Ann Lee", "Lakeside");
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, ModelCompareTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "Vector" : "Portable");
+                         });
 
 }  // namespace
 

@@ -1,0 +1,53 @@
+// The courses as the statistics see them (see course_view.h).
+#include "golf/stats/course_view.h"
+
+#include <cstdlib>
+
+#include "golf/data/course_index.h"
+#include "golf/data/number_text.h"
+
+namespace {
+
+course_entry* courses;  // by course index entry
+ULONG course_room;
+BOOL none;  // the view holds no courses
+
+// The entries of the index's names, from the first record of each; FALSE when memory is lacking.
+BOOL fill_courses(VOID) {
+  ULONG count = course_index_entries();
+  if (count > course_room) {
+    course_entry* grown = (course_entry*)std::realloc(courses, (size_t)count * sizeof *courses);
+    if (grown == nullptr) return FALSE;
+    courses = grown;
+    course_room = count;
+  }
+  for (ULONG e = 0; e < count; e++) {
+    const coursetype* c = course_index_first(e);
+    course_entry* entry = &courses[e];
+    entry->rating = (SHORT)number_from_field(c->courserating, sizeof c->courserating);
+    read_course_pars(c, &entry->pars);
+    entry->par_total = 0;
+    for (int hole = 0; hole < HOLE_COUNT; hole++)
+      entry->par_total = (SHORT)(entry->par_total + entry->pars.par[hole]);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+VOID stats_load_courses(VOID) {
+  // A file that fails part-way is taken as holding no courses, as one that cannot be opened.
+  none = course_index_load() != NO_ERROR || !fill_courses();
+}
+
+VOID stats_find_courses(const CHAR* const names[], ULONG count, ULONG size, const course_entry* found[]) {
+  const ULONG kGroup = 64;
+  ULONG entries[kGroup];
+  for (ULONG first = 0; first < count; first += kGroup) {
+    ULONG n = count - first < kGroup ? count - first : kGroup;
+    course_index_find_group(names + first, n, size, entries);
+    for (ULONG i = 0; i < n; i++)
+      found[first + i] =
+          none || entries[i] == COURSE_NOT_FOUND || names[first + i][0] == 0 ? nullptr : &courses[entries[i]];
+  }
+}
