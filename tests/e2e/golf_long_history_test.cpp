@@ -39,11 +39,13 @@ TEST_F(GolfLongHistory, HandicapAverageAndRoundCountOfTensOfThousandsOfRounds) {
 
   // Nothing chosen: the list holds every round, and its count says so.
   keys(x, {"alt+r", "l"});
-  ASSERT_TRUE(wait_until([&] { return find_window(x, "Rounds List", nullptr); })) << "Rounds List did not open";
+  ASSERT_TRUE(wait_until([&] { return find_window(x, "Rounds List", nullptr); }))
+      << "Rounds List did not open";
   EXPECT_TRUE(wait_until([&] { return bus.field_text("Rounds List", "Round Count =") == "40000"; }, 60))
       << "shown: " << bus.field_text("Rounds List", "Round Count =");
   keys(x, {"Escape"});
-  ASSERT_TRUE(wait_until([&] { return !find_window(x, "Rounds List", nullptr); })) << "Rounds List did not close";
+  ASSERT_TRUE(wait_until([&] { return !find_window(x, "Rounds List", nullptr); }))
+      << "Rounds List did not close";
 
   // Ann Lee, the first line of the sorted list, then ~Handicap / ~Average.
   keys(x, {"alt+g", "c"});
@@ -57,14 +59,10 @@ TEST_F(GolfLongHistory, HandicapAverageAndRoundCountOfTensOfThousandsOfRounds) {
   const struct {
     const char *label, *shown;
   } rows[] = {
-      {"Rounds Played = ", "1900"},
-      {"18 Hole Rounds =", "1900"},
-      {"Average Score =", "90.0"},
-      {"All Rounds Handicap = ", "18.0"},
-      {"Average Strokes Per Hole =", "5.0"},
-      {"Average Strokes Par 4's =", "5.0"},
-      {"All Rounds Bogey % =", "100.0"},
-      {"USGA (QRA) Handicap = ", "20"},
+      {"Rounds Played = ", "1900"},          {"18 Hole Rounds =", "1900"},
+      {"Average Score =", "90.0"},           {"All Rounds Handicap = ", "18.0"},
+      {"Average Strokes Per Hole =", "5.0"}, {"Average Strokes Par 4's =", "5.0"},
+      {"All Rounds Bogey % =", "100.0"},     {"USGA (QRA) Handicap = ", "20"},
   };
   std::vector<std::pair<std::string, std::string>> shown;
   ASSERT_TRUE(wait_until(
