@@ -155,7 +155,9 @@ TEST_F(AddFaults, AKillAtAnyCallKeepsEveryReportedRecordOnce) {
     std::vector<int> found = records_found(adds);
     for (size_t i = 0; i < adds.size(); i++) {
       EXPECT_LE(found[i], 1) << "kill at call " << n << ": add " << i << " found " << found[i] << " times";
-      if (reported[i]) EXPECT_EQ(found[i], 1) << "kill at call " << n << ": reported add " << i << " lost";
+      if (reported[i]) {
+        EXPECT_EQ(found[i], 1) << "kill at call " << n << ": reported add " << i << " lost";
+      }
     }
     // The session goes on after the kill: a next add lands whole after what is there.
     std::string next = golfer_record("After Kill");
