@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Makes an installation disk of Tevora in a folder: the installer `vantrel` with its script
-# install.inf, and DISK1/ with the score keeper, the command processor, the help library, the
+# install.inf, and DISK1/ with the score keeper, the command processor, the data command tevora
+# and its manual, the help library, the
 # sounds, the sample data and the background pictures (the black-and-white one packed as .BM$ by
 # vantrel-pack; the colour ones are larger than the packed form allows and are copied as they are).
-# Usage: scripts/make-disk.sh BUILD DISK   (BUILD holds bin/golf, bin/cmd, bin/vantrel, bin/vantrel-pack)
+# Usage: scripts/make-disk.sh BUILD DISK   (BUILD holds bin/golf, bin/cmd, bin/tevora, bin/vantrel,
+# bin/vantrel-pack)
 # Files of the disk are replaced; nothing else in DISK is touched.
 set -euo pipefail
 
@@ -11,14 +13,15 @@ build=${1:?usage: make-disk.sh BUILD DISK}
 disk=${2:?usage: make-disk.sh BUILD DISK}
 src=$(cd "$(dirname "$0")/.." && pwd)
 bin=$build/bin
-for f in golf cmd vantrel vantrel-pack GOLF.HLP; do
+for f in golf cmd tevora vantrel vantrel-pack GOLF.HLP; do
   [ -e "$bin/$f" ] || { echo "make-disk: $bin/$f is missing; build first" >&2; exit 1; }
 done
 
 mkdir -p "$disk/DISK1"
 files=$disk/DISK1
 install -m 0755 "$bin/vantrel" "$disk/vantrel"
-install -m 0755 "$bin/golf" "$bin/cmd" "$files/"
+install -m 0755 "$bin/golf" "$bin/cmd" "$bin/tevora" "$files/"
+install -m 0644 "$src/packaging/man/tevora.1" "$files/tevora.1"
 install -m 0644 "$bin/GOLF.HLP" "$src/golf/resources/sounds/golf.wav" "$src/golf/resources/sounds/golf2.wav" "$files/"
 install -m 0644 "$src/golf/resources/icons/99-48.png" "$files/TEVORA.PNG"
 
@@ -34,7 +37,7 @@ install -m 0644 "$pictures/9051.bmp" "$pictures/9052.bmp" "$pictures/9053.bmp" "
 
 # Sizes in KB of the three parts, for the main dialog's disk-space line.
 kb() { du -k -c "$@" | tail -1 | cut -f1; }
-base_kb=$(kb "$files/golf" "$files/cmd" "$files/GOLF.HLP" "$files"/golf*.wav "$files/TEVORA.PNG")
+base_kb=$(kb "$files/golf" "$files/cmd" "$files/tevora" "$files/tevora.1" "$files/GOLF.HLP" "$files"/golf*.wav "$files/TEVORA.PNG")
 sample_kb=$(kb "$files/GOLFER.DAT" "$files/COURSE.DAT" "$files/ROUNDS.DA2")
 pictures_kb=$(( $(kb "$files"/905[123].bmp) + $(wc -c < "$pictures/9050.bmp") / 1024 + 1 ))
 
@@ -65,6 +68,8 @@ diskkfmt = "Disk space required: %d KB"
 [app0]
 1:golf, "Tevora"
 1:cmd, "Command processor"
+1:tevora, "Data command"
+1:tevora.1, "Data command manual"
 1:GOLF.HLP, "Help"
 1:golf.wav, "Start sound"
 1:golf2.wav, "End sound"

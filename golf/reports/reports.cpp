@@ -11,7 +11,7 @@
 #include "golf/data/file_presence.h"
 #include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "pmwin_ext.h"

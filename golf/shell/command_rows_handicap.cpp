@@ -7,15 +7,18 @@
 #include "golf/shell/help.h"
 #include "golf/shell/shell.h"
 #include "golf/resources/shell_ids.h"
-#include "golf/stats/handicap_dialogs.h"
+#include "golf/stats/dialogs/handicap_dialogs.h"
 #include "golf/stats/statistics.h"
 
 namespace {
 
 // Runs the statistics, then shows DLG_HANDICAP_ERROR with PrintHandicapErrorDlgProc when no round
-// was processed, else the command's own dialog idDlg with pfnDlgProc.
+// was processed, else the command's own dialog idDlg with pfnDlgProc. The wait pointer shows while
+// the statistics read the files: the computation itself knows no windows.
 VOID show_statistics(ULONG idDlg, PFNWP pfnDlgProc) {
+  TvxDlgWaitPointer();
   run_statistics();
+  TvxDlgArrowPointer();
   if (not_enough_rounds)
     start_dialog(DLG_HANDICAP_ERROR, PrintHandicapErrorDlgProc);
   else

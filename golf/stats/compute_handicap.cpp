@@ -17,7 +17,6 @@
 #include "golf/stats/course_table.h"
 #include "golf/stats/hole_tally.h"
 #include "golf/stats/statistics.h"
-#include "pmwin_ext.h"
 
 namespace {
 
@@ -250,7 +249,6 @@ void finish_block(VOID) {
 
 VOID compute_handicap(VOID) {
   reset_block();
-  TvxDlgWaitPointer();
   make_round_filter(&golfers_rounds, ROUNDS_OF_GOLFER);
   make_round_filter(&chosen_course_rounds, ROUNDS_AT_COURSE);
   history_of_all = !course_is_chosen();
@@ -263,6 +261,5 @@ VOID compute_handicap(VOID) {
   // part of the file would look right and be wrong.
   if (rc != NO_ERROR) reset_block();
   history_in_order();
-  TvxDlgArrowPointer();
   finish_block();
 }

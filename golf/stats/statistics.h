@@ -68,8 +68,8 @@ extern float last95_array[HISTORY_SIZE];
 extern SHORT array95count;
 
 // ---- the routines -------------------------------------------------------------------------------
-// The main pass: everything but the four figures below, the rings and the history. Shows the
-// wait pointer while it reads.
+// The main pass: everything but the four figures below, the rings and the history. It shows
+// nothing: the command that runs it shows the wait pointer (the computation needs no window).
 VOID compute_handicap(VOID);
 // The ring figures, from the rings that compute_handicap filled.
 VOID compute_handicap2(VOID);     // handicaptotal2: rounds_array less rating_array

@@ -56,31 +56,21 @@ bool a11y_tools_present() {
 }
 
 A11yBus::A11yBus() {
-  char tmpl[] = "/tmp/tevora-a11y-XXXXXX";
-  if (!mkdtemp(tmpl)) return;
-  runtime_ = tmpl;
+  if (!runtime_.make("tevora-a11y")) return;
   // The activated bus launcher takes the daemon's environment: its socket goes in our folder.
-  std::string lines = output_of("XDG_RUNTIME_DIR='" + runtime_ +
+  std::string lines = output_of("XDG_RUNTIME_DIR='" + runtime_.path() +
                                 "' dbus-daemon --session --fork --print-address=1 --print-pid=1");
   size_t end = lines.find('\n');
   if (end == std::string::npos) return;
   pid_ = lines.substr(end + 1);
   while (!pid_.empty() && (pid_.back() == '\n' || pid_.back() == ' ')) pid_.pop_back();
-  const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  oldAddress_ = old ? old : "";
   address_ = lines.substr(0, end);
-  setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
-  setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+  runtime_.set_env("DBUS_SESSION_BUS_ADDRESS", address_);
+  runtime_.set_env("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
 A11yBus::~A11yBus() {
   if (!pid_.empty()) kill(std::atoi(pid_.c_str()), SIGTERM);
-  if (oldAddress_.empty())
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  else
-    setenv("DBUS_SESSION_BUS_ADDRESS", oldAddress_.c_str(), 1);
-  unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
-  if (!runtime_.empty()) std::filesystem::remove_all(runtime_);
 }
 
 std::string A11yBus::a11y_address() const {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 // TRUE when dbus-daemon, gdbus and the AT-SPI bus launcher are installed.
 bool a11y_tools_present();
 
@@ -32,7 +34,8 @@ class A11yBus {
   std::vector<std::string> window_names() const;
 
  private:
-  std::string address_, pid_, runtime_, oldAddress_, a11y_;
+  TempFolder runtime_;  // the bus's runtime folder; the environment is put back with it
+  std::string address_, pid_, a11y_;
   std::string call(const std::string& dest, const std::string& path, const std::string& method,
                    const std::string& args = "") const;
   std::string a11y_address() const;

@@ -114,7 +114,7 @@ TEST_F(VantrelInstall, DiskInstallsAWorkingScoreKeeper) {
 
   // The files, byte for byte, with the disk's last-write times (to the two seconds kept).
   std::string target = c + "/TEVORA";
-  for (const char* name : {"golf", "cmd", "GOLF.HLP", "golf.wav", "golf2.wav", "GOLFER.DAT", "COURSE.DAT",
+  for (const char* name : {"golf", "cmd", "tevora", "tevora.1", "GOLF.HLP", "golf.wav", "golf2.wav", "GOLFER.DAT", "COURSE.DAT",
                            "ROUNDS.DA2", "PICTURES/9051.bmp"}) {
     std::string from = disk + "/DISK1/" + fs::path(name).filename().string(), to = target + "/" + name;
     ASSERT_TRUE(fs::exists(to)) << name;
@@ -126,6 +126,8 @@ TEST_F(VantrelInstall, DiskInstallsAWorkingScoreKeeper) {
     EXPECT_GE(a.st_mtime - b.st_mtime, 0) << name;
   }
   EXPECT_TRUE(access((target + "/golf").c_str(), X_OK) == 0);
+  // The data command works on the folder the install leaves: the sample data is clean.
+  EXPECT_EQ(std::system(("'" + target + "/tevora' -C '" + target + "' check >/dev/null").c_str()), 0);
   EXPECT_TRUE(slurp(target + "/PICTURES/9050.BMp") ==
               slurp(std::string(TEVORA_SOURCE_DIR) + "/golf/resources/pictures/9050.bmp"));
 

@@ -16,7 +16,7 @@
 #include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
 #include "golf/reports/reports.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/shell/globals.h"
 #include "support/dialog_driver.h"
 #include "support/print_spooler.h"
@@ -142,6 +142,52 @@ TEST_F(ReportTest, EachReportPrintsTheRoundsOfItsFilter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(written(c.kind, line), c.want);
+  }
+}
+
+// The score line of a round whose hole fields hold odd texts: each hole prints the number its text
+// reads as, the total is the 16-bit unsigned sum, so a card of eighteen "-99" totals 63754.
+TEST_F(ReportTest, ScoreLineOfOddHoleTexts) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> texts;  // holes 1 to 18; the holes not named hold "4"
+    std::vector<int> values;         // what each hole prints
+    unsigned total;
+  } const cases[] = {
+      {"several digits",
+       {"12", "100", "999"},
+       {12, 100, 999, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+       1171},
+      {"signs", {"-3", "+4", "-0", "+"}, {-3, 4, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 57},
+      {"blanks before", {" 5", "  7", " -2"}, {5, 7, -2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 70},
+      {"empty and no digits",
+       {"", "x", " ", "5x"},
+       {0, 0, 0, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+       61},
+      {"all -99", std::vector<const char*>(18, "-99"), std::vector<int>(18, -99), 63754},
+  };
+  put_file("COURSE.DAT", course_file({kOak}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string plain = round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444");
+    roundstype r;
+    std::memcpy(&r, plain.data(), sizeof r);
+    for (size_t hole = 0; hole < c.texts.size(); hole++) {
+      std::memset(round_score(&r, (int)hole), 0, HOLE_FIELD_SIZE);
+      std::memcpy(round_score(&r, (int)hole), c.texts[hole], std::strlen(c.texts[hole]));
+    }
+    put_file("ROUNDS.DA2", std::string((const char*)&r, sizeof r));
+    const std::vector<int>& v = c.values;
+    char want[100];
+    std::snprintf(want, sizeof want,
+                  "\r\nScore : %2d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d = %3u\r\n", v[0], v[1],
+                  v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15],
+                  v[16], v[17], c.total);
+    std::string file = written(REPORT_BOTH);
+    ASSERT_EQ(file.size(), 256u + 79 + 79);
+    std::string score = file.substr(256 + 79);
+    EXPECT_EQ(score.substr(0, score.find('\0')), want);
+    EXPECT_EQ(score.find_first_not_of('\0', std::strlen(want)), std::string::npos) << "zero bytes after it";
   }
 }
 
@@ -280,10 +326,9 @@ TEST_F(ReportTest, FailedPrintIsToldWithItsReasonAndThePrintFileStillGoes) {
     EXPECT_EQ(box_of(printchoosen), c.text);
     EXPECT_FALSE(file_there(PRINT_FILE));
   }
-  setenv("TEVORA_CMD", "/nonexistent/cmd", 1);
+  set_env("TEVORA_CMD", "/nonexistent/cmd");
   EXPECT_EQ(box_of(printrounds),
             "The report could not be printed: the command processor (cmd) was not found beside the program.");
-  unsetenv("TEVORA_CMD");
   EXPECT_FALSE(file_there(PRINT_FILE));
 }
 

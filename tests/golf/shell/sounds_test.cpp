@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "golf/shell/shell.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -43,28 +44,23 @@ TEST(SoundBlock, LongArgumentsStillEndWithTwoZeros) {
 class SoundPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/golf-sounds-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    old_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir_);
+    ASSERT_TRUE(folder_.make("golf-sounds"));
+    dir_ = folder_.path();
+    ASSERT_TRUE(folder_.enter());
     std::ofstream(dir_ + "/cmd") << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > " << dir_
                                  << "/args.txt\n";
     std::filesystem::permissions(dir_ + "/cmd", std::filesystem::perms::owner_all);
-    setenv("TEVORA_CMD", (dir_ + "/cmd").c_str(), 1);
+    folder_.set_env("TEVORA_CMD", dir_ + "/cmd");
   }
-  void TearDown() override {
-    unsetenv("TEVORA_CMD");
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { folder_.remove(); }
   std::string args() {
     std::ifstream in(dir_ + "/args.txt");
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  std::string dir_, old_;
+  std::string dir_;
+  TempFolder folder_;
 };
 
 TEST_F(SoundPlay, PlaySoundStartsTheCommandProcessorWithItsArguments) {
@@ -75,7 +71,7 @@ TEST_F(SoundPlay, PlaySoundStartsTheCommandProcessorWithItsArguments) {
 }
 
 TEST_F(SoundPlay, MissingCommandProcessorIsNotReported) {
-  setenv("TEVORA_CMD", (dir_ + "/no-such-cmd").c_str(), 1);
+  folder_.set_env("TEVORA_CMD", dir_ + "/no-such-cmd");
   play_sound();  // returns; nothing to examine
   EXPECT_EQ(args(), "");
 }

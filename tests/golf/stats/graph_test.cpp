@@ -9,7 +9,7 @@
 
 #include "golf/resources/shell_ids.h"
 #include "golf/state/state.h"
-#include "golf/stats/handicap_dialogs.h"
+#include "golf/stats/dialogs/handicap_dialogs.h"
 #include "golf/stats/statistics.h"
 #include "pmwin/pmwin_qt.h"
 #include "stats_fixture.h"

@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "golf/state/state.h"
+#include "golf/resources/shell_ids.h"
+#include "golf/resources/stats_resources.h"
+#include "golf/stats/dialogs/handicap_dialogs.h"
+#include "golf/stats/figure_rows.h"
 #include "golf/stats/statistics.h"
 #include "statistics_model.h"
 #include "stats_fixture.h"
@@ -142,6 +146,79 @@ TEST_F(ModelCompareTest, AgreesOnOneHundredThousandRounds) {
   for (int i = 0; i < 500; i++) cards.push_back(golfer_record("Ann Lee") + random_round(rng).substr(35));
   for (int i = 0; i < 100000; i++) rounds += cards[i % cards.size()];
   expect_model(rounds, courses, "Ann Lee", "Lakeside");
+}
+
+}  // namespace
+
+namespace {
+
+// The dialog's label and value field of each row of figure_rows, in its order.
+const ULONG kRowIds[FIGURE_ROW_COUNT][2] = {
+    {611, IDE_STATS_AVERAGE},          {616, IDE_STATS_AVERAGE_LAST5},  {608, IDE_STATS_COURSE_HANDICAP},
+    {618, IDE_STATS_COURSE_HCP_LAST5}, {612, IDE_STATS_COURSE_AVERAGE}, {617, IDE_STATS_COURSE_AVG_LAST5},
+    {607, IDE_STATS_HANDICAP_ALL},     {606, IDE_STATS_HANDICAP_LAST5}, {623, IDE_STATS_USGA_QRA},
+    {610, IDE_STATS_EIGHTEEN},         {615, IDE_STATS_BIRDIE_PERCENT}, {614, IDE_STATS_PAR_PERCENT},
+    {613, IDE_STATS_BOGEY_PERCENT},    {624, IDE_STATS_DOUBLE_PERCENT}, {619, IDE_STATS_STROKES_HOLE},
+    {620, IDE_STATS_STROKES_PAR3},     {621, IDE_STATS_STROKES_PAR4},   {622, IDE_STATS_STROKES_PAR5},
+    {626, IDE_STATS_PUTTS_HOLE},       {609, IDE_STATS_ROUNDS},
+};
+
+std::string item_text(HWND dlg, ULONG id) {
+  char text[64] = "";
+  WinQueryDlgItemText(dlg, id, sizeof text, text);
+  return text;
+}
+
+// What the figures dialog shows after a run of the statistics, one "label value" line per row,
+// read back from the real dialog; each row's label is that of figure_rows.
+std::string dialog_lines() {
+  std::string lines;
+  Script s;
+  s.then([&](HWND dlg) {
+     for (int i = 0; i < FIGURE_ROW_COUNT; i++) {
+       std::string label = item_text(dlg, kRowIds[i][0]);
+       EXPECT_EQ(label, figure_rows[i].label);
+       lines += label + (label.back() == ' ' ? "" : " ") + item_text(dlg, kRowIds[i][1]) + "\n";
+     }
+   }).key(Qt::Key_Return);
+  run_dialog(DLG_HANDICAP, ShowHandicapDlgProc, s);
+  return lines;
+}
+
+// The output of the built tevora stats in the current folder.
+std::string tevora_stats(const char* golfer, const char* course) {
+  std::string command = TEVORA_BINARY_DIR "/bin/tevora stats '" + std::string(golfer) + "'";
+  if (std::strcmp(course, NO_COURSE_TEXT) != 0) command += " '" + std::string(course) + "'";
+  std::string out;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    pclose(p);
+  }
+  return out;
+}
+
+TEST_F(ModelCompareTest, TevoraStatsShowsWhatTheDialogShows) {
+  // The data sets of AgreesOnGeneratedDataSets, fewer of them: the command runs as a process.
+  std::mt19937 rng(20261216);
+  for (int set = 0; set < 40; set++) {
+    SCOPED_TRACE("data set " + std::to_string(set));
+    std::string courses, rounds;
+    int courseCount = std::uniform_int_distribution<int>(1, 8)(rng);
+    for (int i = 0; i < courseCount; i++) courses += random_course(rng);
+    int roundCount = std::uniform_int_distribution<int>(1, 60)(rng);
+    for (int i = 0; i < roundCount; i++) rounds += random_round(rng);
+    put_file("ROUNDS.DA2", rounds);
+    put_file("COURSE.DAT", courses);
+    const char* golfer = pick(rng, kGolfers);
+    const char* course = one_in(rng, 2) ? NO_COURSE_TEXT : pick(rng, kCourseNames);
+    choose(golfer, course);
+    run_statistics();
+    std::string shown = not_enough_rounds ? "Not enough rounds to compute\n" : dialog_lines();
+    EXPECT_EQ(tevora_stats(golfer, course), shown);
+    if (HasFailure()) break;
+  }
 }
 
 }  // namespace

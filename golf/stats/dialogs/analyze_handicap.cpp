@@ -7,7 +7,7 @@
 #include "golf/data/datafiles.h"
 #include "golf/resources/stats_resources.h"
 #include "golf/state/state.h"
-#include "golf/stats/handicap_dialogs.h"
+#include "golf/stats/dialogs/handicap_dialogs.h"
 #include "golf/stats/statistics.h"
 #include "pmwin_ext.h"
 

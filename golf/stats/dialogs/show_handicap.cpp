@@ -2,7 +2,7 @@
 // block once, when it opens; any command closes it.
 #include "golf/data/number_text.h"
 #include "golf/resources/stats_resources.h"
-#include "golf/stats/handicap_dialogs.h"
+#include "golf/stats/dialogs/handicap_dialogs.h"
 #include "golf/stats/statistics.h"
 #include "pmwin_ext.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "golf/state/state.h"
-#include "golf/stats/handicap_dialogs.h"
+#include "golf/stats/dialogs/handicap_dialogs.h"
 #include "golf/stats/statistics.h"
 #include "pmwin_ext.h"
 

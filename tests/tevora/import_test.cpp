@@ -1,0 +1,208 @@
+// tevora import, run as a user runs it: every kind, the header forms, --check, the round trip of
+// the score keeper's own files (the sample data) and of odd records, and every bad input: the
+// file's line and the reason on standard error, a non-zero exit code and no data file changed.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "tevora_fixture.h"
+
+namespace {
+
+class ImportTest : public TevoraTest {
+ protected:
+  // Exports `kind` here, imports it into the empty folder "copy", and expects the same file back.
+  void expect_round_trip(const char* kind, const char* file) {
+    SCOPED_TRACE(kind);
+    Outcome out = tevora({"export", kind, "-o", std::string(kind) + ".csv"});
+    ASSERT_EQ(out.code, 0) << out.err;
+    Outcome in = tevora({"-C", "copy", "import", "../" + std::string(kind) + ".csv"});
+    ASSERT_EQ(in.code, 0) << in.err;
+    std::string copy = "copy/" + std::string(file);
+    EXPECT_EQ(file_bytes(copy.c_str()), file_bytes(file));
+  }
+};
+
+const std::string kRoundsHeader =
+    "golfer,course,date,score_1,score_2,score_3,score_4,score_5,score_6,score_7,score_8,score_9,score_10,"
+    "score_11,"
+    "score_12,score_13,score_14,score_15,score_16,score_17,score_18,stored_total,putts_1,putts_2,putts_3,"
+    "putts_4,"
+    "putts_5,putts_6,putts_7,putts_8,putts_9,putts_10,putts_11,putts_12,putts_13,putts_14,putts_15,putts_16,"
+    "putts_17,putts_18,stored_putts_total";
+
+// A round's stored columns with the given golfer, course, date and first score, the rest plain.
+std::string round_line(const std::string& golfer, const std::string& score1 = "5") {
+  return golfer + ",Lakeside,24/05/01," + score1 +
+         ",4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,";
+}
+
+TEST_F(ImportTest, EachKindIsAppendedInFileOrder) {
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+  put_text("golfers.csv", "golfer\r\nBo Park\r\n\"Lee, \"\"Cy\"\"\"\nM\xC3\xBCller\r\n");
+  Outcome run = tevora({"import", "golfers.csv"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "golfers.csv: 3 golfers added to GOLFER.DAT\n");
+  EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee") + golfer_record("Bo Park") +
+                                          golfer_record("Lee, \"Cy\"") + golfer_record("M\x81ller"));
+
+  put_text(
+      "courses.csv",
+      "course,rating,slope,length,par_1,par_2,par_3,par_4,par_5,par_6,par_7,par_8,par_9,par_10,par_11,par_12,"
+      "par_13,par_14,par_15,par_16,par_17,par_18\r\nHeron "
+      "Lake,71,128,6540,4,5,3,4,4,5,3,5,4,4,3,5,3,4,4,3,5,4\r\n");
+  EXPECT_EQ(tevora({"import", "courses.csv"}).code, 0);
+  EXPECT_EQ(file_bytes("COURSE.DAT"), course_record("Heron Lake", "71", "128", "6540", "453445354435344354"));
+
+  put_text("rounds.csv", kRoundsHeader + "\r\n" + round_line("Ann Lee") + "\r\n");
+  EXPECT_EQ(tevora({"import", "rounds.csv"}).code, 0);
+  EXPECT_EQ(file_bytes("ROUNDS.DA2"),
+            round_record("Ann Lee", "Lakeside", "24/05/01", "544444444444444444", "222222222222222222"));
+}
+
+TEST_F(ImportTest, DerivedColumnsAreIgnored) {
+  // The header of export, derived columns included: what they say plays no part.
+  put_file("ROUNDS.DA2", round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
+  put_text("mine.csv", "");
+  ASSERT_EQ(tevora({"export", "rounds", "-o", "mine.csv"}).code, 0);
+  std::string csv = file_bytes("mine.csv");
+  csv.replace(csv.rfind(",5,0,5"), 6, ",9,9,9");  // out, in and total made wrong
+  put_file("ROUNDS.DA2", "");
+  put_text("mine.csv", csv);
+  EXPECT_EQ(tevora({"import", "mine.csv"}).code, 0);
+  EXPECT_EQ(file_bytes("ROUNDS.DA2"), round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
+}
+
+TEST_F(ImportTest, CheckOnlyWritesNothing) {
+  put_text("rounds.csv", kRoundsHeader + "\n" + round_line("Ann Lee") + "\n" + round_line("Bo Park") + "\n");
+  Outcome run = tevora({"import", "rounds.csv", "--check"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "rounds.csv: 2 rounds, all good\n");
+  EXPECT_FALSE(file_there("ROUNDS.DA2"));
+}
+
+TEST_F(ImportTest, AShortLastRecordIsCompletedFirst) {
+  put_file("GOLFER.DAT", "Ann");
+  put_text("golfers.csv", "golfer\nBo Park\n");
+  EXPECT_EQ(tevora({"import", "golfers.csv"}).code, 0);
+  EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann") + golfer_record("Bo Park"));
+}
+
+TEST_F(ImportTest, SampleDataComesBackByteForByte) {
+  // The score keeper's own files, as make run makes them.
+  std::string make = "python3 " TEVORA_SOURCE_DIR "/scripts/make-sample-data.py . >/dev/null";
+  ASSERT_EQ(std::system(make.c_str()), 0);
+  mkdir("copy", 0755);
+  expect_round_trip("golfers", "GOLFER.DAT");
+  expect_round_trip("courses", "COURSE.DAT");
+  expect_round_trip("rounds", "ROUNDS.DA2");
+}
+
+TEST_F(ImportTest, OddRecordsComeBackByteForByte) {
+  std::string behind = golfer_record("Ann");
+  behind[20] = 'z';
+  std::string converted = round_record("Old Timer", "Lakeside", "89/07/04", "544444444444444444", "");
+  converted.replace(129, 2, "73");  // the old total text of a converted round
+  std::string odd_scores = round_record("Ann", "Lake\x01side", "\xFF\xFE", "x 12", "9-");
+  odd_scores[187] = '\x7F';
+  put_file("GOLFER.DAT",
+           behind + golfer_record("Ann Lee") + std::string(35, '\xDB') + golfer_record(",\"\r"));
+  put_file("COURSE.DAT",
+           course_record("Heron Lake", "7x", "", "6540", "4 5") + course_record("\xA4", "", "", "", ""));
+  put_file("ROUNDS.DA2", converted + odd_scores);
+  mkdir("copy", 0755);
+  expect_round_trip("golfers", "GOLFER.DAT");
+  expect_round_trip("courses", "COURSE.DAT");
+  expect_round_trip("rounds", "ROUNDS.DA2");
+}
+
+TEST_F(ImportTest, BadInputStopsWithTheLineAndChangesNothing) {
+  const std::string header = kRoundsHeader + "\n";
+  const std::string good = round_line("Ann Lee") + "\n";
+  struct Case {
+    const char* what;
+    std::string csv;
+    const char* says;
+  } cases[] = {
+      {"wrong column count", header + good + "Ann Lee,Lakeside\n",
+       "bad.csv:3: 2 columns where the header has 41"},
+      {"a name too long", header + good + good + round_line(std::string(35, 'a')) + "\n",
+       "bad.csv:4: golfer: too long for its field (at most 34 characters)"},
+      {"a text code page 437 cannot hold", header + round_line("\xC5\x81ukasz") + "\n",
+       "bad.csv:2: golfer: a text that code page CP437 cannot hold"},
+      {"not UTF-8", header + round_line("\xFF") + "\n",
+       "bad.csv:2: golfer: a text that code page CP437 cannot hold"},
+      {"a score that does not fit", header + round_line("Ann", "123") + "\n",
+       "bad.csv:2: score_1: too long for its field (at most 2 characters)"},
+      {"a score that is no number", header + round_line("Ann", "x") + "\n",
+       "bad.csv:2: score_1: not a whole number"},
+      {"a control character", header + round_line("Ann\x01") + "\n",
+       "bad.csv:2: golfer: a control character"},
+      {"a raw form cut short",
+       header +
+           round_line("\xC2\xA4"
+                      "41") +
+           "\n",
+       "bad.csv:2: golfer: a raw field that is not 70 hexadecimal digits"},
+      {"a quote left open", header + good + "\"Ann Lee,Lakeside\n" + good,
+       "bad.csv:3: a quoted field is not closed"},
+      {"a quote out of place", header + "An\"n" + good, "bad.csv:2: a quote out of place"},
+      {"a NUL byte", header + good + "Ann" + std::string(1, '\0') + good, "bad.csv:3: a NUL byte"},
+      {"a line of a megabyte", header + round_line(std::string(1 << 20, 'a')) + "\n",
+       "bad.csv:2: golfer: too long for its field"},
+      {"an unknown header", "name,club\nAnn,Lakeside\n", "bad.csv:1: the header row is not that of golfers"},
+      {"the header alone of a round cut short", "golfer,course\n", "bad.csv:1: the header row"},
+      {"an empty file", "", "bad.csv: no header row"},
+      {"a multi-line quoted name", header + "\"Ann\nLee\"" + good.substr(good.find(',')),
+       "bad.csv:2: golfer: a control character"},
+  };
+  put_file("ROUNDS.DA2", round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
+  const std::string before = file_bytes("ROUNDS.DA2");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put_text("bad.csv", c.csv);
+    for (bool check : {true, false}) {
+      Outcome run = check ? tevora({"import", "bad.csv", "--check"}) : tevora({"import", "bad.csv"});
+      EXPECT_EQ(run.code, 1);
+      EXPECT_EQ(run.err.find(std::string("tevora: ") + c.says), 0u) << run.err;
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(file_bytes("ROUNDS.DA2"), before);
+    }
+  }
+}
+
+TEST_F(ImportTest, UnreadableFilesAndFoldersChangeNothing) {
+  mkdir("folder.csv", 0755);
+  put_text("golfers.csv", "golfer\nBo Park\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"import", "missing.csv"}, "missing.csv: cannot be read"},
+      {{"import", "folder.csv"}, "folder.csv: is a folder"},
+      {{"-C", "no/such/folder", "import", "golfers.csv"}, "no/such/folder"},
+      {{"import"}, "file is required"},
+      {{"import", "golfers.csv", "--force"}, "--force"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Outcome run = tevora(c.args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(file_there("GOLFER.DAT"));
+  }
+}
+
+TEST_F(ImportTest, AFileInUseIsLeftAlone) {
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+  put_text("golfers.csv", "golfer\nBo Park\n");
+  held_file held = hold_deny_write("GOLFER.DAT");
+  Outcome run = tevora({"import", "golfers.csv"});
+  release_held(held);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find("GOLFER.DAT: nothing imported"), std::string::npos) << run.err;
+  EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee"));
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+// Test support of tevora: the built program run as a user runs it, in a fresh data folder (the
+// current directory of DataDirTest), with its output and exit code caught.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "support/data_dir.h"
+
+// What one run of tevora gave.
+struct Outcome {
+  int code;  // exit code, or 128 + the signal that ended it
+  std::string out, err;
+};
+
+// Runs build/bin/tevora with `args` in the current directory; standard input is empty.
+Outcome tevora(const std::vector<std::string>& args);
+
+// Writes `text` to the file `name` of the current directory.
+inline void put_text(const char* name, const std::string& text) { put_file(name, text); }
+
+class TevoraTest : public DataDirTest {};

@@ -1,0 +1,23 @@
+// tevora check: reads the three data files and reports, one line each, what is wrong with them:
+// a file whose size is not a whole number of records, names without their terminator, number
+// fields that hold something other than a number (an empty one is no damage: nine-hole cards
+// and holes not played are stored so), rounds whose golfer or course is not in the roster, and
+// golfer or course names that are there twice. Records are counted from 1.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tevora {
+
+// The findings for the contents of GOLFER.DAT, COURSE.DAT and ROUNDS.DA2, in file order.
+std::vector<std::string> check_contents(const std::string& golfers, const std::string& courses,
+                                        const std::string& rounds);
+
+// The command on the current folder: prints the findings on standard output, and with `repair`
+// completes a short last record with zero bytes through the crash-safe rewrite (the old file is
+// kept as its backup). Nothing else is ever repaired and no record is removed. Returns 0 when
+// nothing was found, 1 when something was; throws Failure (exit code 2) for an unreadable file.
+int run_check(bool repair);
+
+}  // namespace tevora

@@ -1,0 +1,163 @@
+// The code page tables and the text and raw forms of fields (see codepage.h).
+#include "tevora/codepage.h"
+
+#include <iconv.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+namespace tevora {
+
+namespace {
+
+// Printable: no control character of the code page (0x00 to 0x1F and 0x7F map to them).
+inline bool printable(unsigned char b) { return b >= 0x20 && b != 0x7F; }
+
+// A whole number as the score keeper writes one: an optional sign, then digits.
+bool whole_number(const char* text, std::size_t length) {
+  std::size_t i = (length > 0 && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i == length) return false;
+  for (; i < length; i++)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+// The iconv name of the code page OS2_CODEPAGE names ("850" means CP850), 437 by default.
+std::string code_page_name() {
+  const char* set = std::getenv("OS2_CODEPAGE");
+  std::string name = set && *set ? set : "437";
+  if (name.find_first_not_of("0123456789") == std::string::npos) name = "CP" + name;
+  iconv_t probe = iconv_open("UTF-8", name.c_str());
+  if (probe == (iconv_t)-1) return "CP437";
+  iconv_close(probe);
+  return name;
+}
+
+}  // namespace
+
+CodePage::CodePage(const std::string& name) : name_(name) {
+  iconv_t cd = iconv_open("UTF-8", name.c_str());
+  for (int b = 1; b < 256; b++) {
+    char in = (char)b;
+    char* inp = &in;
+    std::size_t inleft = 1, outleft = sizeof forms_[b];
+    char* outp = forms_[b];
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inp, &inleft, &outp, &outleft) != (std::size_t)-1)
+      lengths_[b] = (unsigned char)(sizeof forms_[b] - outleft);
+  }
+  iconv_close(cd);
+}
+
+const CodePage& CodePage::current() {
+  static const CodePage page(code_page_name());
+  return page;
+}
+
+bool CodePage::to_bytes(std::string_view text, std::string* out) const {
+  // The reverse table, made on first use: UTF-8 form to byte.
+  static const std::unordered_map<std::string_view, char> reverse = [this] {
+    std::unordered_map<std::string_view, char> m;
+    for (int b = 255; b >= 1; b--)
+      if (lengths_[b] > 0) m[utf8((unsigned char)b)] = (char)b;
+    return m;
+  }();
+  std::size_t i = 0;
+  while (i < text.size()) {
+    unsigned char lead = (unsigned char)text[i];
+    std::size_t length = lead < 0x80         ? 1
+                         : (lead >> 5) == 6  ? 2
+                         : (lead >> 4) == 14 ? 3
+                         : (lead >> 3) == 30 ? 4
+                                             : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    auto found = reverse.find(text.substr(i, length));
+    if (found == reverse.end()) return false;
+    out->push_back(found->second);
+    i += length;
+  }
+  return true;
+}
+
+std::string field_problem_text(FieldProblem problem, std::size_t size) {
+  switch (problem) {
+    case FieldProblem::kNone: return "";
+    case FieldProblem::kTooLong:
+      return "too long for its field (at most " + std::to_string(size - 1) + " characters)";
+    case FieldProblem::kNotCodePage:
+      return "a text that code page " + CodePage::current().name() + " cannot hold (or that is not UTF-8)";
+    case FieldProblem::kControl: return "a control character";
+    case FieldProblem::kBadRaw:
+      return "a raw field that is not " + std::to_string(2 * size) + " hexadecimal digits after the mark";
+    case FieldProblem::kNotNumber: return "not a whole number";
+  }
+  return "";
+}
+
+bool field_is_text(const char* field, std::size_t size, bool number) {
+  std::size_t length = 0;
+  while (length < size && field[length] != 0) {
+    if (!printable((unsigned char)field[length])) return false;
+    length++;
+  }
+  if (length == size) return false;  // no terminator
+  for (std::size_t i = length + 1; i < size; i++)
+    if (field[i] != 0) return false;  // bytes behind the terminator
+  if (number && length > 0 && !whole_number(field, length)) return false;
+  // A text that starts with the mark would read as a raw form.
+  if (length > 0 && CodePage::current().utf8((unsigned char)field[0]) == kRawMark) return false;
+  return true;
+}
+
+void append_field(const char* field, std::size_t size, bool number, std::string* out) {
+  if (field_is_text(field, size, number)) {
+    const CodePage& page = CodePage::current();
+    for (std::size_t i = 0; i < size && field[i] != 0; i++) {
+      unsigned char b = (unsigned char)field[i];
+      if (b < 0x80)
+        out->push_back((char)b);
+      else
+        out->append(page.utf8(b));
+    }
+    return;
+  }
+  static const char digits[] = "0123456789ABCDEF";
+  out->append(kRawMark);
+  for (std::size_t i = 0; i < size; i++) {
+    out->push_back(digits[(unsigned char)field[i] >> 4]);
+    out->push_back(digits[(unsigned char)field[i] & 15]);
+  }
+}
+
+FieldProblem field_from_text(std::string_view text, char* field, std::size_t size, bool number) {
+  std::memset(field, 0, size);
+  if (text.substr(0, kRawMark.size()) == kRawMark) {
+    std::string_view hex = text.substr(kRawMark.size());
+    if (hex.size() != 2 * size) return FieldProblem::kBadRaw;
+    for (std::size_t i = 0; i < size; i++) {
+      int high = hex_digit(hex[2 * i]), low = hex_digit(hex[2 * i + 1]);
+      if (high < 0 || low < 0) return FieldProblem::kBadRaw;
+      field[i] = (char)(high * 16 + low);
+    }
+    return FieldProblem::kNone;
+  }
+  std::string bytes;
+  bytes.reserve(text.size());
+  if (!CodePage::current().to_bytes(text, &bytes)) return FieldProblem::kNotCodePage;
+  if (bytes.size() >= size) return FieldProblem::kTooLong;
+  for (char c : bytes)
+    if (!printable((unsigned char)c)) return FieldProblem::kControl;
+  if (number && !bytes.empty() && !whole_number(bytes.data(), bytes.size())) return FieldProblem::kNotNumber;
+  std::memcpy(field, bytes.data(), bytes.size());
+  return FieldProblem::kNone;
+}
+
+}  // namespace tevora

@@ -1,0 +1,24 @@
+// tevora export: every record of one data file, in file order, as CSV (RFC 4180: a header row,
+// fields quoted where they hold a comma, a quote or a line end, CRLF line ends) or as a JSON
+// array of objects with the same names.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "tevora/record_kinds.h"
+
+namespace tevora {
+
+enum class Format { kCsv, kJson };
+
+// Writes the records of `bytes` (the contents of kind.file; a short last record is written as
+// the score keeper reads it, its missing bytes zero) to `out`. Returns false when a write failed.
+bool export_records(const Kind& kind, const std::string& bytes, Format format, std::FILE* out);
+
+// The command: reads kind.file of the current folder and writes it to `output` ("" or "-":
+// standard output). Returns the exit code; throws Failure for a file that cannot be read or
+// written.
+int run_export(const Kind& kind, Format format, const std::string& output);
+
+}  // namespace tevora

@@ -1,0 +1,104 @@
+// tevora: the command-line companion of the score keeper. It works on the data files of the
+// current folder (or the one -C names) with the score keeper's own data and statistics code:
+// export, import, check, stats, index.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+
+#include "tevora/check_command.h"
+#include "tevora/data_folder.h"
+#include "tevora/export_command.h"
+#include "tevora/figures_command.h"
+#include "tevora/import_command.h"
+
+namespace {
+
+const char kIndexNote[] =
+    "An unofficial estimate of the golfer's World Handicap System index, from the stored rounds in the "
+    "order they were entered. Score differential = (113 / slope) x (adjusted gross score - course rating), "
+    "rounded to a tenth; the index is the mean of the lowest 8 of the most recent 20, or by the rules' "
+    "table for 3 to 19 scores (3: lowest 1 less 2.0, 4: lowest 1 less 1.0, 5: lowest 1, 6: lowest 2 less "
+    "1.0, 7-8: 2, 9-11: 3, 12-14: 4, 15-16: 5, 17-18: 6, 19: 7), at most 54.0. No caps on upward movement, "
+    "no exceptional score reduction, no playing conditions adjustment.\n"
+    "Hole scores are capped at net double bogey (par + 2 + the hole's strokes from the course handicap of "
+    "the index before the round; par + 5 before there is an index). The courses store no stroke index, so "
+    "every hole receives the strokes of the hole that receives the most (course handicap / 18, rounded "
+    "up). Nine-hole cards (hole 1 or 10 without a score) are left out; on other cards a hole without a "
+    "score counts as net par, and a card with fewer than 14 scored holes is left out.";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{
+      "tevora: export, import and check the score keeper's data files (GOLFER.DAT, COURSE.DAT, "
+      "ROUNDS.DA2), and show a golfer's statistics and an unofficial handicap index estimate."};
+  app.require_subcommand(1);
+  std::string folder;
+  app.add_option("-C,--directory", folder, "Work on the data files of DIR instead of the current folder")
+      ->option_text("DIR");
+
+  auto* export_cmd = app.add_subcommand(
+      "export",
+      "Write every record of one data file, in file order, as CSV (RFC 4180, UTF-8, header row) or JSON. "
+      "Fields that are not text of the code page are written as \u00a4 and their bytes in hexadecimal.");
+  std::string kind_name = "rounds", format = "csv", output;
+  export_cmd->add_option("kind", kind_name, "rounds, golfers or courses")
+      ->check(CLI::IsMember({"rounds", "golfers", "courses"}))
+      ->capture_default_str();
+  export_cmd->add_option("--format", format, "csv or json")
+      ->check(CLI::IsMember({"csv", "json"}))
+      ->capture_default_str();
+  export_cmd->add_option("-o,--output", output, "Write to FILE instead of standard output")
+      ->option_text("FILE");
+
+  auto* import_cmd = app.add_subcommand(
+      "import",
+      "Append rounds, golfers or courses (known from the header row) from CSV in export's columns. "
+      "All or nothing: the first bad row stops it with its line number, and nothing is written.");
+  std::string import_file;
+  bool check_only = false;
+  import_cmd->add_option("file", import_file, "The CSV file")->required();
+  import_cmd->add_flag("--check", check_only, "Only check the file; write nothing");
+
+  auto* check_cmd = app.add_subcommand(
+      "check",
+      "Report damage in the data files, one line each. Exit code 0 when clean, 1 when something was "
+      "found, 2 when the folder or a file cannot be read.");
+  bool repair = false;
+  check_cmd->add_flag(
+      "--repair", repair,
+      "Complete a short last record with zero bytes (the old file is kept as .BAK); nothing else");
+
+  auto* stats_cmd = app.add_subcommand(
+      "stats", "The figures of the score keeper's Handicap Average dialog for GOLFER (and COURSE)");
+  std::string golfer, course;
+  bool json = false;
+  stats_cmd->add_option("golfer", golfer, "The golfer's name")->required();
+  stats_cmd->add_option("course", course, "The course for the course figures");
+  stats_cmd->add_flag("--json", json, "Write JSON");
+
+  auto* index_cmd =
+      app.add_subcommand("index", std::string("The golfer's handicap index, estimated. ") + kIndexNote);
+  index_cmd->add_option("golfer", golfer, "The golfer's name")->required();
+  index_cmd->add_flag("--json", json, "Write JSON");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e) == 0 ? 0 : 2;
+  }
+  try {
+    tevora::enter_data_folder(folder);
+    if (*export_cmd)
+      return tevora::run_export(*tevora::kind_named(kind_name),
+                                format == "json" ? tevora::Format::kJson : tevora::Format::kCsv, output);
+    if (*import_cmd) return tevora::run_import(import_file, check_only);
+    if (*check_cmd) return tevora::run_check(repair);
+    if (*stats_cmd) return tevora::run_stats(golfer, course, json);
+    if (*index_cmd) return tevora::run_index(golfer, json);
+  } catch (const tevora::Failure& f) {
+    std::fprintf(stderr, "tevora: %s\n", f.what());
+    return f.exit_code;
+  }
+  return 2;
+}

@@ -1,0 +1,32 @@
+// Progress of a long command on standard error: shown only when standard error is a terminal and
+// the work has taken more than a second, so that scripts and pipes never see it.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <string>
+
+namespace tevora {
+
+class Progress {
+ public:
+  // `what` names the work ("export ROUNDS.DA2"); `total` is the count `update` runs up to.
+  Progress(std::string what, std::size_t total);
+  ~Progress();  // clears the line it showed, if any
+  Progress(const Progress&) = delete;
+  Progress& operator=(const Progress&) = delete;
+
+  // `done` of the total are done. Cheap: looks at the clock only now and then.
+  void update(std::size_t done) {
+    if (enabled_ && ++calls_ % 1024 == 0) show(done);
+  }
+
+ private:
+  void show(std::size_t done);
+  std::string what_;
+  std::size_t total_, calls_ = 0;
+  bool enabled_, shown_ = false;
+  std::chrono::steady_clock::time_point start_, last_;
+};
+
+}  // namespace tevora

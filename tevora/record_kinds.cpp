@@ -1,0 +1,131 @@
+// The columns of golfers, courses and rounds, and their derived values (see record_kinds.h).
+#include "tevora/record_kinds.h"
+
+#include <cstdio>
+
+#include "golf/data/datafiles.h"
+#include "tevora/codepage.h"
+
+namespace tevora {
+
+namespace {
+
+Kind make_golfers() {
+  return {"golfers", GOLFER_FILE, GOLFER_BACKUP, sizeof(golfertype), {{"golfer", 0, 35, false}}, {}};
+}
+
+Kind make_courses() {
+  Kind k{"courses",
+         COURSE_FILE,
+         COURSE_BACKUP,
+         sizeof(coursetype),
+         {{"course", 0, 40, false}, {"rating", 40, 3, true}, {"slope", 43, 4, true}, {"length", 47, 5, true}},
+         {"rating_value", "slope_value", "length_value", "par_total"}};
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    k.stored.push_back({"par_" + std::to_string(hole + 1), 52 + 2 * (std::size_t)hole, PAR_FIELD_SIZE, true});
+  return k;
+}
+
+Kind make_rounds() {
+  Kind k{"rounds", ROUNDS_FILE, ROUNDS_BACKUP, sizeof(roundstype), {}, {"date_iso"}};
+  k.stored = {{"golfer", 0, 35, false}, {"course", 35, 30, false}, {"date", 65, 10, false}};
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    k.stored.push_back(
+        {"score_" + std::to_string(hole + 1), 75 + 3 * (std::size_t)hole, HOLE_FIELD_SIZE, true});
+  k.stored.push_back({"stored_total", 129, 4, true});
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    k.stored.push_back(
+        {"putts_" + std::to_string(hole + 1), 133 + 3 * (std::size_t)hole, HOLE_FIELD_SIZE, true});
+  k.stored.push_back({"stored_putts_total", 187, 4, true});
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    k.derived.push_back("score_" + std::to_string(hole + 1) + "_value");
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    k.derived.push_back("putts_" + std::to_string(hole + 1) + "_value");
+  k.derived.insert(k.derived.end(), {"out", "in", "total"});
+  return k;
+}
+
+// The number a number field reads as, when its text is a whole number; absent otherwise.
+Derived number_of(const char* field, std::size_t size) {
+  Derived d;
+  if (field[0] != 0 && field_is_text(field, size, true)) {
+    d.type = Derived::kNumber;
+    d.number = number_from_field(field, (ULONG)size);
+  }
+  return d;
+}
+
+Derived number(long value) { return {Derived::kNumber, value, {}}; }
+
+void derive_course(const char* record, std::vector<Derived>* values) {
+  const coursetype* c = (const coursetype*)record;
+  (*values)[0] = number_of(c->courserating, sizeof c->courserating);
+  (*values)[1] = number_of(c->courseslope, sizeof c->courseslope);
+  (*values)[2] = number_of(c->courselength, sizeof c->courselength);
+  long pars = 0;
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    pars += number_from_field(course_par(c, hole), PAR_FIELD_SIZE);
+  (*values)[3] = number(pars);
+}
+
+void derive_round(const char* record, std::vector<Derived>* values) {
+  const roundstype* r = (const roundstype*)record;
+  std::string iso = iso_date(r->dateentered, sizeof r->dateentered);
+  (*values)[0] = iso.empty() ? Derived{} : Derived{Derived::kText, 0, iso};
+  long nine[2] = {0, 0};
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    (*values)[1 + hole] = number_of(round_score(r, hole), HOLE_FIELD_SIZE);
+    (*values)[1 + HOLE_COUNT + hole] = number_of(round_putts(r, hole), HOLE_FIELD_SIZE);
+    nine[hole / 9] += number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
+  }
+  (*values)[1 + 2 * HOLE_COUNT] = number(nine[0]);
+  (*values)[2 + 2 * HOLE_COUNT] = number(nine[1]);
+  (*values)[3 + 2 * HOLE_COUNT] = number(nine[0] + nine[1]);
+}
+
+int two_digits(const char* at) {
+  if (at[0] < '0' || at[0] > '9' || at[1] < '0' || at[1] > '9') return -1;
+  return (at[0] - '0') * 10 + (at[1] - '0');
+}
+
+}  // namespace
+
+const Kind& golfers_kind() {
+  static const Kind k = make_golfers();
+  return k;
+}
+const Kind& courses_kind() {
+  static const Kind k = make_courses();
+  return k;
+}
+const Kind& rounds_kind() {
+  static const Kind k = make_rounds();
+  return k;
+}
+
+const Kind* kind_named(std::string_view name) {
+  for (const Kind* k : {&golfers_kind(), &courses_kind(), &rounds_kind()})
+    if (k->name == name) return k;
+  return nullptr;
+}
+
+void derive_values(const Kind& kind, const char* record, std::vector<Derived>* values) {
+  values->resize(kind.derived.size());
+  if (&kind == &courses_kind()) derive_course(record, values);
+  if (&kind == &rounds_kind()) derive_round(record, values);
+}
+
+std::string iso_date(const char* field, std::size_t size) {
+  if (size < 9 || field[2] != '/' || field[5] != '/' || field[8] != 0) return "";
+  int yy = two_digits(field), month = two_digits(field + 3), day = two_digits(field + 6);
+  if (yy < 0 || month < 1 || month > 12 || day < 1) return "";
+  int year = yy >= 69 ? 1900 + yy : 2000 + yy;
+  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  if (day > days[month - 1] + (month == 2 && leap ? 1 : 0)) return "";
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return text;
+}
+
+}  // namespace tevora

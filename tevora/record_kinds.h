@@ -1,0 +1,53 @@
+// The three kinds of record tevora exports and imports, as columns: the stored columns (one per
+// field of the record, in record order, each written as codepage.h says) and the derived columns
+// that follow them (the numbers the texts read as, the ISO date, the sums), which export writes
+// and import ignores.
+//
+// A round's date is stored as typed, by default YY/MM/DD. It reads as a date when it has exactly
+// that form and names a real day; the century is the one POSIX gives two-digit years (strptime's
+// %y): 69 to 99 are 1969 to 1999, 00 to 68 are 2000 to 2068.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tevora {
+
+struct Column {
+  std::string name;
+  std::size_t offset, size;
+  bool number;  // a number field: written as text only when empty or a whole number
+};
+
+struct Kind {
+  std::string name;  // "golfers", "courses", "rounds"
+  const char* file;  // its data file
+  const char* backup;
+  std::size_t record_size;
+  std::vector<Column> stored;
+  std::vector<std::string> derived;
+};
+
+const Kind& golfers_kind();
+const Kind& courses_kind();
+const Kind& rounds_kind();
+// The kind of that name, or nullptr.
+const Kind* kind_named(std::string_view name);
+
+// One derived value of a record: absent (written as an empty field, or null in JSON), a number
+// or a text.
+struct Derived {
+  enum Type { kAbsent, kNumber, kText } type = kAbsent;
+  long number = 0;
+  std::string text;
+};
+
+// The derived values of `record`, one per name in kind.derived, into *values (resized).
+void derive_values(const Kind& kind, const char* record, std::vector<Derived>* values);
+
+// The ISO form (YYYY-MM-DD) of a stored date, or "" when it does not read as a date.
+std::string iso_date(const char* field, std::size_t size);
+
+}  // namespace tevora
