@@ -173,9 +173,3 @@ VOID release_print_file(BOOL remove) {
   if (remove) TvxDeleteHeldFile(PRINT_FILE, hfPrint);
   DosClose(hfPrint);
 }
-
-APIRET close_print_file(VOID) {
-  flush_gathered();
-  APIRET close_rc = DosClose(hfPrint);
-  return print_rc != NO_ERROR ? print_rc : close_rc;
-}

@@ -42,9 +42,6 @@ APIRET finish_print_file(VOID);
 // Ends the hold on PRINT.DAT: deleted first when `remove`, then closed.
 VOID release_print_file(BOOL remove);
 
-// finish_print_file, then release_print_file, the file kept: a report written for no print.
-APIRET close_print_file(VOID);
-
 // The blocks' texts, as write_round_blocks lays them out (each buffer zero-filled to its size).
 VOID format_heading(CHAR block[HEADING_BLOCK_SIZE], const roundstype* round, const coursetype* course);
 VOID format_par_line(CHAR block[HOLES_BLOCK_SIZE], const coursetype* course);

@@ -92,6 +92,38 @@ TEST_F(Desktop, OverLongFolderIdIsPassedOver) {
   EXPECT_TRUE(exists(desktop("Short")));
 }
 
+// What is refused is named, in a box before the completion message: a launcher whose path holds a
+// ';' (a target folder typed with one; the file type it would open), an over-long folder, an
+// over-long profile value.
+TEST_F(Desktop, RefusedEntriesAreNamedInABox) {
+  vantrel_target_dir = "C:\\A;B";
+  load_script(
+      "[Extensions]\n0, DA2, 0:GOLF\n"
+      "[progman.groups]\nTevora\n" +
+      std::string(110, 'f') +
+      "\n[Tevora]\n0, \"Tevora Golf\", 0:GOLF\n"
+      "[inifiles]\n0, D.INI, App\n1, k, \"" +
+      std::string(128, 'v') + "\"\n");
+  size_t before = refused_entries().size();
+  create_desktop_objects(HWND_DESKTOP);
+  write_profile_entries();
+  std::vector<std::string> now(refused_entries().begin() + (long)before, refused_entries().end());
+  const std::vector<std::string> want = {
+      "the launcher \"Tevora Golf\" for C:\\A;B\\GOLF",
+      "the file type *.DA2 opened by \"Tevora Golf\"",
+      "the Desktop folder \"" + std::string(110, 'f') + "\" and its launchers",
+      "the profile entry k of App in C:\\OS2\\D.INI",
+  };
+  EXPECT_EQ(now, want);
+  std::string text;
+  {
+    User user({{BOX, answer(&text)}});
+    tell_refused_entries(HWND_DESKTOP);
+    user.finish();
+  }
+  for (const std::string& what : want) EXPECT_NE(text.find("- " + what), std::string::npos) << text;
+}
+
 struct ProfileCase {
   const char* name;
   std::string lines;

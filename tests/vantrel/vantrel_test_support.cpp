@@ -118,7 +118,7 @@ void User::finish() {
 
 std::string box_text(HWND box) {
   std::string text;
-  char buf[512];
+  char buf[4096];  // a box may list many lines
   for (HWND h = WinQueryWindow(box, QW_TOP); h; h = WinQueryWindow(h, QW_NEXT)) {
     WinQueryWindowText(h, sizeof buf, buf);
     if (WinQueryWindowUShort(h, QWS_ID) == 0 && buf[0] != '\0') text = buf;

@@ -29,5 +29,14 @@ std::string program_setup(const std::string& program, const std::string& icon,
 BOOL create_desktop_objects(HWND owner);
 // Writes the profile entries of [inifiles].
 VOID write_profile_entries(VOID);
+// What the installer refused or failed to set up in this run, one line each: a Desktop folder, a
+// program object, the file types it would have opened, a profile entry. Filled by the two calls
+// above; empty after a run that made everything.
+const std::vector<std::string>& refused_entries(VOID);
+// Names the refused entries in a message box over `owner` (nothing when there are none), so that
+// the completion message that follows never hides what is missing.
+VOID tell_refused_entries(HWND owner);
+// Notes one refused entry (the desktop and profile code).
+VOID note_refused(const std::string& what);
 // The profile file a "0" line names: in the boot drive's \OS2 folder without a drive letter.
 std::string profile_file_path(const std::string& name);

@@ -31,20 +31,33 @@ VOID desktop_program(const std::string& folder, const char* line, const std::vec
   script_field(line, 2, &title);
   script_field(line, 3, &program);
   if (script_field(line, 4, &icon)) icon = resolve_path(icon);
-  std::string setup = program_setup(resolve_path(program), icon, list);
+  std::string path = resolve_path(program);
+  std::string setup = program_setup(path, icon, list);
   progress_set_text(IDT_PROGRESS_OBJECT, title.c_str());
-  if (setup.empty()) return;
-  WinCreateObject("WPProgram", title.c_str(), setup.c_str(), ("<" + folder + ">").c_str(),
-                  CO_REPLACEIFEXISTS);
+  if (!setup.empty() && WinCreateObject("WPProgram", title.c_str(), setup.c_str(),
+                                        ("<" + folder + ">").c_str(), CO_REPLACEIFEXISTS))
+    return;
+  note_refused("the launcher \"" + title + "\" for " + path);
+  for (const association& a : list)
+    if (strcasecmp(a.program.c_str(), path.c_str()) == 0)
+      note_refused("the file type *." + a.extension + " opened by \"" + title + "\"");
+}
+
+// Notes a folder and the program objects it would have held.
+VOID desktop_folder_refused(const std::string& folder) {
+  note_refused("the Desktop folder \"" + folder + "\" and its launchers");
 }
 
 // One folder with the program objects of the selected options.
 VOID desktop_folder(const std::string& folder, const std::vector<association>& list) {
   progress_set_text(IDT_PROGRESS_FILE, folder.c_str());
   std::string id = "<" + folder + ">";
-  if (folder.empty() || id.size() > DESKTOP_ID_MAX || folder.find(';') != std::string::npos) return;
+  if (folder.empty()) return;
+  if (id.size() > DESKTOP_ID_MAX || folder.find(';') != std::string::npos)
+    return desktop_folder_refused(folder);
   std::string setup = "OPEN=ICON;ICONVIEW=NONGRID;OBJECTID=" + id;
-  if (!WinCreateObject("WPFolder", folder.c_str(), setup.c_str(), "<WP_DESKTOP>", CO_REPLACEIFEXISTS)) return;
+  if (!WinCreateObject("WPFolder", folder.c_str(), setup.c_str(), "<WP_DESKTOP>", CO_REPLACEIFEXISTS))
+    return desktop_folder_refused(folder);
   std::string digit;
   for (const char* line = script_find_section(folder.c_str()); line; line = script_next_line(line))
     if (script_field(line, 1, &digit) && digit.size() == 1 && option_selected(digit[0]))
@@ -52,6 +65,24 @@ VOID desktop_folder(const std::string& folder, const std::vector<association>& l
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string> refused;
+}
+
+const std::vector<std::string>& refused_entries(VOID) { return refused; }
+
+VOID note_refused(const std::string& what) { refused.push_back(what); }
+
+VOID tell_refused_entries(HWND owner) {
+  if (refused.empty()) return;
+  std::string text =
+      "These were not set up (a name or path too long or holding a \";\", or a file that "
+      "could not be written):";
+  for (const std::string& what : refused) text += "\n- " + what;
+  WinMessageBox(HWND_DESKTOP, owner, text.c_str(), load_text(IDS_CAPTION).c_str(), 0,
+                MB_OK | MB_ICONEXCLAMATION);
+}
 
 std::vector<association> associations_read(VOID) {
   std::vector<association> list;

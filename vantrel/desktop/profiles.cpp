@@ -11,16 +11,22 @@ namespace {
 
 bool profile_text_fits(const std::string& text) { return text.size() <= PROFILE_TEXT_MAX; }
 
+VOID profile_refused(const std::string& file, const std::string& app, const std::string& key) {
+  note_refused("the profile entry " + key + " of " + app + " in " + (file.empty() ? "(no profile)" : file));
+}
+
 // Writes one string; a profile that cannot be opened loses it. The boot drive's \OS2 folder is
 // made first when the profile lives there.
 VOID profile_write(const std::string& file, const std::string& app, const std::string& key,
                    const std::string& value) {
-  if (path_climbs_above_root(file)) return;
-  if (directory_part(file) == boot_os2_dir()) create_directory(boot_os2_dir());
-  HINI hini = PrfOpenProfile(vantrel_hab, file.c_str());
-  if (!hini) return;
-  PrfWriteProfileString(hini, app.c_str(), key.c_str(), value.c_str());
-  PrfCloseProfile(hini);
+  HINI hini = NULLHANDLE;
+  if (!path_climbs_above_root(file)) {
+    if (directory_part(file) == boot_os2_dir()) create_directory(boot_os2_dir());
+    hini = PrfOpenProfile(vantrel_hab, file.c_str());
+  }
+  BOOL written = hini && PrfWriteProfileString(hini, app.c_str(), key.c_str(), value.c_str());
+  if (hini) PrfCloseProfile(hini);
+  if (!written) profile_refused(file, app, key);
 }
 
 }  // namespace
@@ -43,8 +49,10 @@ VOID write_profile_entries(VOID) {
       app = value;
       continue;
     }
-    if (file.empty() || app.empty() || !usable || !profile_text_fits(key) || !profile_text_fits(value))
+    if (file.empty() || app.empty() || !usable || !profile_text_fits(key) || !profile_text_fits(value)) {
+      profile_refused(file, app, key);
       continue;
+    }
     std::replace(value.begin(), value.end(), '\'', '"');
     profile_write(file, app, key, value);
   }

@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
   if (!copy_file_groups("app.tree")) return 0;
   create_desktop_objects(vantrel_client);
   write_profile_entries();
+  tell_refused_entries(vantrel_client);
   message_box(IDS_COMPLETE, FALSE);
   return 1;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 #include "support/data_dir.h"
 #include "doscalls/faults/doscalls_faults.h"
@@ -82,6 +84,90 @@ const write_fault rewrite_faults[] = {
     {0, ERROR_DISK_FULL},   {100, ERROR_DISK_FULL}, {191, ERROR_WRITE_FAULT},
     {500, ERROR_DISK_FULL}, {763, ERROR_DISK_FULL},
 };
+
+// ---- killed during adds ----------------------------------------------------------------------
+
+// The adds of a session: golfers, courses and rounds in turn, each record distinct. After each
+// add that reports success, its number goes down a pipe to the test, as the dialog closing
+// would tell the user.
+struct add_step {
+  const char* file;
+  std::string record;
+};
+std::vector<add_step> session_adds() {
+  std::vector<add_step> adds;
+  for (int i = 0; i < 4; i++) {
+    std::string n = std::to_string(i);
+    adds.push_back({"GOLFER.DAT", golfer_record(("Golfer " + n).c_str())});
+    adds.push_back(
+        {"COURSE.DAT", course_record(("Course " + n).c_str(), "70", "113", "6000", "444444444444444444")});
+    adds.push_back({"ROUNDS.DA2", round_record(("Golfer " + n).c_str(), ("Course " + n).c_str(), "24/05/01",
+                                               "545434543454345434", "2")});
+  }
+  return adds;
+}
+int reported_fd = -1;
+void add_session_work() {
+  std::vector<add_step> adds = session_adds();
+  for (size_t i = 0; i < adds.size(); i++) {
+    if (append_record(adds[i].file, adds[i].record.data(), (ULONG)adds[i].record.size()) != NO_ERROR)
+      continue;
+    unsigned char done = (unsigned char)i;
+    if (write(reported_fd, &done, 1) != 1) _exit(3);
+  }
+}
+
+// How often each add's record stands in its file; -1 when a file is not made of whole records.
+std::vector<int> records_found(const std::vector<add_step>& adds) {
+  std::vector<int> found(adds.size(), 0);
+  for (const char* file : {"GOLFER.DAT", "COURSE.DAT", "ROUNDS.DA2"}) {
+    std::string bytes = file_bytes(file);
+    if (bytes == missing) continue;
+    size_t size = std::string(file) == "GOLFER.DAT" ? 35 : std::string(file) == "COURSE.DAT" ? 88 : 191;
+    if (bytes.size() % size != 0) return std::vector<int>(adds.size(), -1);
+    for (size_t at = 0; at < bytes.size(); at += size)
+      for (size_t i = 0; i < adds.size(); i++)
+        if (adds[i].file == std::string(file) && bytes.compare(at, size, adds[i].record) == 0) found[i]++;
+  }
+  return found;
+}
+
+class AddFaults : public DataDirTest {};
+
+// Killed at any call of a session of adds: every add that reported success is in its file once,
+// no add is there twice, and no file holds part of a record.
+TEST_F(AddFaults, AKillAtAnyCallKeepsEveryReportedRecordOnce) {
+  std::vector<add_step> adds = session_adds();
+  bool completed = false;
+  int kills = 0;
+  for (unsigned long n = 1; n < 2000 && !completed; n++) {
+    for (const char* file : {"GOLFER.DAT", "COURSE.DAT", "ROUNDS.DA2"}) std::remove(file);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    reported_fd = fds[1];
+    completed = !run_killed_at(n, add_session_work);
+    close(fds[1]);
+    std::vector<bool> reported(adds.size(), false);
+    unsigned char done;
+    while (read(fds[0], &done, 1) == 1) reported[done] = true;
+    close(fds[0]);
+    kills += completed ? 0 : 1;
+    std::vector<int> found = records_found(adds);
+    for (size_t i = 0; i < adds.size(); i++) {
+      EXPECT_LE(found[i], 1) << "kill at call " << n << ": add " << i << " found " << found[i] << " times";
+      if (reported[i]) {
+        EXPECT_EQ(found[i], 1) << "kill at call " << n << ": reported add " << i << " lost";
+      }
+    }
+    // The session goes on after the kill: a next add lands whole after what is there.
+    std::string next = golfer_record("After Kill");
+    std::string before = file_bytes("GOLFER.DAT");
+    EXPECT_EQ(append_record("GOLFER.DAT", next.data(), 35), NO_ERROR);
+    EXPECT_EQ(file_bytes("GOLFER.DAT"), (before == missing ? "" : before) + next) << "kill at call " << n;
+  }
+  EXPECT_TRUE(completed);
+  EXPECT_GT(kills, 20);
+}
 
 class RewriteFaults : public DataDirTest {};
 
