@@ -7,7 +7,7 @@ RELEASE ?= build-release
 WERROR  ?= $(if $(CI),ON,OFF)
 DISK    ?= $(BUILD)/disk
 
-.PHONY: all deps deps-test build build-asan run test test-asan bench disk format clean
+.PHONY: all deps deps-test build build-asan run test test-asan bench disk deb format clean
 
 all: build
 
@@ -44,6 +44,10 @@ bench: deps-test build
 # An installation disk of Tevora in $(DISK): run ./vantrel there to install the score keeper.
 disk: build
 	@scripts/make-disk.sh $(BUILD) $(DISK)
+
+# The Debian package of Tevora: $(BUILD)/tevora_<version>_<arch>.deb.
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 # Formats every C++ source of the tree with the root .clang-format.
 format:

@@ -12,6 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/temp_folder.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -20,23 +22,13 @@
 #include <unistd.h>
 #include <vector>
 
-// Enters the folder of `*dir`; makes it the first time (then `make` writes the files in it,
-// which is the current directory). The folder is removed at exit.
-inline void enter_bench_dir(std::string* dir, void (*make)()) {
-  if (dir->empty()) {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "golfbench.XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) std::abort();
-    *dir = tmpl;
-    static std::vector<std::string> made;  // removed at exit
-    if (made.empty())
-      std::atexit([] {
-        for (const std::string& d : made) std::filesystem::remove_all(d);
-      });
-    made.push_back(tmpl);
-    if (chdir(dir->c_str()) != 0) std::abort();
-    make();
-  }
-  if (chdir(dir->c_str()) != 0) std::abort();
+// Enters the folder `*dir`; makes it the first time (then `make` writes the files in it, which is
+// the current directory). A static folder is removed at exit.
+inline void enter_bench_dir(TempFolder* dir, void (*make)()) {
+  bool first = dir->path().empty();
+  if (first && !dir->make("golfbench")) std::abort();
+  if (!dir->enter()) std::abort();
+  if (first) make();
 }
 
 // Runs `prepare` (untimed) and `once` (timed) `runs` times and sets the iteration's time to the

@@ -52,7 +52,7 @@ void make_golfers() {
 // Enters the benchmark's folder (made with GOLFER.DAT the first time) and starts the window
 // services once.
 void set_up() {
-  static std::string dir;
+  static TempFolder dir;
   enter_bench_dir(&dir, make_golfers);
   static bool started = false;
   if (started) return;

@@ -46,7 +46,7 @@ void make_rounds_file() {
 
 // Enters the temporary directory with ROUNDS.DA2, made the first time.
 void enter_rounds_dir() {
-  static std::string dir;
+  static TempFolder dir;
   enter_bench_dir(&dir, make_rounds_file);
 }
 

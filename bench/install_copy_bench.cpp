@@ -36,7 +36,7 @@ void make_copy_sources() {
 }
 
 void enter_copy_dir() {
-  static std::string dir;
+  static TempFolder dir;
   enter_bench_dir(&dir, make_copy_sources);
 }
 

@@ -39,7 +39,7 @@ void make_report_files() {
 }
 
 void enter_report_dir() {
-  static std::string dir;
+  static TempFolder dir;
   enter_bench_dir(&dir, make_report_files);
 }
 

@@ -23,11 +23,12 @@
 #include "golf/data/datafiles.h"
 #include "golf/resources/golf_resources.h"
 #include "golf/resources/round_lists_resources.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
 #include "golf/state/state.h"
 #include "os2.h"
 #include "support/records.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -37,15 +38,12 @@ const int kListRuns = 3;
 // A temporary directory with ROUNDS.DA2 of 100,000 rounds, entered once; the lines in file order.
 const std::vector<std::string>& enter_list_dir() {
   static std::vector<std::string> lines;
-  static std::string dir;
+  static TempFolder dir;  // removed at exit
   if (!lines.empty()) {
-    if (chdir(dir.c_str()) != 0) std::abort();
+    if (!dir.enter()) std::abort();
     return lines;
   }
-  std::string tmpl = (std::filesystem::temp_directory_path() / "golflist.XXXXXX").string();
-  if (!mkdtemp(tmpl.data()) || chdir(tmpl.c_str()) != 0) std::abort();
-  dir = tmpl;
-  std::atexit([] { std::filesystem::remove_all(dir); });
+  if (!dir.make("golflist") || !dir.enter()) std::abort();
   FILE* f = std::fopen("ROUNDS.DA2", "wb");
   for (int i = 0; i < kListRounds; i++) {
     char name[35], course[30], date[16], scores[19];

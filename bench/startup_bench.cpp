@@ -37,12 +37,10 @@ const char* kDisplay = ":97";
 
 // The data folder: 1,000 golfers, 1,000 courses and 100,000 rounds, made once.
 std::string data_folder() {
-  static std::string dir;
-  if (!dir.empty()) return dir;
-  std::string tmpl = (std::filesystem::temp_directory_path() / "golfstart.XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) std::abort();
-  dir = tmpl;
-  std::atexit([] { std::filesystem::remove_all(dir); });
+  static TempFolder folder;  // removed at exit
+  if (!folder.path().empty()) return folder.path();
+  if (!folder.make("golfstart")) std::abort();
+  const std::string& dir = folder.path();
   std::string golfers, courses, rounds;
   char name[40];
   for (int i = 0; i < 1000; i++) {

@@ -55,7 +55,7 @@ void make_statistics_files() {
 }
 
 void enter_statistics_dir() {
-  static std::string dir;
+  static TempFolder dir;
   enter_bench_dir(&dir, make_statistics_files);
 }
 

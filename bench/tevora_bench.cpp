@@ -47,7 +47,7 @@ void make_files() {
 }
 
 void enter_dir() {
-  static std::string dir;
+  static TempFolder dir;
   enter_bench_dir(&dir, make_files);
 }
 

@@ -35,7 +35,7 @@ function(tevora_test name dir)
   endif()
   add_executable(${name} ${srcs})
   # Tests may look inside: the layer's private headers and the test-only fault hooks are theirs too.
-  target_link_libraries(${name} PRIVATE ${ARGN} os2_doscalls_faults
+  target_link_libraries(${name} PRIVATE ${ARGN} os2_doscalls_faults tevora_temp_folder
     GTest::gtest GTest::gmock GTest::gtest_main Qt6::Widgets)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/platform
     ${PROJECT_SOURCE_DIR})
@@ -79,4 +79,31 @@ const RESBLOB @sym@ = {@sym@_bytes, (ULONG)(@sym@_end - @sym@_bytes)};
     set_source_files_properties("${out}" PROPERTIES OBJECT_DEPENDS "${abs}")
     target_sources(${target} PRIVATE "${out}")
   endforeach()
+endfunction()
+
+# tevora_gzip(SOURCE OUTPUT): OUTPUT made in the build as SOURCE compressed the way Debian wants
+# manual pages and changelogs (gzip -9n: no name or time stamp inside, so the same source always
+# gives the same bytes).
+function(tevora_gzip source output)
+  get_filename_component(dir "${output}" DIRECTORY)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    COMMAND gzip -9nc ${source} > ${output}
+    DEPENDS ${source} VERBATIM)
+endfunction()
+
+# tevora_man_pages(TARGET PAGE ...): each manual page (roff, named <name>.<section>) compressed by
+# the target TARGET of the default build and installed into share/man/man<section>.
+function(tevora_man_pages target)
+  set(outs)
+  foreach(page IN LISTS ARGN)
+    get_filename_component(abs "${page}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    get_filename_component(name "${abs}" NAME)
+    string(REGEX REPLACE ".*\\.([1-9])$" "\\1" section "${name}")
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/man/${name}.gz)
+    tevora_gzip(${abs} ${out})
+    list(APPEND outs ${out})
+    install(FILES ${out} DESTINATION share/man/man${section})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outs})
 endfunction()

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "golf/data/datafiles.h"
+#include "support/temp_folder.h"
 
 #include "fuzz_check.h"
 
@@ -90,13 +91,8 @@ void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_pro
 
 // Works in a fresh directory, in memory where there is /dev/shm: every rewrite flushes its files.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                   ? std::filesystem::path("/dev/shm")
-                                   : std::filesystem::temp_directory_path();
-  std::string tmpl = (base / "golffuzz.XXXXXX").string();
-  check(mkdtemp(tmpl.data()) != nullptr && chdir(tmpl.c_str()) == 0);
-  static std::string dir = tmpl;
-  std::atexit([] { std::filesystem::remove_all(dir); });
+  static TempFolder dir;  // removed at exit
+  check(dir.make("golffuzz", true) && dir.enter());
   return 0;
 }
 

@@ -5,10 +5,12 @@ set -euo pipefail
 
 build_pkgs=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
             googletest libbenchmark-dev libx11-dev fonts-dejavu-core
-            libcli11-dev libcsv-dev nlohmann-json3-dev)  # the data command tevora
+            libcli11-dev libcsv-dev nlohmann-json3-dev  # the data command tevora
+            librsvg2-bin dpkg-dev)  # the icons drawn from their SVG; the package's dependencies
 run_pkgs=(alsa-utils cups-client shared-mime-info desktop-file-utils python3)
 test_pkgs=(xvfb xauth x11-utils x11-apps xdotool imagemagick desktop-file-utils shared-mime-info libglib2.0-bin
-  at-spi2-core dbus-daemon)  # the end-to-end tests read list lines as a screen reader does (AT-SPI, gdbus)
+  at-spi2-core dbus-daemon  # the end-to-end tests read list lines as a screen reader does (AT-SPI, gdbus)
+  lintian appstream man-db xdg-utils)  # the package's checks
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")

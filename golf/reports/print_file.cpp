@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "doscalls_ext.h"
+
 #include "golf/data/number_text.h"
 
 namespace {
@@ -126,6 +128,16 @@ VOID write_round_blocks(const roundstype* round, const coursetype* course, const
 VOID write_page_break(VOID) {
   static const CHAR page_break[PAGE_BREAK_SIZE] = {'\f', '\0'};
   write_block(page_break, sizeof page_break);
+}
+
+APIRET finish_print_file(VOID) {
+  flush_gathered();
+  return print_rc;
+}
+
+VOID release_print_file(BOOL remove) {
+  if (remove) TvxDeleteHeldFile(PRINT_FILE, hfPrint);
+  DosClose(hfPrint);
 }
 
 APIRET close_print_file(VOID) {

@@ -25,8 +25,15 @@ VOID write_round_blocks(const roundstype* round, const coursetype* course, const
 // Writes the page break.
 VOID write_page_break(VOID);
 
-// Writes what is gathered and closes PRINT.DAT. Returns NO_ERROR when every byte reached the file,
-// else the first error (a full disk, say).
+// Writes what is gathered to PRINT.DAT, which stays open and held against writers: from the
+// report's open until its print step has returned no other program can empty or fill it. Returns
+// NO_ERROR when every byte reached the file, else the first error (a full disk, say).
+APIRET finish_print_file(VOID);
+
+// Ends the hold on PRINT.DAT: deleted first when `remove`, then closed.
+VOID release_print_file(BOOL remove);
+
+// finish_print_file, then release_print_file, the file kept: a report written for no print.
 APIRET close_print_file(VOID);
 
 // The blocks' texts, as write_round_blocks lays them out (each buffer zero-filled to its size).

@@ -7,10 +7,11 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/failure_reason.h"
 #include "golf/data/file_presence.h"
 #include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/state/round_filter.h"
 #include "golf/state/state.h"
 #include "pmwin_ext.h"
@@ -81,31 +82,15 @@ void report_round(void* record, void* context) {
 // The report's caller gets the box when PRINT.DAT could not be written; the file is not printed.
 VOID tell_unwritten_report(APIRET rc) {
   static CHAR text[PRINT_FAILURE_TEXT_SIZE];
-  if (rc == ERROR_DISK_FULL)
-    std::strcpy(text, "The report could not be printed: the disk is full.");
-  else if (rc == ERROR_SHARING_VIOLATION || rc == ERROR_LOCK_VIOLATION)
-    std::strcpy(text, "The report could not be printed: " PRINT_FILE " is in use by another program.");
-  else
-    std::snprintf(text, sizeof text,
-                  "The report could not be printed: the system reported error %lu on " PRINT_FILE ".",
-                  (unsigned long)rc);
+  static const CHAR lead[] = "The report could not be printed: ";
+  std::strcpy(text, lead);
+  failure_reason_text(text + sizeof lead - 1, sizeof text - (sizeof lead - 1), PRINT_FILE, rc);
   show_print_failure(text);
 }
 
-// The whole of a report: written, then printed when `always` or when a round was written.
-VOID run_report(report_kind kind, PCSZ line, BOOL always) {
-  APIRET rc = NO_ERROR;
-  BOOL found = write_report(kind, line, &rc);
-  if (rc != NO_ERROR) {
-    tell_unwritten_report(rc);
-    return;
-  }
-  if (found || always) print_cmd();
-}
-
-}  // namespace
-
-BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
+// Writes the report into PRINT.DAT, which it leaves open and held (print_file.h) when *prc is
+// NO_ERROR; after a failure the file is gone and nothing is open.
+BOOL write_report_held(report_kind kind, PCSZ line, APIRET* prc) {
   static report_walk walk;
   std::memset(&walk, 0, sizeof walk);
   static const coursetype no_course = {};
@@ -120,12 +105,36 @@ BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
     if (data_file_has_records(ROUNDS_FILE))
       scan_all_records(ROUNDS_FILE, &roundinfo, sizeof roundinfo, report_round, &walk);
     std::memset(&roundinfo, 0, sizeof roundinfo);
-    *prc = close_print_file();
+    *prc = finish_print_file();
     // A report that could not be written whole is not printed, and its remains go.
-    if (*prc != NO_ERROR) DosDelete(PRINT_FILE);
+    if (*prc != NO_ERROR) release_print_file(TRUE);
   }
   TvxDlgArrowPointer();
   return walk.found;
+}
+
+// The whole of a report: written, then printed when `always` or when a round was written. PRINT.DAT
+// is held from its open until the print step has returned, so that a second program that prints
+// meanwhile meets the "in use" message instead of emptying or refilling the file being printed.
+VOID run_report(report_kind kind, PCSZ line, BOOL always) {
+  APIRET rc = NO_ERROR;
+  BOOL found = write_report_held(kind, line, &rc);
+  if (rc != NO_ERROR) {
+    tell_unwritten_report(rc);
+    return;
+  }
+  if (found || always)
+    print_cmd();
+  else
+    release_print_file(FALSE);
+}
+
+}  // namespace
+
+BOOL write_report(report_kind kind, PCSZ line, APIRET* prc) {
+  BOOL found = write_report_held(kind, line, prc);
+  if (*prc == NO_ERROR) release_print_file(FALSE);
+  return found;
 }
 
 VOID printrounds(VOID) { run_report(REPORT_ALL, NULL, TRUE); }

@@ -32,9 +32,18 @@ VOID printchoosenround(PCSZ line);
 typedef enum _report_kind { REPORT_ALL, REPORT_BOTH, REPORT_GOLFER, REPORT_COURSE, REPORT_ROUND } report_kind;
 BOOL write_report(report_kind kind, PCSZ line, APIRET* prc);
 
-// Prints PRINT.DAT through "CMD.EXE /C print PRINT.DAT", waits for it and deletes PRINT.DAT
-// whatever it did. A print that fails is told in a message box with its reason.
+// Prints PRINT.DAT, which the report holds open (print_file.h), through "CMD.EXE /C print
+// PRINT.DAT", waits for it at most print_wait_limit, and deletes and closes PRINT.DAT whatever it
+// did. A print that fails, or is stopped at the limit, is told in a message box with its reason.
 VOID print_cmd(VOID);
+// The same with the limit given, in milliseconds.
+VOID print_cmd_within(ULONG msLimit);
+// How long the print step waits for the command processor: the spooler takes the file over in
+// seconds (PRINT_WAIT_BASE_MS leaves room for a busy one), and PRINT_WAIT_PER_MB_MS more for each
+// started megabyte of the file (a report of many thousand rounds).
+#define PRINT_WAIT_BASE_MS   30000
+#define PRINT_WAIT_PER_MB_MS 1000
+ULONG print_wait_limit(ULONG cbFile);
 
 // The sentence that tells why a print failed (at least 160 bytes): from DosExecPgm's return code
 // rc and the command's result codes. Empty when the print succeeded.

@@ -1,5 +1,5 @@
 // The round lists (Rounds List: 502, 505, 508) and the round deletion and selection dialogs (Round
-// Selection: 503, 507, 509). Each shows rounds as round list lines (golf/rounds/line).
+// Selection: 503, 507, 509). Each shows rounds as round list lines (golf/round_line).
 #pragma once
 
 #include "os2.h"

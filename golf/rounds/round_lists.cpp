@@ -5,7 +5,7 @@
 #include "golf/data/datafiles.h"
 #include "golf/data/number_text.h"
 #include "golf/resources/round_lists_resources.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
 #include "golf/state/round_filter.h"
 #include "golf/state/state.h"

@@ -10,7 +10,7 @@
 #include "golf/resources/round_lists_resources.h"
 #include "golf/roster/roster_lists.h"
 #include "golf/roster/save_failure.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
 #include "golf/state/round_filter.h"
 #include "golf/state/state.h"

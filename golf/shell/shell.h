@@ -62,7 +62,14 @@ BOOL sound_file_exists(PCSZ pszFile);
 // Builds the command processor's argument block for the argument text pszArgs in achBlock: 85
 // zero bytes, "CMD.EXE" and its zero, then pszArgs (at most 76 characters).
 VOID sound_argument_block(PCSZ pszArgs, CHAR achBlock[SOUND_BLOCK_SIZE]);
+// How long the program waits for a sound, in milliseconds: the playing time that the wave file's
+// header gives (counted up to SOUND_LONGEST_MS), and SOUND_MARGIN_MS for the player to start and
+// reach the sound server. A file without a readable header gets the margin alone.
+#define SOUND_MARGIN_MS  5000
+#define SOUND_LONGEST_MS 60000
+ULONG sound_wait_limit(PCSZ pszFile);
 // Play golf.wav (start) and golf2.wav (end) through "CMD.EXE /C play file=...", waiting for the
-// command processor to end. Its result is not examined: a missing player only means no sound.
+// command processor to end, at most sound_wait_limit; past it the processor and its player are
+// stopped. Its result is not examined: a missing or hung player only means no sound.
 VOID play_sound(VOID);
 VOID play_sound2(VOID);

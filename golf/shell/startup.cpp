@@ -5,9 +5,11 @@
 //
 // The command processor plays the sounds ("CMD.EXE /C play file=golf.wav"); the program waits for
 // it, so the start sound ends before the window shows and the end sound plays while the window is
-// minimised.
+// minimised. It waits at most the sound's length and a margin (sound_wait_limit): a player that
+// hangs must not keep the window from appearing or the program from ending.
 #include "golf/shell/globals.h"
 #include "pmwin_ext.h"
+#include "doscalls_ext.h"
 #include "golf/shell/help.h"
 #include "golf/shell/shell.h"
 #include "golf/resources/shell_ids.h"
@@ -27,16 +29,52 @@ VOID take_arguments(int argc, char* argv[]) {
 // ---- the sounds ---------------------------------------------------------------------------------
 namespace {
 
-// Starts the command processor with the argument text pszArgs and waits for it to end.
-VOID play_with_cmd(PCSZ pszArgs) {
+// Little-endian numbers of a wave file's header.
+ULONG wave_ulong(const BYTE* p) { return p[0] | (ULONG)p[1] << 8 | (ULONG)p[2] << 16 | (ULONG)p[3] << 24; }
+
+// The playing time of the wave file in milliseconds from its header (the "fmt " chunk's bytes per
+// second, the "data" chunk's size, or the file's size when that chunk lies beyond the bytes
+// read); 0 when the header cannot be read.
+ULONG wave_length_ms(PCSZ pszFile) {
+  HFILE hf = 0;
+  ULONG action = 0, got = 0;
+  static BYTE header[512];
+  if (DosOpen(pszFile, &hf, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
+              OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, nullptr) != NO_ERROR)
+    return 0;
+  DosRead(hf, header, sizeof header, &got);
+  FILESTATUS3 fsts = {};
+  DosQueryFileInfo(hf, FIL_STANDARD, &fsts, sizeof fsts);
+  DosClose(hf);
+  if (got < 12 || std::memcmp(header, "RIFF", 4) != 0 || std::memcmp(header + 8, "WAVE", 4) != 0) return 0;
+  ULONG rate = 0, bytes = fsts.cbFile;
+  for (ULONG at = 12; at + 8 <= got; at += 8 + ((wave_ulong(header + at + 4) + 1) & ~1UL)) {
+    if (std::memcmp(header + at, "fmt ", 4) == 0 && at + 20 <= got) rate = wave_ulong(header + at + 16);
+    if (std::memcmp(header + at, "data", 4) == 0) {
+      bytes = wave_ulong(header + at + 4);
+      break;
+    }
+    if (wave_ulong(header + at + 4) > got) break;  // a chunk beyond the bytes read
+  }
+  if (rate == 0) return 0;
+  unsigned long long ms = (unsigned long long)bytes * 1000 / rate;
+  return ms > SOUND_LONGEST_MS ? SOUND_LONGEST_MS : (ULONG)ms;
+}
+
+// Starts the command processor with the argument text pszArgs and waits for it to end, at most
+// the sound's length and the margin; past that it is stopped, and the sound given up unsaid.
+VOID play_with_cmd(PCSZ pszArgs, PCSZ pszFile) {
   CHAR achArgs[SOUND_BLOCK_SIZE];
   CHAR achFailName[128];
   RESULTCODES rescResults;
   sound_argument_block(pszArgs, achArgs);
-  DosExecPgm(achFailName, sizeof achFailName, EXEC_SYNC, achArgs, nullptr, &rescResults, "CMD.EXE");
+  TvxExecPgmWithin(achFailName, sizeof achFailName, achArgs, nullptr, &rescResults, "CMD.EXE",
+                   sound_wait_limit(pszFile));
 }
 
 }  // namespace
+
+ULONG sound_wait_limit(PCSZ pszFile) { return wave_length_ms(pszFile) + SOUND_MARGIN_MS; }
 
 BOOL sound_file_exists(PCSZ pszFile) {
   FILESTATUS3 fsts;
@@ -51,9 +89,9 @@ VOID sound_argument_block(PCSZ pszArgs, CHAR achBlock[SOUND_BLOCK_SIZE]) {
   std::strncpy(achBlock + 8, pszArgs, SOUND_BLOCK_SIZE - 8 - 2);
 }
 
-VOID play_sound(VOID) { play_with_cmd("/C play file=" SOUND_START_FILE); }
+VOID play_sound(VOID) { play_with_cmd("/C play file=" SOUND_START_FILE, SOUND_START_FILE); }
 
-VOID play_sound2(VOID) { play_with_cmd("/C play file=" SOUND_END_FILE); }
+VOID play_sound2(VOID) { play_with_cmd("/C play file=" SOUND_END_FILE, SOUND_END_FILE); }
 
 // ---- the main window ----------------------------------------------------------------------------
 namespace {

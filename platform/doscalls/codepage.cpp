@@ -1,5 +1,7 @@
-// Code page conversion with iconv. The two conversion descriptors are opened once and kept; the
-// programs run on one thread, and each call resets the descriptor's shift state first.
+// Code page conversion with iconv. The two conversion descriptors are opened once and kept, and
+// each call resets the descriptor's shift state first. They take no lock: texts are converted by
+// the window, profile and desktop calls, which the programs make on their user-interface thread
+// only; the second thread of the statistics reads record bytes and converts none.
 #include "doscalls/doscalls_codepage.h"
 
 #include <iconv.h>

@@ -18,6 +18,8 @@ struct DosFaultHooks {
   void (*enter)();
   unsigned long (*write_allowance)(unsigned long cb, APIRET* rcFault);
   void (*write_charge)(unsigned long n);
+  // TRUE with *bytes set when a test decides the free space of every drive.
+  bool (*free_space)(unsigned long long* bytes);
 };
 extern const DosFaultHooks* dos_fault_hooks;  // NULL unless the test library installed its hooks
 

@@ -15,6 +15,7 @@
 // and installs that keep it elsewhere), else the program `cmd` in the directory of the running
 // program. Other names are OS/2 paths, mapped as DosOpen maps them; a name without a drive or
 // directory is looked for in the current directory (any letter case) and then along PATH.
+#include "doscalls_ext.h"
 #include "doscalls_internal.h"
 
 #include <cerrno>
@@ -173,6 +174,8 @@ void exec_fresh_signals(posix_spawnattr_t* attr) {
   posix_spawnattr_setflags(attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 }
 
+void exec_result(int status, PRESULTCODES pRes);
+
 // Waits for the child and fills the result codes: an exit gives TC_EXIT and the exit code; a
 // signal gives TC_TRAP for a program fault (segmentation, bus, illegal instruction, arithmetic,
 // abort) and TC_KILLPROCESS for any other signal, with the signal number as the result.
@@ -180,16 +183,43 @@ APIRET exec_wait(pid_t pid, PRESULTCODES pRes) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return ERROR_GEN_FAILURE;
+  exec_result(status, pRes);
+  return NO_ERROR;
+}
+
+// Milliseconds on the monotonic clock.
+long long exec_now_ms() {
+  struct timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return (long long)t.tv_sec * 1000 + t.tv_nsec / 1000000;
+}
+
+// Waits at most msLimit milliseconds for the child to end, leaving it unreaped (its process group
+// stays reserved): true when it ended.
+bool exec_wait_within(pid_t pid, ULONG msLimit) {
+  long long end = exec_now_ms() + msLimit;
+  for (long pause_us = 1000;; pause_us = pause_us < 20000 ? pause_us * 2 : 20000) {
+    siginfo_t info = {};
+    int got = waitid(P_PID, (id_t)pid, &info, WEXITED | WNOHANG | WNOWAIT);
+    if (got == 0 && info.si_pid == pid) return true;
+    if (got != 0 && errno != EINTR) return true;  // nothing to wait for: reaped elsewhere
+    if (exec_now_ms() >= end) return false;
+    struct timespec pause = {0, pause_us * 1000};
+    nanosleep(&pause, nullptr);
+  }
+}
+
+// The result codes of a wait status (see exec_wait).
+void exec_result(int status, PRESULTCODES pRes) {
   if (WIFEXITED(status)) {
     pRes->codeTerminate = TC_EXIT;
     pRes->codeResult = static_cast<ULONG>(WEXITSTATUS(status));
-    return NO_ERROR;
+    return;
   }
   int sig = WTERMSIG(status);
   bool fault = sig == SIGSEGV || sig == SIGBUS || sig == SIGILL || sig == SIGFPE || sig == SIGABRT;
   pRes->codeTerminate = fault ? TC_TRAP : TC_KILLPROCESS;
   pRes->codeResult = static_cast<ULONG>(sig);
-  return NO_ERROR;
 }
 
 // Copies the failing program's name into the caller's buffer, cut to fit.
@@ -198,6 +228,33 @@ void exec_name_failure(PCHAR pObjname, LONG cbObjname, PCSZ name) {
   size_t n = strnlen(name, static_cast<size_t>(cbObjname) - 1);
   memcpy(pObjname, name, n);
   pObjname[n] = '\0';
+}
+
+// Starts the program as DosExecPgm does, in a process group of its own when `ownGroup`.
+APIRET exec_start(PCHAR pObjname, LONG cbObjname, PCSZ pArg, PCSZ pEnv, PCSZ pName, bool ownGroup,
+                  pid_t* pid) {
+  std::string host;
+  APIRET rc = exec_resolve(pName, host);
+  std::vector<std::string> words = exec_arguments(pArg, pName);
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  std::vector<char*> envp = exec_env_list(pEnv ? pEnv : "");
+  if (rc == NO_ERROR) {
+    posix_spawnattr_t attr;
+    exec_fresh_signals(&attr);
+    if (ownGroup) {
+      short flags = 0;
+      posix_spawnattr_getflags(&attr, &flags);
+      posix_spawnattr_setflags(&attr, (short)(flags | POSIX_SPAWN_SETPGROUP));
+      posix_spawnattr_setpgroup(&attr, 0);
+    }
+    int err = posix_spawn(pid, host.c_str(), nullptr, &attr, argv.data(), pEnv ? envp.data() : environ);
+    posix_spawnattr_destroy(&attr);
+    if (err != 0) rc = exec_error_from_errno(err);
+  }
+  if (rc != NO_ERROR) exec_name_failure(pObjname, cbObjname, pName);
+  return rc;
 }
 
 }  // namespace
@@ -213,24 +270,27 @@ APIRET DosExecPgm(PCHAR pObjname, LONG cbObjname, ULONG execFlag, PCSZ pArg, PCS
   exec_name_failure(pObjname, cbObjname, "");
   if (execFlag != EXEC_SYNC) return ERROR_INVALID_FUNCTION;
   if (!pName || !*pName || !pRes) return ERROR_INVALID_PARAMETER;
-  std::string host;
-  APIRET rc = exec_resolve(pName, host);
-  std::vector<std::string> words = exec_arguments(pArg, pName);
-  std::vector<char*> argv;
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
-  std::vector<char*> envp = exec_env_list(pEnv ? pEnv : "");
   pid_t pid = 0;
-  if (rc == NO_ERROR) {
-    posix_spawnattr_t attr;
-    exec_fresh_signals(&attr);
-    int err = posix_spawn(&pid, host.c_str(), nullptr, &attr, argv.data(), pEnv ? envp.data() : environ);
-    posix_spawnattr_destroy(&attr);
-    if (err != 0) rc = exec_error_from_errno(err);
-  }
-  if (rc != NO_ERROR) {
-    exec_name_failure(pObjname, cbObjname, pName);
-    return rc;
-  }
-  return exec_wait(pid, pRes);
+  APIRET rc = exec_start(pObjname, cbObjname, pArg, pEnv, pName, false, &pid);
+  return rc != NO_ERROR ? rc : exec_wait(pid, pRes);
+}
+
+APIRET TvxExecPgmWithin(PCHAR pObjname, LONG cbObjname, PCSZ pArg, PCSZ pEnv, PRESULTCODES pRes, PCSZ pName,
+                        ULONG msLimit) {
+  dos_enter();
+  exec_name_failure(pObjname, cbObjname, "");
+  if (!pName || !*pName || !pRes) return ERROR_INVALID_PARAMETER;
+  pid_t pid = 0;
+  APIRET rc = exec_start(pObjname, cbObjname, pArg, pEnv, pName, true, &pid);
+  if (rc != NO_ERROR) return rc;
+  bool ended = exec_wait_within(pid, msLimit);
+  // The program past the limit, or what it left running (a player, a spooler): its group, kept
+  // by the unreaped program, is ended whole. Nothing of it holds anything the caller needs.
+  kill(-pid, SIGKILL);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0)
+    if (errno != EINTR) return ended ? ERROR_GEN_FAILURE : ERROR_TIMEOUT;
+  if (!ended) return ERROR_TIMEOUT;
+  exec_result(status, pRes);
+  return NO_ERROR;
 }

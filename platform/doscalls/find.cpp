@@ -1,6 +1,6 @@
 // File search: DosFindFirst, DosFindNext and DosFindClose at level FIL_STANDARD.
 //
-// The pattern is the last component of the file specification; * matches any run of characters
+// The name pattern is the last component of the path searched; * matches any run of characters
 // and ? any one character (or none at the end of a name or before its dot), letter case ignored.
 // "*.*" matches every name, and "NAME.*" also matches "NAME" without an extension, as on the
 // platform. Normal files are always found; directories, hidden files (names starting with a dot)
@@ -148,7 +148,7 @@ APIRET find_pick_handle(HDIR asked, HDIR* h) {
 
 }  // namespace
 
-APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
+APIRET DosFindFirst(PCSZ pszPattern, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
                     PULONG pcFileNames, ULONG ulInfoLevel) {
   dos_enter();
   if (ulInfoLevel != FIL_STANDARD) return ERROR_INVALID_LEVEL;
@@ -156,7 +156,7 @@ APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfin
   HDIR h;
   APIRET rc = find_pick_handle(*phdir, &h);
   std::string host;
-  if (rc == NO_ERROR) rc = dos_host_path(pszFileSpec, &host, DOS_PATH_WILDLAST);
+  if (rc == NO_ERROR) rc = dos_host_path(pszPattern, &host, DOS_PATH_WILDLAST);
   if (rc != NO_ERROR) return rc;
   find_searches.erase(h);  // a handle given again starts a new search
   find_search s;

@@ -49,6 +49,12 @@ APIRET DosQueryFSInfo(ULONG ulDrive, ULONG ulInfoLevel, PVOID pInfoBuf, ULONG cb
   if (statvfs(root.c_str(), &vfs) != 0) return ERROR_NOT_READY;  // mapped to nothing usable
   FSALLOCATE fa;
   fsinfo_alloc(vfs, &fa);
+  unsigned long long bytes;
+  if (dos_fault_hooks && dos_fault_hooks->free_space && dos_fault_hooks->free_space(&bytes)) {
+    fa.cbSector = 512;
+    fa.cSectorUnit = 1;
+    fa.cUnitAvail = (ULONG)std::min<unsigned long long>(bytes / 512, 0xFFFFFFFFull);
+  }
   memcpy(pInfoBuf, &fa, std::min<size_t>(cbInfoBuf, sizeof fa));
   return NO_ERROR;
 }

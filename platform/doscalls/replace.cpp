@@ -146,6 +146,21 @@ APIRET TvxReplaceFileUnflushed(PCSZ pszNew, PCSZ pszTarget) {
   return rc;
 }
 
+APIRET TvxDeleteHeldFile(PCSZ pszFile, HFILE hfHeld) {
+  dos_enter();
+  std::string host;
+  APIRET rc = dos_host_path(pszFile, &host, 0);
+  if (rc != NO_ERROR) return rc;
+  int heldFd = replace_held_fd(hfHeld, host);
+  if (heldFd < 0) return ERROR_INVALID_HANDLE;
+  int hold;
+  rc = dos_share_claim_held(heldFd, &hold);
+  if (rc != NO_ERROR) return rc;
+  if (unlink(host.c_str()) != 0) rc = dos_error_for_path(errno, host);
+  dos_share_release_held(hold);
+  return rc;
+}
+
 APIRET TvxQueryLinkedFile(PCSZ pszFile, PSZ pszTarget, ULONG cbTarget) {
   dos_enter();
   if (!pszFile || !pszTarget) return ERROR_INVALID_PARAMETER;

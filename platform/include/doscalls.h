@@ -173,7 +173,7 @@ typedef FILEFINDBUF3* PFILEFINDBUF3;
 // on a 4-byte boundary, linked by oNextEntryOffset (0 in the last); *pcFileNames gets the number
 // given. No (more) match: ERROR_NO_MORE_FILES; a buffer too small for one record:
 // ERROR_BUFFER_OVERFLOW. HDIR_CREATE gets a new handle, HDIR_SYSTEM is handle 1.
-APIRET DosFindFirst(PCSZ pszFileSpec, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
+APIRET DosFindFirst(PCSZ pszPattern, PHDIR phdir, ULONG flAttribute, PVOID pfindbuf, ULONG cbBuf,
                     PULONG pcFileNames, ULONG ulInfoLevel);
 APIRET DosFindNext(HDIR hDir, PVOID pfindbuf, ULONG cbfindbuf, PULONG pcFilenames);
 APIRET DosFindClose(HDIR hDir);

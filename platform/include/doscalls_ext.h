@@ -19,6 +19,12 @@ APIRET TvxReplaceFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup);
 // another file, it is TvxReplaceFile.
 APIRET TvxReplaceHeldFile(PCSZ pszNew, PCSZ pszTarget, PCSZ pszBackup, HFILE hfTarget);
 
+// Deletes pszFile, which the caller holds open as hfHeld (denying writers, say, from the moment
+// it made the file until it is done with it), so that no other program can open the file between
+// the caller's last use and its removal. The handle stays open, to be closed by the caller.
+// Errors as DosDelete; ERROR_INVALID_HANDLE when hfHeld is not a handle of that file.
+APIRET TvxDeleteHeldFile(PCSZ pszFile, HFILE hfHeld);
+
 // The file that pszFile stands for: when pszFile is a symbolic link (a data file the user keeps
 // in a synced folder, say), the absolute host path of the file the links lead to, else pszFile
 // as it is. A replacement of a linked file works in that file's folder, so that the link stays.
@@ -33,6 +39,19 @@ APIRET TvxQueryLinkedFile(PCSZ pszFile, PSZ pszTarget, ULONG cbTarget);
 #define TVX_CMD_EXIT_NOFILE 2  // the file named in the command does not exist or cannot be read
 #define TVX_CMD_EXIT_NOTOOL 3  // no host program to do the work (player, spooler) was found on PATH
 #define TVX_CMD_EXIT_FAILED 4  // the host program failed or could not be started
+
+#ifndef ERROR_TIMEOUT
+#define ERROR_TIMEOUT 640
+#endif
+
+// DosExecPgm with EXEC_SYNC, waiting at most msLimit milliseconds. The program runs in a process
+// group of its own, and whatever of that group still runs when the call returns (the program past
+// the limit, or a helper it left behind) is ended: a program that never ends cannot freeze its
+// caller, and nothing it started outlives the call. Past the limit the result is ERROR_TIMEOUT
+// (pRes not filled); otherwise as DosExecPgm. A command processor started this way also ends,
+// with its helpers, when the calling program dies.
+APIRET TvxExecPgmWithin(PCHAR pObjname, LONG cbObjname, PCSZ pArg, PCSZ pEnv, PRESULTCODES pRes, PCSZ pName,
+                        ULONG msLimit);
 
 // Gives the file open as hfTo the execute permission that the file open as hfFrom has (for the
 // owner, group and others, as the process's file mode mask allows), so that a copied program can

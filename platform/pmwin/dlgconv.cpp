@@ -1,4 +1,4 @@
-// The dialog convention: placement, pointer, fill-once and closing (see dlgconv.h).
+// The dialog convention: placement, pointer, fill-once and closing (see pmwin_ext.h).
 //
 // The arithmetic is the 16-bit signed arithmetic that dialog placement has always used, so a
 // dialog larger than the screen lands at a negative position exactly as before.

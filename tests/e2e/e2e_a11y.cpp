@@ -26,10 +26,13 @@ bool on_path(const char* tool) {
   return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// The first single-quoted text of a gdbus answer: "('text',)" or "(<'text'>,)".
+// The first quoted text of a gdbus answer: "('text',)" or "(<'text'>,)"; a text that holds a
+// single quote is in double quotes: "(<\"Par 4's\">,)".
 std::string quoted_text(const std::string& answer) {
   std::smatch m;
-  return std::regex_search(answer, m, std::regex("'((?:[^'\\\\]|\\\\.)*)'")) ? m[1].str() : "";
+  if (!std::regex_search(answer, m, std::regex("'((?:[^'\\\\]|\\\\.)*)'|\"((?:[^\"\\\\]|\\\\.)*)\"")))
+    return "";
+  return m[1].matched ? m[1].str() : m[2].str();
 }
 
 struct node {
@@ -53,31 +56,21 @@ bool a11y_tools_present() {
 }
 
 A11yBus::A11yBus() {
-  char tmpl[] = "/tmp/tevora-a11y-XXXXXX";
-  if (!mkdtemp(tmpl)) return;
-  runtime_ = tmpl;
+  if (!runtime_.make("tevora-a11y")) return;
   // The activated bus launcher takes the daemon's environment: its socket goes in our folder.
-  std::string lines = output_of("XDG_RUNTIME_DIR='" + runtime_ +
+  std::string lines = output_of("XDG_RUNTIME_DIR='" + runtime_.path() +
                                 "' dbus-daemon --session --fork --print-address=1 --print-pid=1");
   size_t end = lines.find('\n');
   if (end == std::string::npos) return;
   pid_ = lines.substr(end + 1);
   while (!pid_.empty() && (pid_.back() == '\n' || pid_.back() == ' ')) pid_.pop_back();
-  const char* old = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  oldAddress_ = old ? old : "";
   address_ = lines.substr(0, end);
-  setenv("DBUS_SESSION_BUS_ADDRESS", address_.c_str(), 1);
-  setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+  runtime_.set_env("DBUS_SESSION_BUS_ADDRESS", address_);
+  runtime_.set_env("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
 A11yBus::~A11yBus() {
   if (!pid_.empty()) kill(std::atoi(pid_.c_str()), SIGTERM);
-  if (oldAddress_.empty())
-    unsetenv("DBUS_SESSION_BUS_ADDRESS");
-  else
-    setenv("DBUS_SESSION_BUS_ADDRESS", oldAddress_.c_str(), 1);
-  unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
-  if (!runtime_.empty()) std::filesystem::remove_all(runtime_);
 }
 
 std::string A11yBus::a11y_address() const {
@@ -96,7 +89,8 @@ std::string A11yBus::call(const std::string& dest, const std::string& path, cons
                    path + "' --method " + method + " " + args + " 2>/dev/null");
 }
 
-bool A11yBus::find_window(const std::string& title, std::string* dest, std::string* path) const {
+void A11yBus::each_window(
+    const std::function<bool(const std::string&, const std::string&, const std::string&)>& take) const {
   std::string apps = call("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
                           "org.a11y.atspi.Accessible.GetChildren");
   for (const node& app : children_in(apps))
@@ -104,12 +98,28 @@ bool A11yBus::find_window(const std::string& title, std::string* dest, std::stri
          children_in(call(app.dest, app.path, "org.a11y.atspi.Accessible.GetChildren"))) {
       std::string name = quoted_text(call(window.dest, window.path, "org.freedesktop.DBus.Properties.Get",
                                           "org.a11y.atspi.Accessible Name"));
-      if (name != title) continue;
-      *dest = window.dest;
-      *path = window.path;
-      return true;
+      if (take(name, window.dest, window.path)) return;
     }
-  return false;
+}
+
+bool A11yBus::find_window(const std::string& title, std::string* dest, std::string* path) const {
+  bool found = false;
+  each_window([&](const std::string& name, const std::string& d, const std::string& p) {
+    if (name != title) return false;
+    *dest = d;
+    *path = p;
+    return found = true;
+  });
+  return found;
+}
+
+std::vector<std::string> A11yBus::window_names() const {
+  std::vector<std::string> names;
+  each_window([&](const std::string& name, const std::string&, const std::string&) {
+    names.push_back(name);
+    return false;
+  });
+  return names;
 }
 
 std::vector<std::string> A11yBus::list_lines(const std::string& title) const {
@@ -132,18 +142,28 @@ std::vector<std::string> A11yBus::list_lines(const std::string& title) const {
 }
 
 std::string A11yBus::field_text(const std::string& title, const std::string& label) const {
-  std::string dest, path, text;
-  if (!find_window(title, &dest, &path)) return text;
+  for (const auto& [name, text] : fields(title))
+    if (name == label) return text;
+  return "";
+}
+
+std::vector<std::pair<std::string, std::string>> A11yBus::fields(const std::string& title) const {
+  std::vector<std::pair<std::string, std::string>> found;
   std::function<void(const node&)> walk = [&](const node& n) {
     std::string role = quoted_text(call(n.dest, n.path, "org.a11y.atspi.Accessible.GetRoleName"));
-    std::string name = quoted_text(
-        call(n.dest, n.path, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible Name"));
-    if ((role == "text" || role == "entry") && name == label) {
-      text = quoted_text(call(n.dest, n.path, "org.a11y.atspi.Text.GetText", "0 1000"));
+    if (role == "text" || role == "entry") {
+      std::string name = quoted_text(
+          call(n.dest, n.path, "org.freedesktop.DBus.Properties.Get", "org.a11y.atspi.Accessible Name"));
+      if (!name.empty())
+        found.push_back({name, quoted_text(call(n.dest, n.path, "org.a11y.atspi.Text.GetText", "0 1000"))});
       return;
     }
+    if (role == "list" || role == "list box") return;  // no field among its lines, however many
     for (const node& k : children_in(call(n.dest, n.path, "org.a11y.atspi.Accessible.GetChildren"))) walk(k);
   };
-  walk({dest, path});
-  return text;
+  each_window([&](const std::string& name, const std::string& dest, const std::string& path) {
+    if (name == title) walk({dest, path});
+    return false;
+  });
+  return found;
 }

@@ -24,15 +24,7 @@ namespace {
 
 // Output of a shell command run with DISPLAY set to x's display.
 std::string run_on(const XServer& x, const std::string& command) {
-  std::string line = "DISPLAY=" + x.display() + " " + command;
-  std::string out;
-  if (FILE* p = popen(line.c_str(), "r")) {
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
+  return command_output("DISPLAY=" + x.display() + " " + command);
 }
 
 uint32_t be32(const std::string& s, size_t at) {
@@ -54,6 +46,20 @@ bool on_path(const char* tool) {
 }
 
 }  // namespace
+
+std::string command_output(const std::string& command, int* status) {
+  std::string out;
+  int code = -1;
+  if (FILE* p = popen(command.c_str(), "r")) {
+    char buf[65536];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    int wait = pclose(p);
+    if (wait != -1 && WIFEXITED(wait)) code = WEXITSTATUS(wait);
+  }
+  if (status) *status = code;
+  return out;
+}
 
 bool e2e_tools_present() {
   return on_path("Xvfb") && on_path("xdotool") && on_path("xwd") && on_path("xwininfo");
@@ -193,12 +199,7 @@ Shot window_shot(const XServer& x, const std::string& name, int* left, int* top)
 }
 
 RunDir::RunDir() {
-  char tmpl[] = "/tmp/golf-e2e-XXXXXX";
-  path = mkdtemp(tmpl) ? tmpl : "";
-}
-
-RunDir::~RunDir() {
-  if (!path.empty()) fs::remove_all(path);
+  if (folder_.make("golf-e2e")) path = folder_.path();
 }
 
 void RunDir::put(const std::string& name, const std::string& bytes) const {
@@ -225,12 +226,32 @@ void RunDir::add_spooler(int exitCode) const {
   fs::permissions(path + "/bin/lp", fs::perms::owner_all);
 }
 
-Golf::Golf(const std::string& display, const RunDir& dir, const std::vector<std::string>& args) {
-  std::string program = std::string(TEVORA_BINARY_DIR) + "/bin/golf";
+namespace {
+
+// The score keeper of this build with its arguments.
+std::vector<std::string> build_golf(const std::vector<std::string>& args) {
+  std::vector<std::string> argv{std::string(TEVORA_BINARY_DIR) + "/bin/golf"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return argv;
+}
+
+// The variables of a run in dir: its bin/, when there is one, first on PATH.
+std::vector<std::string> run_dir_env(const RunDir& dir) {
+  if (!fs::exists(dir.path + "/bin")) return {};
+  return {"PATH=" + dir.path + "/bin:" + std::getenv("PATH")};
+}
+
+}  // namespace
+
+Golf::Golf(const std::string& display, const RunDir& dir, const std::vector<std::string>& args)
+    : Golf(display, dir.path, build_golf(args), run_dir_env(dir), dir.path + "/stderr.txt") {}
+
+Golf::Golf(const std::string& display, const std::string& cwd, const std::vector<std::string>& argv,
+           const std::vector<std::string>& env, const std::string& errFile) {
   pid_ = fork();
   if (pid_ != 0) return;
-  if (chdir(dir.path.c_str()) != 0) _exit(127);
-  int err = open((dir.path + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (chdir(cwd.c_str()) != 0) _exit(127);
+  int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(err, 2);
   if (!display.empty())
     setenv("DISPLAY", display.c_str(), 1);
@@ -239,11 +260,18 @@ Golf::Golf(const std::string& display, const RunDir& dir, const std::vector<std:
   unsetenv("WAYLAND_DISPLAY");
   unsetenv("TEVORA_CMD");
   setenv("QT_QPA_PLATFORM", "xcb", 1);
-  if (fs::exists(dir.path + "/bin")) setenv("PATH", (dir.path + "/bin:" + std::getenv("PATH")).c_str(), 1);
-  std::vector<char*> argv{(char*)program.c_str()};
-  for (const std::string& a : args) argv.push_back((char*)a.c_str());
-  argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
+  for (const std::string& e : env) {
+    size_t eq = e.find('=');
+    std::string name = e.substr(0, eq), value = eq == std::string::npos ? "" : e.substr(eq + 1);
+    if (value.empty())
+      unsetenv(name.c_str());
+    else
+      setenv(name.c_str(), value.c_str(), 1);
+  }
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back((char*)a.c_str());
+  args.push_back(nullptr);
+  execvp(args[0], args.data());
   _exit(127);
 }
 

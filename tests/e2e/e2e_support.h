@@ -14,8 +14,14 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 // TRUE when the tools the end-to-end tests need are installed (Xvfb, xdotool, xwd, xwininfo).
 bool e2e_tools_present();
+
+// The standard output of a shell command; *status (when given) receives its exit status, or -1
+// when it could not be run or did not end normally.
+std::string command_output(const std::string& command, int* status = nullptr);
 
 // An Xvfb server on a free display number, ended when the object goes.
 class XServer {
@@ -69,7 +75,6 @@ Shot window_shot(const XServer& x, const std::string& name, int* left, int* top)
 class RunDir {
  public:
   RunDir();
-  ~RunDir();
   std::string path;
   void put(const std::string& name, const std::string& bytes) const;
   std::string read(const std::string& name) const;  // "" when missing
@@ -78,6 +83,9 @@ class RunDir {
   // A stand-in print spooler `lp` in bin/ that adds every job it is given to printed.txt and
   // ends with exitCode (not 0: the spooler refuses the job). No test reaches a real printer.
   void add_spooler(int exitCode = 0) const;
+
+ private:
+  TempFolder folder_;
 };
 
 // The score keeper (build/bin/golf) started in dir on `display` (DISPLAY unset when it is "")
@@ -86,6 +94,11 @@ class RunDir {
 class Golf {
  public:
   Golf(const std::string& display, const RunDir& dir, const std::vector<std::string>& args = {});
+  // The score keeper started as a desktop starts it: the command `argv` (argv[0] looked up on
+  // PATH) in folder `cwd`, with the variables `env` set on top of this process's ("NAME=value";
+  // "NAME=" unsets NAME); its standard error goes to `errFile`.
+  Golf(const std::string& display, const std::string& cwd, const std::vector<std::string>& argv,
+       const std::vector<std::string>& env, const std::string& errFile);
   ~Golf();
   // Waits for the program to end; its exit code, or -1 when it did not end in time (then it is
   // killed).

@@ -15,25 +15,16 @@
 const std::string missing = "<missing>";
 
 void DataDirTest::SetUp() {
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  old_cwd_ = cwd;
   // In memory where there is /dev/shm: the procedures flush every file they write, and the
   // kill tests run hundreds of them.
-  std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                   ? std::filesystem::path("/dev/shm")
-                                   : std::filesystem::temp_directory_path();
-  std::string tmpl = (base / "golfdata.XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  dir_ = tmpl;
-  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  ASSERT_TRUE(folder_.make("golfdata", true));
+  ASSERT_TRUE(folder_.enter());
   TvxTestResetFaults();
 }
 
 void DataDirTest::TearDown() {
   TvxTestResetFaults();
-  EXPECT_EQ(chdir(old_cwd_.c_str()), 0);
-  std::filesystem::remove_all(dir_);
+  EXPECT_TRUE(folder_.remove());
 }
 
 std::string file_bytes(const char* name) {

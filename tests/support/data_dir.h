@@ -10,16 +10,18 @@
 
 #include "golf/data/datafiles.h"
 #include "support/records.h"
+#include "support/temp_folder.h"
 
 // Runs each test in its own empty temporary directory, made the current directory.
 class DataDirTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // An environment variable changed until the end of the test.
+  void set_env(const std::string& name, const std::string& value) { folder_.set_env(name, value); }
 
  private:
-  std::string dir_;
-  std::string old_cwd_;
+  TempFolder folder_;
 };
 
 // The bytes of a file in the current directory; `missing` marks a file that is not there.

@@ -17,37 +17,24 @@ std::string read_whole(const std::string& path) {
 
 }  // namespace
 
-StandInSpooler::StandInSpooler(int exitCode, bool installed) {
+StandInSpooler::StandInSpooler(int exitCode, bool installed, const std::string& before) {
   namespace fs = std::filesystem;
-  char tmpl[] = "/tmp/tevora-spool-XXXXXX";
-  dir_ = mkdtemp(tmpl);
+  if (!folder_.make("tevora-spool")) std::abort();  // nothing to print into
+  const std::string& dir = folder_.path();
   if (installed) {
-    std::ofstream(dir_ + "/lp") << "#!/bin/sh\n/bin/cat >> '" << dir_ << "/printed'\necho job >> '" << dir_
-                                << "/jobs'\nexit " << exitCode << "\n";
-    fs::permissions(dir_ + "/lp", fs::perms::owner_all);
+    std::ofstream(dir + "/lp") << "#!/bin/sh\nD='" << dir << "'\n"
+                               << before << "\n/bin/cat >> '" << dir << "/printed'\necho job >> '" << dir
+                               << "/jobs'\nexit " << exitCode << "\n";
+    fs::permissions(dir + "/lp", fs::perms::owner_all);
   }
-  const char* path = std::getenv("PATH");
-  oldPath_ = path ? path : "";
-  const char* cmd = std::getenv("TEVORA_CMD");
-  hadCmd_ = cmd != nullptr;
-  oldCmd_ = cmd ? cmd : "";
-  setenv("PATH", dir_.c_str(), 1);
-  setenv("TEVORA_CMD", TEVORA_BINARY_DIR "/bin/cmd", 1);
+  folder_.set_env("PATH", dir);
+  folder_.set_env("TEVORA_CMD", TEVORA_BINARY_DIR "/bin/cmd");
 }
 
-StandInSpooler::~StandInSpooler() {
-  setenv("PATH", oldPath_.c_str(), 1);
-  if (hadCmd_)
-    setenv("TEVORA_CMD", oldCmd_.c_str(), 1);
-  else
-    unsetenv("TEVORA_CMD");
-  std::filesystem::remove_all(dir_);
-}
-
-std::string StandInSpooler::printed() const { return read_whole(dir_ + "/printed"); }
+std::string StandInSpooler::printed() const { return read_whole(folder_.host("printed")); }
 
 int StandInSpooler::jobs() const {
-  std::string lines = read_whole(dir_ + "/jobs");
+  std::string lines = read_whole(folder_.host("jobs"));
   int n = 0;
   for (char c : lines) n += c == '\n';
   return n;

@@ -7,6 +7,8 @@
 #include "vantrel/packer/pack.h"
 #include "vantrel/resources/vantrel_ids.h"
 
+#include "doscalls/faults/doscalls_faults.h"
+
 #include <QTest>
 
 #include <csignal>
@@ -21,7 +23,7 @@ class Copy : public VantrelTest {
  protected:
   void SetUp() override {
     VantrelTest::SetUp();
-    setenv("OS2_DRIVE_A", (dir + "/a").c_str(), 1);
+    set_env("OS2_DRIVE_A", dir + "/a");
     vantrel_source_dir = "A:\\";
     vantrel_target_dir = "C:\\GOLF";
     create_directory("C:\\GOLF");
@@ -57,6 +59,31 @@ TEST_F(Copy, FilesKeepBytesDatesAndExecutePermission) {
   ASSERT_EQ(stat(target("GOLF").c_str(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IXUSR);
   no_scratch();
+}
+
+// The source's dates go to the destination whichever way it is written: unpacked whole, or
+// through the copy buffer in several pieces.
+TEST_F(Copy, DatesAreKeptForPackedAndBufferedCopies) {
+  const struct {
+    const char *source, *dest;
+    std::string bytes;
+  } cases[] = {
+      {"LOGO.BM$", "LOGO.BMp", packed_file(std::string(30000, 'p'))},
+      {"SMALL.DAT", "SMALL.DAT", "a few bytes"},
+      {"BIG.DAT", "BIG.DAT", std::string(200000, 'b')},  // four pieces of the 61,440-byte buffer
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    write_file(disk(c.source), c.bytes);
+    struct utimbuf when = {900000000, 1000000000};
+    utime(disk(c.source).c_str(), &when);
+    std::string failed;
+    EXPECT_EQ(copy_files(std::string("A:\\") + c.source, "C:\\GOLF", &failed), 0);
+    struct stat st;
+    ASSERT_EQ(stat(target(c.dest).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtime, 1000000000);
+  }
+  EXPECT_EQ(read_file(target("BIG.DAT")), std::string(200000, 'b'));
 }
 
 TEST_F(Copy, PackedFileIsUnpacked) {
@@ -192,6 +219,29 @@ TEST_F(Copy, ErrorTexts) {
   for (const ErrorTextCase& c : cases) EXPECT_EQ(copy_error_text(c.code, "A:\\X"), c.text) << c.code;
 }
 
+// A write that failed for want of room gets the hint to make room when the drive written to
+// (not the current one) is short of space. D: is mapped to a file system that never has any.
+TEST_F(Copy, DiskSpaceHintLooksAtTheDriveWrittenTo) {
+  set_env("OS2_DRIVE_D", "/proc");
+  const std::string hint =
+      "Insufficient disk space; exit Install and delete one or more files to increase available "
+      "disk space.";
+  const struct {
+    int code;
+    const char* file;
+    bool hinted;
+  } cases[] = {
+      {COPY_WRITE_FAULT, "D:\\GOLF\\X", true},
+      {COPY_WRITE_FAULT, "d:\\GOLF\\X", true},
+      {COPY_WRITE_FAULT, "C:\\GOLF\\X", false},
+      {COPY_READ_FAULT, "D:\\GOLF\\X", false},
+  };
+  for (const auto& c : cases) {
+    std::string text = copy_error_text(c.code, c.file);
+    EXPECT_EQ(text.find(hint) != std::string::npos, c.hinted) << c.file << ": " << text;
+  }
+}
+
 // The disk prompt answered with a folder that does not exist asks again; then with the right
 // one, which already names the disk's folder and so is taken as it is.
 TEST_F(Copy, DiskPromptChangesTheSource) {
@@ -247,6 +297,79 @@ TEST_F(Copy, WriteErrorNamesTheDestination) {
   user.finish();
   EXPECT_EQ(error, "Write error; unable to copy file\nC:\\GOLF\\X");
   EXPECT_EQ(read_file(target("X")), "old");
+}
+
+// Retry in the copy error dialog copies the file again: once the cause is gone, it succeeds.
+TEST_F(Copy, RetryAfterAWriteErrorCopiesTheFile) {
+  write_file(disk("X"), "new");
+  write_file(target("X"), "old");
+  chmod(target("X").c_str(), 0444);
+  load_script("[disks]\n1 = \"A:\\\"\n[g]\n1:X\n");
+  int errors = 0;
+  User user({{DLG_COPY_ERROR, [&](HWND) { errors++; }},
+             {DLG_COPY_ERROR, command(DID_COPY_RETRY)},  // still read-only: asked again
+             {DLG_COPY_ERROR, [&](HWND) { errors++, chmod(target("X").c_str(), 0644); }},
+             {DLG_COPY_ERROR, command(DID_COPY_RETRY)}});
+  EXPECT_EQ(copy_group("#g", "0:"), 0);
+  user.finish();
+  EXPECT_EQ(errors, 2);
+  EXPECT_EQ(read_file(target("X")), "new");
+  no_scratch();
+}
+
+// With less than 50,000 bytes free on the current drive, a write error says so before the file's
+// name; other errors, and a write error with more room, do not.
+TEST_F(Copy, LowFreeSpaceIsToldForWriteErrorsOnly) {
+  const std::string low =
+      "Insufficient disk space; exit Install and delete one or more files to increase available disk space.";
+  const struct {
+    int code;
+    unsigned long long free_bytes;
+    std::string text;
+  } cases[] = {
+      {COPY_WRITE_FAULT, 49664, "Write error; unable to copy file\n" + low + "C:\\GOLF\\X"},
+      {COPY_WRITE_FAULT, 0, "Write error; unable to copy file\n" + low + "C:\\GOLF\\X"},
+      {COPY_WRITE_FAULT, 50176, "Write error; unable to copy file\nC:\\GOLF\\X"},
+      {COPY_NOT_FOUND, 0, "File not found; unable to copy file\nC:\\GOLF\\X"},
+      {COPY_NO_MEMORY, 0, "Insufficient memory\nC:\\GOLF\\X"},
+  };
+  for (const auto& c : cases) {
+    TvxTestFreeSpace(c.free_bytes);
+    EXPECT_EQ(copy_error_text(c.code, "C:\\GOLF\\X"), c.text) << c.code << " with " << c.free_bytes;
+  }
+}
+
+// The progress maximum is the number of lines of the selected groups; every line adds one to the
+// count when it is done, a skipped one too, so the slider ends full.
+TEST_F(Copy, ProgressCountsEveryLineOfTheSelectedGroups) {
+  for (const char* name : {"DISK1/A", "DISK1/B", "DISK1/C"}) write_file(disk(name), name);
+  load_script(
+      "[disks]\n1 = \".\\DISK1\"\n"
+      "[app.tree]\n#app0, 0:\n#ext1, 0:EXTRA\n#two0, 0:\n"
+      "[app0]\n1:A, \"A\"\n1:MISSING, \"Missing\"\n1:B, \"B\"\n"
+      "[ext1]\n1:A\n1:B\n1:C\n1:A\n"
+      "[two0]\n1:C\n");
+  vantrel_options[0].on = TRUE;  // option 1 stays off: [ext1] is neither copied nor counted
+  progress_show(HWND_DESKTOP);
+  HWND slider = WinWindowFromID(progress_window(), IDS_PROGRESS_SLIDER);
+  auto arm = [slider] {
+    return (LONG)SHORT1FROMMR(
+        WinSendMsg(slider, SLM_QUERYSLIDERINFO, MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE), MPVOID));
+  };
+  const LONG range =
+      (LONG)SHORT2FROMMR(WinSendMsg(slider, SLM_QUERYSLIDERINFO,
+                                    MPFROM2SHORT(SMA_SLIDERARMPOSITION, SMA_RANGEVALUE), MPVOID)) -
+      1;
+  LONG at_error = -1;
+  User user({{DLG_DISK, command(DID_CANCEL)},
+             {DLG_COPY_ERROR, [&](HWND) { at_error = arm(); }},
+             {DLG_COPY_ERROR, command(DID_COPY_SKIP)}});
+  EXPECT_TRUE(copy_file_groups("app.tree"));
+  user.finish();
+  EXPECT_EQ(at_error, range / 4) << "one line of four done";
+  EXPECT_EQ(arm(), range) << "four lines of four done, the skipped one included";
+  EXPECT_EQ(read_file(target("C")), "DISK1/C");
+  EXPECT_FALSE(exists(target("EXTRA")));
 }
 
 // A destination that climbs above its drive's root is refused with the copy error dialog.

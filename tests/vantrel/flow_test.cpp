@@ -6,6 +6,8 @@
 #include "vantrel/resources/vantrel_ids.h"
 #include "vantrel/script/install_script.h"
 
+#include "doscalls/faults/doscalls_faults.h"
+
 #include <sys/stat.h>
 
 namespace {
@@ -150,6 +152,28 @@ TEST_F(Flow, ContinueChecksSpaceAndMakesTheTarget) {
   EXPECT_EQ(vantrel_target_dir, "c:\\NEW\\GOLF");
   struct stat st;
   EXPECT_EQ(stat((dir + "/c/NEW/GOLF").c_str(), &st), 0);
+}
+
+// Continue needs more free space than required: exactly as much is too little.
+TEST_F(Flow, FreeSpaceMustExceedTheRequiredSpace) {
+  load_script("[data]\ndefdir = C:\\GOLF\n[buttons]\n1,400,\"Base\"\n");
+  options_read();
+  const struct {
+    unsigned long long free_bytes;
+    bool refused;
+  } cases[] = {{400 * 1024, true}, {400 * 1024 - 512, true}, {400 * 1024 + 512, true}, {401 * 1024, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.free_bytes);
+    TvxTestFreeSpace(c.free_bytes);
+    std::string said;
+    std::vector<UserStep> steps = {{DLG_MAIN, command(DID_OK)}};
+    if (c.refused) steps.push_back({BOX, answer(&said)}), steps.push_back({DLG_MAIN, command(DID_CANCEL)});
+    User user(steps);
+    ULONG result = WinDlgBox(HWND_DESKTOP, HWND_DESKTOP, MainDlgProc, NULLHANDLE, DLG_MAIN, nullptr);
+    user.finish();
+    EXPECT_EQ(said, c.refused ? "Insufficent disk space on specified destination drive." : "");
+    EXPECT_EQ(result, c.refused ? 0u : 1u);
+  }
 }
 
 // The progress dialog: texts cleared and set, the slider follows count / maximum, uses counted.

@@ -155,12 +155,61 @@ TEST(ScriptField, Table) {
       {"k=\" a \",c", 1, TRUE, " a"},
       {"\"  \"", 1, TRUE, ""},
       {"k= \" Disk 1 \"", 1, TRUE, " Disk 1"},
+      // A line that begins with a separator: the key's '=' is looked for from the second
+      // character on, so the first character belongs to the key or to field 1.
+      {"=a,b", 0, FALSE, ""},
+      {"=a,b", 1, TRUE, ""},
+      {"=a,b", 2, TRUE, "a"},
+      {"=a,b", 3, TRUE, "b"},
+      {",a=b", 0, TRUE, ",a"},
+      {",a=b", 1, TRUE, "b"},
+      {"==b", 0, TRUE, "="},
+      {"==b", 1, TRUE, "b"},
+      {",,x", 1, TRUE, ""},
+      {",,x", 2, TRUE, ""},
+      {",,x", 3, TRUE, "x"},
       {"\" key \"=v", 0, TRUE, " key"},
   };
   for (const FieldCase& c : cases) {
     std::string text = "junk";
     EXPECT_EQ(script_field(c.line, c.n, &text), c.found) << c.line << " field " << c.n;
     EXPECT_EQ(text, c.text) << c.line << " field " << c.n;
+  }
+}
+
+// Letter case is ignored as the script does it: bit 0x20 set on both sides, so besides the letters
+// @ and `, [ and {, \ and |, ] and }, ^ and ~ are the same character in section and key names.
+TEST(ScriptLookup, CaseRulePairsInSectionAndKeyNames) {
+  load_script("[s@[\\]^]\nk@[\\]^=pairs\nkA=letter\n[@]\nx=at\n");
+  struct {
+    const char *section, *key;
+    BOOL found;
+    const char* value;
+  } const cases[] = {
+      {"s@[\\]^", "k@[\\]^", TRUE, "pairs"},
+      {"S`{|}~", "K`{|}~", TRUE, "pairs"},
+      {"s`[|]~", "k@{\\}^", TRUE, "pairs"},
+      {"s@[\\]^", "Ka", TRUE, "letter"},
+      {"`", "X", TRUE, "at"},
+      {"A", "x", FALSE, ""},             // @ is no A
+      {"s@[\\]^", "k@[\\]", FALSE, ""},  // a key that only begins the line's key
+  };
+  for (const auto& c : cases) {
+    std::string value;
+    EXPECT_EQ(script_lookup(c.section, c.key, &value), c.found) << c.section << "." << c.key;
+    EXPECT_EQ(value, c.value) << c.section << "." << c.key;
+  }
+}
+
+// A dotted name is split at its last point: the section's name may hold points, the key's not.
+TEST(ScriptLookup, DottedNameSplitAtTheLastPoint) {
+  load_script("[app]\ntree.x=first\n[app.tree]\nx=last\n[a.b.c]\nd=three\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"app.tree.x", "last"}, {"APP.TREE.X", "last"}, {"a.b.c.d", "three"}, {"app.tree.", ""}};
+  for (const auto& [dotted, value] : cases) {
+    std::string got;
+    script_lookup_dotted(dotted, &got);
+    EXPECT_EQ(got, value) << dotted;
   }
 }
 

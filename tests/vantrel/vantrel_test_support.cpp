@@ -12,6 +12,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "doscalls/faults/doscalls_faults.h"
 #include "vantrel/common/installer.h"
 #include "vantrel/resources/vantrel_ids.h"
 #include "vantrel/script/install_script.h"
@@ -19,15 +20,14 @@
 namespace fs = std::filesystem;
 
 void VantrelTest::SetUp() {
-  char tmpl[] = "/tmp/vantrel-test-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  dir = tmpl;
+  ASSERT_TRUE(folder.make("vantrel-test"));
+  dir = folder.path();
   fs::create_directories(dir + "/c");
-  ASSERT_EQ(chdir(dir.c_str()), 0);
-  setenv("OS2_DRIVE_C", (dir + "/c").c_str(), 1);
-  setenv("XDG_DESKTOP_DIR", (dir + "/Desktop").c_str(), 1);
-  setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
+  ASSERT_TRUE(folder.enter());
+  set_env("OS2_DRIVE_C", dir + "/c");
+  set_env("XDG_DESKTOP_DIR", dir + "/Desktop");
+  set_env("XDG_DATA_HOME", dir + "/data");
+  set_env("XDG_CONFIG_HOME", dir + "/config");
   if (!vantrel_hab) vantrel_hab = WinInitialize(0);
   if (!vantrel_hmq) vantrel_hmq = WinCreateMsgQueue(vantrel_hab, 0);
   ASSERT_TRUE(vantrel_bind_resources());
@@ -41,15 +41,11 @@ void VantrelTest::SetUp() {
 }
 
 void VantrelTest::TearDown() {
+  TvxTestResetFaults();
   while (progress_window()) progress_release();
   QMSG q;
   while (WinPeekMsg(vantrel_hab, &q, NULLHANDLE, 0, 0, PM_REMOVE)) {}  // nothing left for the next test
-  ASSERT_EQ(chdir("/"), 0);
-  std::error_code ec;
-  fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-  for (auto& e : fs::recursive_directory_iterator(dir, ec))
-    fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
-  fs::remove_all(dir, ec);
+  ASSERT_TRUE(folder.remove());
 }
 
 void load_script(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "os2.h"
+#include "support/temp_folder.h"
 
 #include <functional>
 #include <string>
@@ -16,7 +17,12 @@ class VantrelTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
+  // An environment variable changed until the end of the test.
+  void set_env(const std::string& name, const std::string& value) { folder.set_env(name, value); }
   std::string dir;  // the test's folder (host path); C: is dir/c
+
+ private:
+  TempFolder folder;
 };
 
 // Normalises the text and makes it the loaded script.

@@ -5,14 +5,20 @@
 #include "vantrel/resources/vantrel_ids.h"
 #include "vantrel/script/install_script.h"
 
+#include <cctype>
 #include <cstdio>
 
 namespace {
 
-// Free space of the process's current drive in bytes (64 bits), 0 when it cannot be queried.
-uint64_t copy_current_free(VOID) {
+// Free space in bytes (64 bits) of the drive that holds `file`: the drive its letter names, else
+// the process's current drive; 0 when it cannot be queried. A write that failed on one drive is
+// no matter of the free space of another.
+uint64_t copy_free_for(const std::string& file) {
+  ULONG drive = 0;
+  if (file.size() >= 2 && file[1] == ':' && std::isalpha((unsigned char)file[0]))
+    drive = (ULONG)(std::toupper((unsigned char)file[0]) - 'A' + 1);
   FSALLOCATE fa = {};
-  if (DosQueryFSInfo(0, FSIL_ALLOC, &fa, sizeof fa) != NO_ERROR) return 0;
+  if (DosQueryFSInfo(drive, FSIL_ALLOC, &fa, sizeof fa) != NO_ERROR) return 0;
   return (uint64_t)fa.cSectorUnit * fa.cUnitAvail * fa.cbSector;
 }
 
@@ -58,7 +64,7 @@ std::string copy_error_text(int code, const std::string& file) {
     text = number;
   }
   text += "\n";
-  if (code == COPY_WRITE_FAULT && copy_current_free() < 50000) text += load_text(IDS_DISK_LOW);
+  if (code == COPY_WRITE_FAULT && copy_free_for(file) < 50000) text += load_text(IDS_DISK_LOW);
   return text + file;
 }
 

@@ -16,6 +16,15 @@ void TvxTestKillAtCall(unsigned long n);
 // fails with rc writing nothing.
 void TvxTestFailWrites(unsigned long budget, APIRET rc);
 
+// Every drive reports `bytes` free (whole 512-byte units) to DosQueryFSInfo, as a nearly full or
+// exactly fitting disk would.
+void TvxTestFreeSpace(unsigned long long bytes);
+
+// Calls `watch` at every base-service call of this process, before the call does anything (on
+// the thread that makes it), so that a test can see the program's state while it works on its
+// files. NULL turns it off.
+void TvxTestWatchCalls(void (*watch)(void));
+
 // Turns every fault off.
 void TvxTestResetFaults();
 

@@ -8,19 +8,40 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "golf/reports/course_table.h"
 #include "golf/reports/print_file.h"
 #include "golf/reports/reports.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/shell/globals.h"
 #include "support/dialog_driver.h"
 #include "support/print_spooler.h"
 #include "support/report_blocks.h"
 
 namespace {
+
+std::string read_whole_file(const std::string& path) {
+  std::string bytes;
+  if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    for (int c; (c = std::fgetc(f)) != EOF;) bytes += (char)c;
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+// True once process `pid` is gone (or a zombie of another parent); false after a generous wait.
+bool process_ends(pid_t pid) {
+  for (int i = 0; i < 2000; i++) {
+    std::string stat = read_whole_file("/proc/" + std::to_string(pid) + "/stat");
+    if (stat.empty() || stat.find(") Z") != std::string::npos) return true;
+    usleep(5000);
+  }
+  return false;
+}
 
 // ---- the expected bytes (support/report_blocks.h) -------------------------------------------------
 typedef report_course Course;
@@ -121,6 +142,52 @@ TEST_F(ReportTest, EachReportPrintsTheRoundsOfItsFilter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(written(c.kind, line), c.want);
+  }
+}
+
+// The score line of a round whose hole fields hold odd texts: each hole prints the number its text
+// reads as, the total is the 16-bit unsigned sum, so a card of eighteen "-99" totals 63754.
+TEST_F(ReportTest, ScoreLineOfOddHoleTexts) {
+  struct Case {
+    const char* what;
+    std::vector<const char*> texts;  // holes 1 to 18; the holes not named hold "4"
+    std::vector<int> values;         // what each hole prints
+    unsigned total;
+  } const cases[] = {
+      {"several digits",
+       {"12", "100", "999"},
+       {12, 100, 999, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+       1171},
+      {"signs", {"-3", "+4", "-0", "+"}, {-3, 4, 0, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 57},
+      {"blanks before", {" 5", "  7", " -2"}, {5, 7, -2, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 70},
+      {"empty and no digits",
+       {"", "x", " ", "5x"},
+       {0, 0, 0, 5, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+       61},
+      {"all -99", std::vector<const char*>(18, "-99"), std::vector<int>(18, -99), 63754},
+  };
+  put_file("COURSE.DAT", course_file({kOak}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string plain = round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444");
+    roundstype r;
+    std::memcpy(&r, plain.data(), sizeof r);
+    for (size_t hole = 0; hole < c.texts.size(); hole++) {
+      std::memset(round_score(&r, (int)hole), 0, HOLE_FIELD_SIZE);
+      std::memcpy(round_score(&r, (int)hole), c.texts[hole], std::strlen(c.texts[hole]));
+    }
+    put_file("ROUNDS.DA2", std::string((const char*)&r, sizeof r));
+    const std::vector<int>& v = c.values;
+    char want[100];
+    std::snprintf(want, sizeof want,
+                  "\r\nScore : %2d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d%3d = %3u\r\n", v[0], v[1],
+                  v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14], v[15],
+                  v[16], v[17], c.total);
+    std::string file = written(REPORT_BOTH);
+    ASSERT_EQ(file.size(), 256u + 79 + 79);
+    std::string score = file.substr(256 + 79);
+    EXPECT_EQ(score.substr(0, score.find('\0')), want);
+    EXPECT_EQ(score.find_first_not_of('\0', std::strlen(want)), std::string::npos) << "zero bytes after it";
   }
 }
 
@@ -259,10 +326,9 @@ TEST_F(ReportTest, FailedPrintIsToldWithItsReasonAndThePrintFileStillGoes) {
     EXPECT_EQ(box_of(printchoosen), c.text);
     EXPECT_FALSE(file_there(PRINT_FILE));
   }
-  setenv("TEVORA_CMD", "/nonexistent/cmd", 1);
+  set_env("TEVORA_CMD", "/nonexistent/cmd");
   EXPECT_EQ(box_of(printrounds),
-            "The report could not be printed: the command processor could not be started (error 3).");
-  unsetenv("TEVORA_CMD");
+            "The report could not be printed: the command processor (cmd) was not found beside the program.");
   EXPECT_FALSE(file_there(PRINT_FILE));
 }
 
@@ -275,6 +341,74 @@ TEST_F(ReportTest, PrintFileHeldByAnotherProgramIsToldAndNothingIsPrinted) {
   release_held(held);
   EXPECT_EQ(spooler.jobs(), 0);
   EXPECT_EQ(file_bytes(PRINT_FILE), "theirs");
+}
+
+// The print step waits for the spooler's hand-over, longer for a larger file.
+TEST(PrintWaitLimit, GrowsWithTheSizeOfThePrintFile) {
+  const struct {
+    ULONG bytes, ms;
+  } cases[] = {
+      {0, PRINT_WAIT_BASE_MS + PRINT_WAIT_PER_MB_MS},
+      {1048575, PRINT_WAIT_BASE_MS + PRINT_WAIT_PER_MB_MS},
+      {1048576, PRINT_WAIT_BASE_MS + 2 * PRINT_WAIT_PER_MB_MS},
+      {41400000, PRINT_WAIT_BASE_MS + 40 * PRINT_WAIT_PER_MB_MS},  // 100,000 rounds
+  };
+  for (const auto& c : cases) EXPECT_EQ(print_wait_limit(c.bytes), c.ms) << c.bytes;
+}
+
+// A spooler that never returns: the print step stops it at the limit and tells the print as
+// failed; PRINT.DAT goes and no `lp` is left running.
+TEST_F(ReportTest, APrintThatDoesNotEndInTimeIsStoppedAndToldAsFailed) {
+  StandInSpooler spooler(0, true, "echo $$ > \"$D/pid\"\nexec /bin/sleep 1000");
+  ASSERT_EQ(open_print_file(), (APIRET)NO_ERROR);
+  write_page_break();
+  ASSERT_EQ(finish_print_file(), (APIRET)NO_ERROR);
+  EXPECT_EQ(box_of([] { print_cmd_within(500); }),
+            "The report could not be printed: the print command did not finish in time and was stopped.");
+  EXPECT_FALSE(file_there(PRINT_FILE));
+  std::string pid = read_whole_file(spooler.dir() + "/pid");
+  ASSERT_FALSE(pid.empty());
+  EXPECT_TRUE(process_ends(std::stoi(pid)));
+}
+
+// Two programs print at once: while the first one's print step runs, PRINT.DAT is its own; the
+// second meets the "in use" message and prints nothing, and prints once the first is done.
+TEST_F(ReportTest, ASecondProgramCannotPrintWhileTheFirstOnesPrintRuns) {
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444"));
+  put_file("COURSE.DAT", course_file({kOak}));
+  StandInSpooler spooler(0, true,
+                         "echo started > \"$D/started\"\nwhile [ ! -e \"$D/go\" ]; do /bin/sleep 0.02; done");
+  pid_t first = fork();
+  if (first == 0) {
+    printrounds();
+    _exit(0);
+  }
+  for (int i = 0; i < 2000 && !file_there((spooler.dir() + "/started").c_str()); i++) usleep(5000);
+  const std::string first_file = file_bytes(PRINT_FILE);
+  EXPECT_EQ(box_of(printchoosen), "The report could not be printed: PRINT.DAT is in use by another program.");
+  EXPECT_EQ(file_bytes(PRINT_FILE), first_file) << "the first program's file is left as it is";
+  put_file((spooler.dir() + "/go").c_str(), "");
+  int status = 0;
+  waitpid(first, &status, 0);
+  EXPECT_EQ(spooler.jobs(), 1);
+  EXPECT_EQ(spooler.printed().size(),
+            256u + 79 + 79 - std::count(first_file.begin(), first_file.end(), '\0'));
+  printchoosen();
+  EXPECT_EQ(spooler.jobs(), 2);
+  EXPECT_FALSE(file_there(PRINT_FILE));
+}
+
+// PRINT.DAT that cannot be written: the box says why in words, with the file's name.
+TEST_F(ReportTest, AnUnwrittenReportIsToldInWords) {
+  put_file("ROUNDS.DA2", round_of("Ann Lee", "Oak Ridge", "95/06/01", "444444444444444444"));
+  put_file(PRINT_FILE, "read-only");
+  chmod(PRINT_FILE, 0444);
+  StandInSpooler spooler;
+  EXPECT_EQ(box_of(printrounds),
+            "The report could not be printed: PRINT.DAT is read-only or may not be written.");
+  chmod(PRINT_FILE, 0644);
+  std::remove(PRINT_FILE);
+  EXPECT_EQ(spooler.jobs(), 0);
 }
 
 // A link planted as PRINT.DAT (or print.dat) pointing at a file elsewhere: the report neither

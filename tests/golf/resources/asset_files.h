@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace assets {
 
 // A path inside the source tree, from a path relative to its root.
@@ -43,20 +45,12 @@ inline std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int 
 class ScratchDir {
  public:
   ScratchDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tevora-assets-XXXXXX").string();
-    std::vector<char> buf(pattern.begin(), pattern.end());
-    buf.push_back('\0');
-    path_ = mkdtemp(buf.data()) ? std::filesystem::path(buf.data()) : std::filesystem::path();
+    if (folder_.make("tevora-assets")) path_ = folder_.path();
   }
-  ~ScratchDir() {
-    std::error_code ec;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-  }
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  TempFolder folder_;
   std::filesystem::path path_;
 };
 

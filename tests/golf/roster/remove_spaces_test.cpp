@@ -47,6 +47,14 @@ TEST(SaveFailureText, SaysWhyInWordsTheUserKnows) {
       {ERROR_WRITE_PROTECT, "The golfer could not be saved: GOLFER.DAT is read-only or may not be written."},
       {ERROR_SHARING_VIOLATION, "The golfer could not be saved: GOLFER.DAT is in use by another program."},
       {ERROR_LOCK_VIOLATION, "The golfer could not be saved: GOLFER.DAT is in use by another program."},
+      {ERROR_PATH_NOT_FOUND,
+       "The golfer could not be saved: the folder of GOLFER.DAT is gone (removed, renamed or not there)."},
+      {ERROR_WRITE_FAULT,
+       "The golfer could not be saved: the disk that holds GOLFER.DAT could not be read or written."},
+      {ERROR_TOO_MANY_OPEN_FILES,
+       "The golfer could not be saved: the system has no room left for GOLFER.DAT (too "
+       "many open files or too little memory)."},
+      {ERROR_FILENAME_EXCED_RANGE, "The golfer could not be saved: the path of GOLFER.DAT is too long."},
       {ERROR_GEN_FAILURE, "The golfer could not be saved: the system reported error 31 on GOLFER.DAT."},
   };
   for (const Case& c : cases) {

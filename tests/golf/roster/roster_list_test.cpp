@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "support/dialog_driver.h"
+#include "doscalls/faults/doscalls_faults.h"
 #include "golf/resources/roster_resources.h"
 #include "golf/roster/course_dialogs.h"
 #include "golf/roster/golfer_dialogs.h"
@@ -208,6 +209,50 @@ TEST_P(RosterListTest, DeleteWithoutASelectionOrCancelledChangesNothing) {
     EXPECT_FALSE(file_there(k.backup));
     EXPECT_FALSE(file_there("ROUNDS.BAK"));
     EXPECT_STREQ(k.choosen, "Old Choice");  // the command handler clears it afterwards
+  }
+}
+
+// What the program shows while OK works on the files: the pointer at every base-service call, and
+// whether the selection was cleared by then.
+struct WorkSeen {
+  bool calls = false, arrow = false, selected = false;
+} seen;
+const char* watched_selection;
+
+void note_work() {
+  seen.calls = true;
+  seen.arrow |= WinQueryPointer(HWND_DESKTOP) != WinQuerySysPointer(HWND_DESKTOP, SPTR_WAIT, FALSE);
+  seen.selected |= std::strcmp(watched_selection, "Old Choice") == 0;
+}
+
+// OK works on the files under the wait pointer, with the selection cleared before the first file
+// call, and gives the arrow back when it is done, before the dialog ends: also when no line was
+// selected and nothing is deleted.
+TEST_P(RosterListTest, OkWorksUnderTheWaitPointerAndGivesTheArrowBack) {
+  const HPOINTER arrow = WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE);
+  for (bool line : {false, true}) {
+    SCOPED_TRACE(line ? "a line selected" : "no line");
+    put_file(k.file, roster());
+    put_file("ROUNDS.DA2", round_of(k.names[0]));
+    std::strcpy(k.choosen, "Old Choice");
+    dlgloaded = FALSE;
+    std::memset(dummy, 0, sizeof dummy);
+    seen = WorkSeen();
+    watched_selection = k.choosen;
+    HPOINTER afterOk = NULLHANDLE;
+    Script s;
+    if (line) s.click_line(k.listDelete, 0);
+    s.then([&](HWND dlg) {
+      TvxTestWatchCalls(note_work);
+      WinSendMsg(dlg, WM_COMMAND, MPFROMSHORT(DID_OK), MPFROM2SHORT(CMDSRC_PUSHBUTTON, FALSE));
+      TvxTestWatchCalls(nullptr);
+      afterOk = WinQueryPointer(HWND_DESKTOP);
+    });
+    run_dialog(k.dlgDelete, k.erase, s);
+    EXPECT_EQ(seen.calls, line);
+    EXPECT_FALSE(seen.arrow);
+    EXPECT_FALSE(seen.selected);
+    EXPECT_EQ(afterOk, arrow);
   }
 }
 

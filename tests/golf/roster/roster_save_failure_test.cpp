@@ -128,6 +128,8 @@ struct DeleteKind {
   std::string rounds;
   const char* noun;
   unsigned long keptBytes;  // what the rewrite of the roster file writes
+  char* choosen;            // the selection that the deletion clears
+  const char* none;
 };
 
 TEST_F(RosterSaveFailureTest, AFailedDeletionIsToldAndChangesNoDataFile) {
@@ -136,11 +138,11 @@ TEST_F(RosterSaveFailureTest, AFailedDeletionIsToldAndChangesNoDataFile) {
   const DeleteKind kinds[] = {
       {"golfer", DLG_GOLFER_DELETE, IDL_GOLFER_DELETE, GolferDeleteDlgProc, "GOLFER.DAT",
        golfer_record("Tom Watson") + golfer_record("Arnold Palmer"), rounds,
-       "The golfer could not be deleted: ", 35},
+       "The golfer could not be deleted: ", 35, choosengolfer, NO_GOLFER_TEXT},
       {"course", DLG_COURSE_DELETE, IDL_COURSE_DELETE, CourseDeleteDlgProc, "COURSE.DAT",
        course_record("Pebble Beach", "72", "113", "6500", "443545344453445434") +
            course_record("Augusta", "72", "137", "7435", "453435434443545344"),
-       rounds, "The course could not be deleted: ", 88},
+       rounds, "The course could not be deleted: ", 88, choosencourse, NO_COURSE_TEXT},
   };
   for (const DeleteKind& k : kinds) {
     const Fault faults[] = {
@@ -158,10 +160,20 @@ TEST_F(RosterSaveFailureTest, AFailedDeletionIsToldAndChangesNoDataFile) {
       dlgloaded = FALSE;
       Faulted faulted;
       faulted.apply(f);
-      std::string text;
+      std::strcpy(k.choosen, "Old Choice");
+      std::string text, choosenAtBox;
+      HPOINTER pointerAtBox = NULLHANDLE;
       Script s;
-      s.click_line(k.list, 0).click(DID_OK).answer_box(&text);
+      s.click_line(k.list, 0).click(DID_OK);
+      // While the failure is told, the selection is cleared already and the arrow is back.
+      s.then([&](HWND) {
+        choosenAtBox = k.choosen;
+        pointerAtBox = WinQueryPointer(HWND_DESKTOP);
+      });
+      s.answer_box(&text);
       run_dialog(k.dlg, k.proc, s);
+      EXPECT_EQ(choosenAtBox, k.none);
+      EXPECT_EQ(pointerAtBox, WinQuerySysPointer(HWND_DESKTOP, SPTR_ARROW, FALSE));
       faulted.undo(f);
       std::string where = f.file ? std::string(f.file) + " " : "";
       EXPECT_EQ(text, k.noun + where + f.reason);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 
 inline std::string line_of(const std::string& record) {
   roundstype r;

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "golf/resources/round_lists_resources.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
 #include "round_lines.h"
 #include "golf/shell/globals.h"

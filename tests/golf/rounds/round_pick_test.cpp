@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "golf/resources/round_lists_resources.h"
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "golf/rounds/round_dialogs.h"
 #include "round_lines.h"
 #include "golf/shell/globals.h"
@@ -137,6 +137,34 @@ TEST_F(RoundPickTest, NewestDateFirstAcrossTheCentury) {
   });
   s.click(DID_CANCEL);
   run_dialog(DLG_ROUND_PICK_1024, RoundDeleteDlgProc, s);
+}
+
+TEST_F(RoundPickTest, RoundsOfOneDateStandInDescendingOrderOfTheRestOfTheirLine) {
+  const std::string a = ann("95/06/01", "444444444444444444"), b = ann("95/06/01", "544444444444444444"),
+                    c = ann("95/06/01", "454444444444444444"), d = ann("95/06/01", "444444444544444444"),
+                    e = ann("95/06/01", "744444444444444444", "Oak Ridgf");  // another course: not listed
+  struct Case {
+    const char* what;
+    std::vector<std::string> file, shown;
+  } const cases[] = {
+      {"the first hole decides", {a, b, c}, {b, c, a}},
+      {"the back nine decides when the front nine is the same", {d, a}, {d, a}},
+      {"identical rounds are both listed", {a, c, a}, {c, a, a}},
+      {"only the chosen course", {a, e}, {a}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::string file;
+    for (const std::string& r : k.file) file += r;
+    put_file("ROUNDS.DA2", file);
+    std::vector<std::string> want;
+    for (const std::string& r : k.shown) want.push_back(line_of(r));
+    dlgloaded = FALSE;
+    Script s;
+    s.then([&](HWND h) { EXPECT_EQ(list_lines(h, IDL_ROUND_PICK), want); });
+    s.click(DID_CANCEL);
+    run_dialog(DLG_ROUND_PICK_1024, RoundDeleteDlgProc, s);
+  }
 }
 
 TEST_F(RoundPickTest, NoRoundOfTheChosenPairGivesAnEmptyList) {

@@ -88,12 +88,11 @@ TEST_F(ShellTest, EachRowTestsTheSelectionAndOpensItsWindow) {
       {IDM_CLEAR, BOTH, {}},
       {IDM_ABOUT, BOTH, {DLG_ABOUT}},
   };
-  setenv("TEVORA_CMD", "/nonexistent/cmd", 1);  // a print never reaches a printer here
+  set_env("TEVORA_CMD", "/nonexistent/cmd");  // a print never reaches a printer here
   for (const RowCase& c : cases) {
     select(c.sel);
     EXPECT_EQ(ids(command(c.cmd)), c.opened) << "command " << c.cmd << ", " << sel_name(c.sel);
   }
-  unsetenv("TEVORA_CMD");
 }
 
 TEST_F(ShellTest, ErrorBoxesShowTheirTexts) {
@@ -107,14 +106,13 @@ TEST_F(ShellTest, ErrorBoxesShowTheirTexts) {
       {IDM_PRINT_ALL,
        "The report could not be printed: the command processor could not be started (error 3)."},
   };
-  setenv("TEVORA_CMD", "/nonexistent/cmd", 1);  // its directory is missing: error 3
+  set_env("TEVORA_CMD", "/nonexistent/cmd");  // its directory is missing: error 3
   for (const auto& c : cases) {
     std::vector<Opened> opened = command(c.cmd, DID_OK);
     ASSERT_EQ(opened.size(), 1u) << "command " << c.cmd;
     EXPECT_NE(std::find(opened[0].texts.begin(), opened[0].texts.end(), c.text), opened[0].texts.end())
         << "command " << c.cmd << " shows no \"" << c.text << "\"";
   }
-  unsetenv("TEVORA_CMD");
 }
 
 TEST_F(ShellTest, AboutBoxHasCreditDedicationIconsAndOk) {

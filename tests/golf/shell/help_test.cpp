@@ -6,6 +6,7 @@
 #include "helpmgr/helpmgr_qt.h"
 #include "pmwin/pmwin_qt.h"
 #include "pmwin/pmwin_window.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,13 +87,9 @@ void bind_help_resources(ULONG typeLeftOut) {
 class HelpRoutinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldDir = cwd;
-    char tmpl[] = "/tmp/golf-help-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
-    ASSERT_EQ(chdir(dir.c_str()), 0);
+    ASSERT_TRUE(folder.make("golf-help"));
+    dir = folder.path();
+    ASSERT_TRUE(folder.enter());
     hab = WinInitialize(0);
     hmq = WinCreateMsgQueue(hab, 100);
     bind_help_resources(0);
@@ -109,8 +106,7 @@ class HelpRoutinesTest : public ::testing::Test {
     hwndHelpInstance = NULLHANDLE;
     fHelpEnabled = FALSE;
     WinDestroyWindow(hwndFrame);
-    ASSERT_EQ(chdir(oldDir.c_str()), 0);
-    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(folder.remove());
   }
   // Puts the score keeper's help library in the current directory, under a lower-case name.
   void put_library() {
@@ -126,7 +122,8 @@ class HelpRoutinesTest : public ::testing::Test {
     if (w == nullptr || !w->isVisible()) return std::string();
     return w->findChild<QTextBrowser*>()->toPlainText().toStdString();
   }
-  std::string dir, oldDir;
+  std::string dir;
+  TempFolder folder;
 };
 
 void expect_box(const Box& b, const char* text, HWND owner, ULONG alarmsBefore) {

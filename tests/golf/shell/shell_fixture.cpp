@@ -67,11 +67,8 @@ void watch_turn(std::shared_ptr<Watch> w) {
 }  // namespace
 
 void ShellTest::SetUp() {
-  char tmpl[] = "/tmp/golf-shell-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  dir_ = tmpl;
-  oldCwd_ = std::filesystem::current_path().string();
-  std::filesystem::current_path(dir_);
+  ASSERT_TRUE(folder_.make("golf-shell"));
+  ASSERT_TRUE(folder_.enter());
   std::filesystem::copy_file(std::string(TEVORA_SOURCE_DIR) + "/golf/resources/help/GOLF.HLP", "GOLF.HLP");
   hab = WinInitialize(0);
   hmq = WinCreateMsgQueue(hab, MAIN_QUEUE_SIZE);
@@ -91,8 +88,7 @@ void ShellTest::TearDown() {
   hwndHelpInstance = NULLHANDLE;
   hwndFrame = hwndClient = NULLHANDLE;
   drain();
-  std::filesystem::current_path(oldCwd_);
-  std::filesystem::remove_all(dir_);
+  folder_.remove();
 }
 
 std::vector<Opened> ShellTest::watch(const std::function<void()>& action, USHORT answer) {

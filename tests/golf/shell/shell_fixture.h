@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "os2.h"
+#include "support/temp_folder.h"
 
 // A window that a command opened: its window id (the dialog's resource id, or the message box's
 // window id), its title and the texts of its controls in order.
@@ -37,9 +38,11 @@ class ShellTest : public ::testing::Test {
   static void choose(const char* golfer, const char* course);
   // Makes the main window again after the resources were bound differently.
   void restart_main_window();
+  // An environment variable changed until the end of the test.
+  void set_env(const std::string& name, const std::string& value) { folder_.set_env(name, value); }
 
-  std::string dir_;
-  std::string oldCwd_;
+ private:
+  TempFolder folder_;
 };
 
 // Writes a file of the given bytes in the current directory.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "golf/shell/shell.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -43,28 +44,23 @@ TEST(SoundBlock, LongArgumentsStillEndWithTwoZeros) {
 class SoundPlay : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/golf-sounds-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir_ = tmpl;
-    old_ = std::filesystem::current_path().string();
-    std::filesystem::current_path(dir_);
+    ASSERT_TRUE(folder_.make("golf-sounds"));
+    dir_ = folder_.path();
+    ASSERT_TRUE(folder_.enter());
     std::ofstream(dir_ + "/cmd") << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > " << dir_
                                  << "/args.txt\n";
     std::filesystem::permissions(dir_ + "/cmd", std::filesystem::perms::owner_all);
-    setenv("TEVORA_CMD", (dir_ + "/cmd").c_str(), 1);
+    folder_.set_env("TEVORA_CMD", dir_ + "/cmd");
   }
-  void TearDown() override {
-    unsetenv("TEVORA_CMD");
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { folder_.remove(); }
   std::string args() {
     std::ifstream in(dir_ + "/args.txt");
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
   }
-  std::string dir_, old_;
+  std::string dir_;
+  TempFolder folder_;
 };
 
 TEST_F(SoundPlay, PlaySoundStartsTheCommandProcessorWithItsArguments) {
@@ -75,7 +71,7 @@ TEST_F(SoundPlay, PlaySoundStartsTheCommandProcessorWithItsArguments) {
 }
 
 TEST_F(SoundPlay, MissingCommandProcessorIsNotReported) {
-  setenv("TEVORA_CMD", (dir_ + "/no-such-cmd").c_str(), 1);
+  folder_.set_env("TEVORA_CMD", dir_ + "/no-such-cmd");
   play_sound();  // returns; nothing to examine
   EXPECT_EQ(args(), "");
 }
@@ -87,6 +83,53 @@ TEST_F(SoundPlay, WaveFileExistenceIsAPlainNameTest) {
   EXPECT_FALSE(sound_file_exists(SOUND_END_FILE));
   std::filesystem::create_directory("golf2.wav");
   EXPECT_FALSE(sound_file_exists(SOUND_END_FILE)) << "a directory is no wave file";
+}
+
+// A wave header: RIFF, WAVE, a "fmt " chunk with `rate` bytes a second, an optional chunk before
+// the data, and a "data" chunk claiming `bytes`.
+std::string wave(unsigned rate, unsigned bytes, unsigned extra = 0) {
+  auto le = [](unsigned v) {
+    return std::string{(char)(v & 255), (char)(v >> 8 & 255), (char)(v >> 16 & 255), (char)(v >> 24)};
+  };
+  std::string fmt = "fmt " + le(16) + std::string(8, '\1') + le(rate) + std::string(4, '\2');
+  std::string more = extra ? "LIST" + le(extra) + std::string(extra, 'x') : "";
+  return "RIFF" + le(36 + bytes) + "WAVE" + fmt + more + "data" + le(bytes);
+}
+
+TEST_F(SoundPlay, TheWaitIsTheSoundsLengthAndAMargin) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    ULONG ms;
+  } cases[] = {
+      {"two seconds", wave(88200, 176400), 2000 + SOUND_MARGIN_MS},
+      {"half a second after another chunk", wave(44100, 22050, 30), 500 + SOUND_MARGIN_MS},
+      {"an hour, counted up to the longest", wave(1000, 3600000), SOUND_LONGEST_MS + SOUND_MARGIN_MS},
+      {"no rate", wave(0, 1000), SOUND_MARGIN_MS},
+      {"no wave file", "RIFF", SOUND_MARGIN_MS},
+      {"a chunk claiming more than the file", "RIFF\0\0\0\0WAVELIST\xff\xff\xff\xff", SOUND_MARGIN_MS},
+  };
+  for (const auto& c : cases) {
+    std::ofstream("golf.wav", std::ios::binary) << c.bytes;
+    EXPECT_EQ(sound_wait_limit(SOUND_START_FILE), c.ms) << c.what;
+  }
+  EXPECT_EQ(sound_wait_limit(SOUND_END_FILE), (ULONG)SOUND_MARGIN_MS) << "a missing file";
+}
+
+// A player that never ends: the sound is given up after the wait, and nothing of it keeps running.
+TEST_F(SoundPlay, AHungPlayerIsStoppedAndTheProgramGoesOn) {
+  std::ofstream("golf.wav", std::ios::binary) << wave(88200, 0);
+  std::ofstream(dir_ + "/cmd") << "#!/bin/sh\necho $$ > " << dir_ << "/args.txt\nexec /bin/sleep 1000\n";
+  play_sound();
+  pid_t pid = (pid_t)std::stol(args());
+  bool gone = false;
+  for (int i = 0; i < 2000 && !gone; i++) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    gone = stat.empty() || stat.find(") Z") != std::string::npos;
+    if (!gone) usleep(5000);
+  }
+  EXPECT_TRUE(gone);
 }
 
 }  // namespace

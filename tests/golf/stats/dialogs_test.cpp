@@ -165,6 +165,23 @@ TEST_F(StatsDialogTest, AnalysisListsEveryCourseOnceInOrderOfName) {
   }
 }
 
+TEST_F(StatsDialogTest, AnalysisAddsTheParFiveMeanForBlankAndOddPars) {
+  // Means of 5.0 on par 4 and 6.0 on par 5, no par 3 played: every hole whose par is not 3 or 4
+  // (5, blank, no digits, 0, 2, 6, 10, -1) adds 6.0; " 4" is a par 4 and "+5" a par 5.
+  put_file("ROUNDS.DA2", round_record("Ann Lee", "Home", "04/03/05", "555555555666666666", ""));
+  std::string odd = course_record("Odd Pars", "70", "113", "6500", kPar72);
+  const char* oddPars[] = {"6", "10", "-1", "x", "0", "2", " 4", "+5", "3"};
+  for (int h = 0; h < 9; h++) set_course_par(odd, h, oddPars[h]);
+  put_file("COURSE.DAT", course_record("Home", "70", "113", "6500", "444444444555555555") +
+                             course_record("Blank Pars", "70", "113", "6500", "                  ") + odd);
+  const std::vector<std::string> want = {
+      "At Blank Pars the next rounds average score should be 108",  // 18 x 6.0
+      "At Home the next rounds average score should be 99",         // 9 x 5.0 + 9 x 6.0
+      "At Odd Pars the next rounds average score should be 92",     // 6 x 6.0 + 5 + 6 + 0 + 9 x 5.0
+  };
+  EXPECT_EQ(analysis_lines(false), want);
+}
+
 TEST_F(StatsDialogTest, ExpectedScoreIsRoundedHalvesUp) {
   struct {
     float expected;

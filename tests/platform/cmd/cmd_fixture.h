@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,33 +23,21 @@ class CmdFixture : public ::testing::Test {
   std::string bin;  // dir/bin, the PATH
 
   void SetUp() override {
-    char tmpl[] = "/tmp/tevora-cmd-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(folder.make("tevora-cmd"));
+    dir = folder.path();
     bin = dir + "/bin";
     std::filesystem::create_directories(bin);
-    old_cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
-    keep_env("PATH");
-    keep_env("HOME");
-    keep_env("XDG_DATA_HOME");
-    keep_env("TEVORA_CMD");
-    setenv("PATH", bin.c_str(), 1);
-    setenv("HOME", dir.c_str(), 1);
-    setenv("XDG_DATA_HOME", (dir + "/data").c_str(), 1);
-    setenv("TEVORA_CMD", TEVORA_BINARY_DIR "/bin/cmd", 1);
+    ASSERT_TRUE(folder.enter());
+    set_env("PATH", bin);
+    set_env("HOME", dir);
+    set_env("XDG_DATA_HOME", dir + "/data");
+    set_env("TEVORA_CMD", TEVORA_BINARY_DIR "/bin/cmd");
   }
 
-  void TearDown() override {
-    std::filesystem::current_path(old_cwd);
-    for (auto& [name, value] : saved_env) {
-      if (value.first)
-        setenv(name.c_str(), value.second.c_str(), 1);
-      else
-        unsetenv(name.c_str());
-    }
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { folder.remove(); }
+
+  // An environment variable changed until the end of the test.
+  void set_env(const std::string& name, const std::string& value) { folder.set_env(name, value); }
 
   // Writes a file with exactly these bytes.
   static void write_file(const std::string& path, const std::string& bytes) {
@@ -96,11 +86,5 @@ class CmdFixture : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path old_cwd;
-  std::map<std::string, std::pair<bool, std::string>> saved_env;
-
-  void keep_env(const char* name) {
-    const char* v = getenv(name);
-    saved_env[name] = {v != nullptr, v ? v : ""};
-  }
+  TempFolder folder;
 };

@@ -104,10 +104,9 @@ TEST_F(ExecTest, BareNameIsFoundInTheCurrentDirectoryWhateverItsCaseThenOnPath) 
 TEST_F(ExecTest, Os2PathsAreMappedToHostPaths) {
   std::filesystem::create_directories(dir + "/drive_d/Tools");
   write_script(dir + "/drive_d/Tools/Run", "printf ran > \"" + dir + "/ran.txt\"");
-  setenv("OS2_DRIVE_D", (dir + "/drive_d").c_str(), 1);
+  set_env("OS2_DRIVE_D", dir + "/drive_d");
   RESULTCODES res;
   EXPECT_EQ(exec("D:\\TOOLS\\RUN", "", &res), NO_ERROR);
-  unsetenv("OS2_DRIVE_D");
   EXPECT_EQ(read_file(dir + "/ran.txt"), "ran");
 }
 
@@ -159,7 +158,7 @@ TEST_F(ExecTest, BadArgumentsAreRefused) {
 
 TEST_F(ExecTest, CmdExeStartsTheCommandProcessorNamedByTevoraCmd) {
   write_script(bin + "/fakecmd", "for a in \"$@\"; do printf '<%s>' \"$a\"; done > \"" + dir + "/cmd.txt\"");
-  setenv("TEVORA_CMD", (bin + "/fakecmd").c_str(), 1);
+  set_env("TEVORA_CMD", bin + "/fakecmd");
   const char* names[] = {"CMD.EXE", "cmd.exe", "C:\\OS2\\Cmd.Exe"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
@@ -167,7 +166,7 @@ TEST_F(ExecTest, CmdExeStartsTheCommandProcessorNamedByTevoraCmd) {
     ASSERT_EQ(exec(name, "/C print PRINT.DAT", &res), NO_ERROR);
     EXPECT_EQ(read_file(dir + "/cmd.txt"), "</C><print><PRINT.DAT>");
   }
-  setenv("TEVORA_CMD", (dir + "/missing/cmd").c_str(), 1);
+  set_env("TEVORA_CMD", dir + "/missing/cmd");
   RESULTCODES res;
   char fail[128];
   EXPECT_EQ(exec("CMD.EXE", "/C play file=x.wav", &res, nullptr, fail, sizeof fail), ERROR_PATH_NOT_FOUND);

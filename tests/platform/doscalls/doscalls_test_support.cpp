@@ -11,29 +11,21 @@
 #include "doscalls/faults/doscalls_faults.h"
 
 void DosTest::SetUp() {
-  char tmpl[] = "/tmp/doscalls-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  dir_ = tmpl;
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  old_cwd_ = cwd;
+  ASSERT_TRUE(folder_.make("doscalls"));
   make_dir(host("drive_d"));
   make_dir(host("xdg"));
-  setenv("OS2_DRIVE_D", host("drive_d").c_str(), 1);
-  setenv("XDG_DATA_HOME", host("xdg").c_str(), 1);
-  unsetenv("OS2_DRIVE_C");
-  unsetenv("OS2_DRIVE_E");
-  unsetenv("OS2_DRIVE_Z");
-  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  set_env("OS2_DRIVE_D", host("drive_d"));
+  set_env("XDG_DATA_HOME", host("xdg"));
+  unset_env("OS2_DRIVE_C");
+  unset_env("OS2_DRIVE_E");
+  unset_env("OS2_DRIVE_Z");
+  ASSERT_TRUE(folder_.enter());
   TvxTestResetFaults();
 }
 
 void DosTest::TearDown() {
   TvxTestResetFaults();
-  ASSERT_EQ(chdir(old_cwd_.c_str()), 0);
-  std::string cmd = "chmod -R u+w '" + dir_ + "' && rm -rf '" + dir_ + "'";
-  ASSERT_EQ(system(cmd.c_str()), 0);
-  unsetenv("OS2_DRIVE_D");
+  ASSERT_TRUE(folder_.remove());
 }
 
 void make_dir(const std::string& path) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "doscalls.h"
+#include "support/temp_folder.h"
 
 // Each test runs in its own temporary folder T, which is the current directory:
 //   T/drive_d is drive D: (OS2_DRIVE_D), T/xdg is XDG_DATA_HOME (so C: is T/xdg/tevora/drive_c),
@@ -18,12 +19,14 @@ class DosTest : public ::testing::Test {
   void TearDown() override;
 
   // Host path of a name inside the test folder.
-  std::string host(const std::string& name) const { return dir_ + "/" + name; }
-  const std::string& dir() const { return dir_; }
+  std::string host(const std::string& name) const { return folder_.host(name); }
+  const std::string& dir() const { return folder_.path(); }
+  // An environment variable changed for the rest of the test.
+  void set_env(const std::string& name, const std::string& value) { folder_.set_env(name, value); }
+  void unset_env(const std::string& name) { folder_.unset_env(name); }
 
  private:
-  std::string dir_;
-  std::string old_cwd_;
+  TempFolder folder_;
 };
 
 // Writes bytes to a host file (creating its folders); reads a host file whole.

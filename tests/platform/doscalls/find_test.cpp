@@ -20,11 +20,11 @@ namespace {
 
 // Every name a search finds, one record per call, in the order given; or "<rc N>" when the
 // first call fails.
-std::string find_all(const char* spec, ULONG attr) {
+std::string find_all(const char* pattern, ULONG attr) {
   HDIR h = HDIR_CREATE;
   FILEFINDBUF3 buf;
   ULONG count = 1;
-  APIRET rc = DosFindFirst(spec, &h, attr, &buf, sizeof buf, &count, FIL_STANDARD);
+  APIRET rc = DosFindFirst(pattern, &h, attr, &buf, sizeof buf, &count, FIL_STANDARD);
   if (rc != NO_ERROR) return "<rc " + std::to_string(rc) + ">";
   std::string names;
   while (rc == NO_ERROR && count == 1) {
@@ -41,7 +41,7 @@ std::string find_all(const char* spec, ULONG attr) {
 
 TEST_F(FindTest, WildcardsAndAttributes) {
   struct {
-    const char* spec;
+    const char* pattern;
     ULONG attr;
     const char* expect;
   } cases[] = {
@@ -63,7 +63,7 @@ TEST_F(FindTest, WildcardsAndAttributes) {
       {"nodir\\*", FILE_NORMAL, "<rc 3>"},
       {"E:\\*", FILE_NORMAL, "<rc 15>"},
   };
-  for (auto& c : cases) EXPECT_EQ(find_all(c.spec, c.attr), c.expect) << c.spec;
+  for (auto& c : cases) EXPECT_EQ(find_all(c.pattern, c.attr), c.expect) << c.pattern;
 }
 
 TEST_F(FindTest, SeveralRecordsPackedInOneBuffer) {
@@ -156,7 +156,7 @@ TEST_F(FindTest, BadArguments) {
        ERROR_INVALID_PARAMETER},
       {"unknown handle", DosFindFirst("data\\*", &unknown, 0, &buf, sizeof buf, &count, FIL_STANDARD),
        ERROR_INVALID_HANDLE},
-      {"null spec", DosFindFirst(nullptr, &h, 0, &buf, sizeof buf, &count, FIL_STANDARD),
+      {"null pattern", DosFindFirst(nullptr, &h, 0, &buf, sizeof buf, &count, FIL_STANDARD),
        ERROR_INVALID_PARAMETER},
   };
   for (auto& c : cases) EXPECT_EQ(c.got, c.expect) << c.what;

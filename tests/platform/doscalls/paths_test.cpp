@@ -98,26 +98,22 @@ TEST_F(PathsTest, DriveCIsMadeOnFirstUse) {
 }
 
 TEST_F(PathsTest, DriveCFollowsHomeWithoutXdgDataHome) {
-  std::string oldHome = getenv("HOME") ? getenv("HOME") : "";
-  unsetenv("XDG_DATA_HOME");
-  setenv("HOME", host("home").c_str(), 1);
+  unset_env("XDG_DATA_HOME");
+  set_env("HOME", host("home"));
   make_dir(host("home"));
   EXPECT_EQ(DosCreateDir("C:\\GOLF", nullptr), (APIRET)NO_ERROR);
-  setenv("HOME", oldHome.c_str(), 1);
   EXPECT_TRUE(file_there(host("home/.local/share/tevora/drive_c/GOLF")));
 }
 
 TEST_F(PathsTest, ExplicitMappingsWin) {
   make_dir(host("other_c"));
   make_dir(host("other_z"));
-  setenv("OS2_DRIVE_C", host("other_c").c_str(), 1);
-  setenv("OS2_DRIVE_Z", host("other_z").c_str(), 1);
+  set_env("OS2_DRIVE_C", host("other_c"));
+  set_env("OS2_DRIVE_Z", host("other_z"));
   put_file(host("other_c/A.DAT"), "c");
   put_file(host("other_z/B.DAT"), "z");
   EXPECT_EQ(read_through("C:\\A.DAT"), "c");
   EXPECT_EQ(read_through("Z:\\B.DAT"), "z");
-  unsetenv("OS2_DRIVE_C");
-  unsetenv("OS2_DRIVE_Z");
 }
 
 TEST_F(PathsTest, CurrentDiskAndDirectory) {

@@ -32,20 +32,17 @@ TEST_F(SystemTest, DateAndTimeAreLocal) {
 }
 
 TEST_F(SystemTest, TimezoneIsMinutesWestOfUtc) {
-  std::string old = getenv("TZ") ? getenv("TZ") : "";
-  setenv("TZ", "EST5", 1);
+  SavedEnvironment env;
+  env.set("TZ", "EST5");
   tzset();
   DATETIME dt;
   DosGetDateTime(&dt);
   EXPECT_EQ(dt.timezone, 300);
-  setenv("TZ", "CET-1", 1);
+  env.set("TZ", "CET-1");
   tzset();
   DosGetDateTime(&dt);
   EXPECT_EQ(dt.timezone, -60);
-  if (old.empty())
-    unsetenv("TZ");
-  else
-    setenv("TZ", old.c_str(), 1);
+  env.restore();
   tzset();
 }
 
@@ -77,9 +74,8 @@ TEST_F(SystemTest, FreeSpaceErrors) {
   EXPECT_EQ(DosQueryFSInfo(4, 2, &fa, sizeof fa), (APIRET)ERROR_INVALID_LEVEL);
   EXPECT_EQ(DosQueryFSInfo(4, FSIL_ALLOC, &fa, 10), (APIRET)ERROR_BUFFER_OVERFLOW);
   EXPECT_EQ(DosQueryFSInfo(4, FSIL_ALLOC, nullptr, sizeof fa), (APIRET)ERROR_INVALID_PARAMETER);
-  setenv("OS2_DRIVE_E", host("not-there").c_str(), 1);
+  set_env("OS2_DRIVE_E", host("not-there"));
   EXPECT_EQ(DosQueryFSInfo(5, FSIL_ALLOC, &fa, sizeof fa), (APIRET)ERROR_NOT_READY);
-  unsetenv("OS2_DRIVE_E");
 }
 
 TEST_F(SystemTest, BootDriveIsC) {

@@ -42,19 +42,12 @@ void write_file(const std::string& name, const std::string& text) {
 }
 
 void TempDirTest::SetUp() {
-  char cwd[4096];
-  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-  oldDir = cwd;
-  char tmpl[] = "/tmp/helpmgr-test-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  dir = tmpl;
-  ASSERT_EQ(chdir(dir.c_str()), 0);
+  ASSERT_TRUE(folder.make("helpmgr-test"));
+  dir = folder.path();
+  ASSERT_TRUE(folder.enter());
 }
 
-void TempDirTest::TearDown() {
-  ASSERT_EQ(chdir(oldDir.c_str()), 0);
-  std::filesystem::remove_all(dir);
-}
+void TempDirTest::TearDown() { ASSERT_TRUE(folder.remove()); }
 
 namespace {
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -38,7 +40,9 @@ class TempDirTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   std::string dir;
-  std::string oldDir;
+
+ private:
+  TempFolder folder;
 };
 
 // The layer started, the resources bound, and a library GOLF.HLP-like file "TEST.HLP" in the

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -49,20 +51,14 @@ class ProfileTest : public ::testing::Test {
   std::string dir;
 
   void SetUp() override {
-    char tmpl[] = "/tmp/tevora-prf-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(folder.make("tevora-prf"));
+    dir = folder.path();
     std::filesystem::create_directories(dir + "/c/OS2");
-    setenv("OS2_DRIVE_C", (dir + "/c").c_str(), 1);
-    old_cwd = std::filesystem::current_path();
-    std::filesystem::current_path(dir);
+    folder.set_env("OS2_DRIVE_C", dir + "/c");
+    ASSERT_TRUE(folder.enter());
   }
 
-  void TearDown() override {
-    std::filesystem::current_path(old_cwd);
-    unsetenv("OS2_DRIVE_C");
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { folder.remove(); }
 
   // Every entry of the file as configparser reads it (interpolation off, keys as written,
   // strict: a duplicate section or key is an error), one entry_line each; "error" when it fails.
@@ -108,7 +104,7 @@ class ProfileTest : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path old_cwd;
+  TempFolder folder;
 };
 
 struct PlainCase {

@@ -263,9 +263,9 @@ TEST_F(ObjectTest, TheDesktopIsFoundByTheFreedesktopRules) {
     std::string expected = home + c.expected;
     std::string env = home + "/env-desk", abs = home + "/abs-desk";
     if (c.env)
-      setenv("XDG_DESKTOP_DIR", env.c_str(), 1);
+      set_env("XDG_DESKTOP_DIR", env);
     else
-      unsetenv("XDG_DESKTOP_DIR");
+      unset_env("XDG_DESKTOP_DIR");
     std::filesystem::remove_all(home + "/.config");
     if (c.userDirs) {
       std::filesystem::create_directories(home + "/.config");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,31 +25,24 @@ class WpFixture : public ::testing::Test {
   std::string drive;    // dir/c, drive C:
 
   void SetUp() override {
-    char tmpl[] = "/tmp/tevora-wp-XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    dir = tmpl;
+    ASSERT_TRUE(folder.make("tevora-wp"));
+    dir = folder.path();
     desktop = dir + "/home/Desktop";
     data = dir + "/home/.local/share";
     drive = dir + "/c";
     std::filesystem::create_directories(drive);
-    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DESKTOP_DIR", "OS2_DRIVE_C"})
-      keep_env(name);
-    setenv("HOME", (dir + "/home").c_str(), 1);
-    setenv("XDG_DATA_HOME", data.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (dir + "/home/.config").c_str(), 1);
-    setenv("XDG_DESKTOP_DIR", desktop.c_str(), 1);
-    setenv("OS2_DRIVE_C", drive.c_str(), 1);
+    set_env("HOME", dir + "/home");
+    set_env("XDG_DATA_HOME", data);
+    set_env("XDG_CONFIG_HOME", dir + "/home/.config");
+    set_env("XDG_DESKTOP_DIR", desktop);
+    set_env("OS2_DRIVE_C", drive);
   }
 
-  void TearDown() override {
-    for (auto& [name, value] : saved_env) {
-      if (value.first)
-        setenv(name.c_str(), value.second.c_str(), 1);
-      else
-        unsetenv(name.c_str());
-    }
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { folder.remove(); }
+
+  // An environment variable changed until the end of the test.
+  void set_env(const std::string& name, const std::string& value) { folder.set_env(name, value); }
+  void unset_env(const std::string& name) { folder.unset_env(name); }
 
   static std::string read_file(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -102,10 +97,5 @@ class WpFixture : public ::testing::Test {
   }
 
  private:
-  std::map<std::string, std::pair<bool, std::string>> saved_env;
-
-  void keep_env(const char* name) {
-    const char* v = getenv(name);
-    saved_env[name] = {v != nullptr, v ? v : ""};
-  }
+  TempFolder folder;
 };

@@ -1,5 +1,5 @@
 // The round list line (see round_line.h).
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 
 #include <cstring>
 

@@ -9,7 +9,7 @@
 
 #include "golf/data/number_text.h"
 
-#include "golf/rounds/line/round_line.h"
+#include "golf/round_line/round_line.h"
 #include "support/records.h"
 
 namespace {
