@@ -149,6 +149,15 @@ FieldProblem field_from_text(std::string_view text, char* field, std::size_t siz
     }
     return FieldProblem::kNone;
   }
+  // Plain ASCII is the same bytes in every code page: most fields are copied as they stand.
+  bool ascii = true;
+  for (char c : text) ascii = ascii && printable((unsigned char)c) && (unsigned char)c < 0x80;
+  if (ascii) {
+    if (text.size() >= size) return FieldProblem::kTooLong;
+    if (number && !text.empty() && !whole_number(text.data(), text.size())) return FieldProblem::kNotNumber;
+    std::memcpy(field, text.data(), text.size());
+    return FieldProblem::kNone;
+  }
   std::string bytes;
   bytes.reserve(text.size());
   if (!CodePage::current().to_bytes(text, &bytes)) return FieldProblem::kNotCodePage;

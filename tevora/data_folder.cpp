@@ -29,16 +29,19 @@ std::string read_data_file(const char* name, bool* missing) {
   }
   if (rc != NO_ERROR)
     throw Failure(2, std::string(name) + ": cannot be opened (error " + std::to_string(rc) + ")");
+  // Read straight into a string of the file's size; a file that grows meanwhile is read on.
   std::string bytes;
   FILESTATUS3 status = {};
-  if (DosQueryFileInfo(hf, FIL_STANDARD, &status, sizeof status) == NO_ERROR) bytes.reserve(status.cbFile);
-  char block[1 << 16];
+  if (DosQueryFileInfo(hf, FIL_STANDARD, &status, sizeof status) == NO_ERROR) bytes.resize(status.cbFile);
+  std::size_t have = 0;
   for (;;) {
+    if (have == bytes.size()) bytes.resize(have + (1 << 16));
     ULONG got = 0;
-    rc = DosRead(hf, block, sizeof block, &got);
+    rc = DosRead(hf, bytes.data() + have, (ULONG)(bytes.size() - have), &got);
     if (rc != NO_ERROR || got == 0) break;
-    bytes.append(block, got);
+    have += got;
   }
+  bytes.resize(have);
   DosClose(hf);
   if (rc != NO_ERROR)
     throw Failure(2, std::string(name) + ": cannot be read (error " + std::to_string(rc) + ")");

@@ -3,19 +3,25 @@
 #include "tevora/export_command.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "golf/data/datafiles.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
 #include "tevora/progress.h"
+#include "doscalls.h"
 
 namespace tevora {
 
 namespace {
 
 constexpr std::size_t kFlushAt = 1 << 20;
+// Room a row may need beyond kFlushAt: a round whose every field is in raw form, its texts
+// quoted, is well under 2 KB.
+constexpr std::size_t kRowRoom = 16 << 10;
 
 // Appends `text` as one CSV field: quoted, with its quotes doubled, when it needs it.
 void append_csv_field(std::string_view text, std::string* out) {
@@ -42,26 +48,171 @@ void append_header(const Kind& kind, std::string* out) {
   out->append("\r\n");
 }
 
-void append_csv_row(const Kind& kind, const char* record, std::vector<Derived>* derived, std::string* field,
-                    std::string* out) {
-  bool first = true;
-  for (const Column& c : kind.stored) {
-    if (!first) out->push_back(',');
-    first = false;
-    field->clear();
-    append_field(record + c.offset, c.size, c.number, field);
-    append_csv_field(*field, out);
+// The CSV rows, written straight into a buffer. Most fields are short texts of plain ASCII (a
+// name, a date, a one-digit score): those are copied as they stand; every other field takes the
+// general way of codepage.h. A row's derived round values are made from the same fields.
+class CsvRows {
+ public:
+  explicit CsvRows(std::size_t reserve) { buffer_.resize(reserve + kRowRoom); }
+  std::size_t size() const { return at_; }
+  const char* data() const { return buffer_.data(); }
+  void clear() { at_ = 0; }
+  void put(std::string_view text) {
+    std::memcpy(buffer_.data() + at_, text.data(), text.size());
+    at_ += text.size();
   }
-  derive_values(kind, record, derived);
-  for (const Derived& d : *derived) {
-    out->push_back(',');
-    if (d.type == Derived::kNumber)
-      out->append(std::to_string(d.number));
-    else if (d.type == Derived::kText)
-      append_csv_field(d.text, out);
+
+  void row(const Kind& kind, const char* record) {
+    if (&kind == &rounds_kind() && plain_round((const roundstype*)record)) return;
+    char* p = buffer_.data() + at_;
+    for (std::size_t i = 0; i < kind.stored.size(); i++) {
+      const Column& c = kind.stored[i];
+      if (i > 0) *p++ = ',';
+      if (!plain_field(record + c.offset, c.size, c.number, &p)) p = general_field(record + c.offset, c, p);
+    }
+    at_ = (std::size_t)(p - buffer_.data());
+    if (&kind == &rounds_kind())
+      round_values(record);
+    else
+      derived_values(kind, record);
+    put("\r\n");
   }
-  out->append("\r\n");
-}
+
+ private:
+  // TRUE when the `size` bytes at `at` are all zero; eight at a time.
+  static bool all_zero(const char* at, std::size_t size) {
+    std::uint64_t any = 0, word;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+      std::memcpy(&word, at + i, 8);
+      any |= word;
+    }
+    for (; i < size; i++) any |= (unsigned char)at[i];
+    return any == 0;
+  }
+
+  // The row of a round whose fields are all plain (ASCII names and date, one-digit or empty
+  // hole fields, empty totals), the common case, written in one pass; false (nothing written)
+  // for any other round.
+  bool plain_round(const roundstype* r) {
+    char* start = buffer_.data() + at_;
+    char* p = start;
+    if (!plain_field(r->name, sizeof r->name, false, &p)) return false;
+    *p++ = ',';
+    if (!plain_field(r->coursename, sizeof r->coursename, false, &p)) return false;
+    *p++ = ',';
+    if (!plain_field(r->dateentered, sizeof r->dateentered, false, &p)) return false;
+    char* values = p + 3 * 38 + 40;  // the derived values go after the stored ones; see below
+    char* v = values;
+    long nine[2] = {0, 0};
+    for (int pass = 0; pass < 2; pass++) {
+      for (int hole = 0; hole < HOLE_COUNT; hole++) {
+        const char* f = pass == 0 ? round_score(r, hole) : round_putts(r, hole);
+        *p++ = ',';
+        *v++ = ',';
+        if (f[1] != 0 || f[2] != 0) return false;
+        if (f[0] >= '0' && f[0] <= '9') {
+          *p++ = f[0];
+          *v++ = f[0];
+          if (pass == 0) nine[hole / 9] += f[0] - '0';
+        } else if (f[0] != 0) {
+          return false;
+        }
+      }
+      const char* total = pass == 0 ? r->scoretotal : r->putts_total;
+      if (!all_zero(total, 4)) return false;
+      *p++ = ',';
+    }
+    // The stored columns took at most 3 x 38 + 40 bytes after the date; the values move up.
+    *p++ = ',';
+    p = write_iso_date(r->dateentered, p);
+    std::memmove(p, values, (std::size_t)(v - values));
+    p += v - values;
+    for (long value : {nine[0], nine[1], nine[0] + nine[1]}) {
+      *p++ = ',';
+      p = write_number(p, value, 0);
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    at_ += (std::size_t)(p - start);
+    return true;
+  }
+
+  static char* write_iso_date(const char* field, char* p) {
+    std::string iso = iso_date(field, sizeof(roundstype::dateentered));
+    std::memcpy(p, iso.data(), iso.size());
+    return p + iso.size();
+  }
+
+  // Copies the field's text to *p when it is plain ASCII text that needs no quoting (for a
+  // number field: empty or digits); false when the general way must write it.
+  static bool plain_field(const char* field, std::size_t size, bool number, char** p) {
+    std::size_t length = 0;
+    for (; length < size && field[length] != 0; length++) {
+      unsigned char b = (unsigned char)field[length];
+      if (b < 0x20 || b >= 0x7F || b == ',' || b == '"' || (number && (b < '0' || b > '9'))) return false;
+    }
+    if (length == size || !all_zero(field + length, size - length)) return false;
+    std::memcpy(*p, field, length);
+    *p += length;
+    return true;
+  }
+
+  char* general_field(const char* field, const Column& c, char* p) {
+    text_.clear();
+    quoted_.clear();
+    append_field(field, c.size, c.number, &text_);
+    append_csv_field(text_, &quoted_);
+    std::memcpy(p, quoted_.data(), quoted_.size());
+    return p + quoted_.size();
+  }
+
+  void number(long value) {
+    at_ = (std::size_t)(write_number(buffer_.data() + at_, value, 0) - buffer_.data());
+  }
+
+  // The value of a hole field: one digit as it stands, else as the general way reads it.
+  void hole_value(const char* field) {
+    if (field[0] >= '0' && field[0] <= '9' && field[1] == 0 && field[2] == 0)
+      buffer_[at_++] = field[0];
+    else if (field[0] != 0 && field_is_text(field, HOLE_FIELD_SIZE, true))
+      number(number_from_field(field, HOLE_FIELD_SIZE));
+  }
+
+  void round_values(const char* record) {
+    const roundstype* r = (const roundstype*)record;
+    buffer_[at_++] = ',';
+    put(iso_date(r->dateentered, sizeof r->dateentered));
+    long nine[2] = {0, 0};
+    for (int hole = 0; hole < HOLE_COUNT; hole++) {
+      buffer_[at_++] = ',';
+      hole_value(round_score(r, hole));
+      nine[hole / 9] += number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
+    }
+    for (int hole = 0; hole < HOLE_COUNT; hole++) {
+      buffer_[at_++] = ',';
+      hole_value(round_putts(r, hole));
+    }
+    for (long value : {nine[0], nine[1], nine[0] + nine[1]}) {
+      buffer_[at_++] = ',';
+      number(value);
+    }
+  }
+
+  void derived_values(const Kind& kind, const char* record) {
+    derive_values(kind, record, &derived_);
+    for (const Derived& d : derived_) {
+      buffer_[at_++] = ',';
+      if (d.type == Derived::kNumber) number(d.number);
+      if (d.type == Derived::kText) put(d.text);
+    }
+  }
+
+  std::vector<char> buffer_;
+  std::size_t at_ = 0;
+  std::string text_, quoted_;
+  std::vector<Derived> derived_;
+};
 
 nlohmann::ordered_json json_row(const Kind& kind, const char* record, std::vector<Derived>* derived) {
   nlohmann::ordered_json row;
@@ -84,48 +235,149 @@ nlohmann::ordered_json json_row(const Kind& kind, const char* record, std::vecto
   return row;
 }
 
-bool flush(std::string* out, std::FILE* file) {
-  bool ok = std::fwrite(out->data(), 1, out->size(), file) == out->size();
-  out->clear();
-  return ok;
+bool write_out(const char* data, std::size_t size, std::FILE* file) {
+  return std::fwrite(data, 1, size, file) == size;
+}
+
+// The export of one file, fed its records a block at a time, so that a large file is never held
+// whole in memory.
+class Exporter {
+ public:
+  Exporter(const Kind& kind, Format format, std::FILE* out, std::size_t total)
+      : kind_(kind),
+        format_(format),
+        out_(out),
+        progress_("export " + std::string(kind.file), total),
+        rows_(format == Format::kCsv ? kFlushAt : 0) {
+    if (format_ == Format::kCsv) {
+      std::string header;
+      append_header(kind, &header);
+      rows_.put(header);
+    } else {
+      json_ = "[";
+    }
+  }
+
+  // Exports `count` whole records at `records`.
+  void add(const char* records, std::size_t count) {
+    for (std::size_t i = 0; i < count && ok_; i++, done_++) {
+      const char* record = records + i * kind_.record_size;
+      if (format_ == Format::kCsv) {
+        rows_.row(kind_, record);
+        if (rows_.size() >= kFlushAt) flush_rows();
+      } else {
+        json_.append(done_ == 0 ? "\n  " : ",\n  ").append(json_row(kind_, record, &derived_).dump());
+        if (json_.size() >= kFlushAt) flush_json();
+      }
+      progress_.update(done_);
+    }
+  }
+
+  // Exports a short last record of `size` bytes, its missing bytes zero as the score keeper
+  // reads it.
+  void add_short(const char* record, std::size_t size) {
+    std::vector<char> padded(kind_.record_size, 0);
+    std::memcpy(padded.data(), record, size);
+    add(padded.data(), 1);
+  }
+
+  bool finish() {
+    if (format_ == Format::kCsv) {
+      flush_rows();
+    } else {
+      json_.append(done_ == 0 ? "]\n" : "\n]\n");
+      flush_json();
+    }
+    return ok_ && std::fflush(out_) == 0;
+  }
+
+ private:
+  void flush_rows() {
+    ok_ = ok_ && write_out(rows_.data(), rows_.size(), out_);
+    rows_.clear();
+  }
+  void flush_json() {
+    ok_ = ok_ && write_out(json_.data(), json_.size(), out_);
+    json_.clear();
+  }
+
+  const Kind& kind_;
+  Format format_;
+  std::FILE* out_;
+  Progress progress_;
+  CsvRows rows_;
+  std::string json_;
+  std::vector<Derived> derived_;
+  std::size_t done_ = 0;
+  bool ok_ = true;
+};
+
+// Opens a data file to read, or returns false when it is missing; throws Failure for any other
+// failure.
+bool open_data_file(const char* name, HFILE* hf) {
+  ULONG action = 0;
+  APIRET rc = DosOpen(name, hf, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
+                      OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, nullptr);
+  if (rc == ERROR_OPEN_FAILED || rc == ERROR_FILE_NOT_FOUND) return false;
+  if (rc != NO_ERROR)
+    throw Failure(2, std::string(name) + ": cannot be opened (error " + std::to_string(rc) + ")");
+  return true;
+}
+
+// Exports the data file of `kind` a block of records at a time. Returns false when a write failed.
+bool export_file(const Kind& kind, Format format, std::FILE* out) {
+  HFILE hf = NULLHANDLE;
+  if (!open_data_file(kind.file, &hf)) {
+    Exporter none(kind, format, out, 0);
+    return none.finish();
+  }
+  FILESTATUS3 status = {};
+  DosQueryFileInfo(hf, FIL_STANDARD, &status, sizeof status);
+  Exporter exporter(kind, format, out, status.cbFile / kind.record_size + 1);
+  std::vector<char> block(kind.record_size * 4096);
+  std::size_t have = 0;
+  APIRET rc = NO_ERROR;
+  for (;;) {
+    ULONG got = 0;
+    rc = DosRead(hf, block.data() + have, (ULONG)(block.size() - have), &got);
+    if (rc != NO_ERROR || got == 0) break;
+    have += got;
+    std::size_t whole = have / kind.record_size;
+    exporter.add(block.data(), whole);
+    std::memmove(block.data(), block.data() + whole * kind.record_size, have - whole * kind.record_size);
+    have -= whole * kind.record_size;
+  }
+  DosClose(hf);
+  if (rc != NO_ERROR)
+    throw Failure(2, std::string(kind.file) + ": cannot be read (error " + std::to_string(rc) + ")");
+  if (have > 0) exporter.add_short(block.data(), have);
+  return exporter.finish();
 }
 
 }  // namespace
 
 bool export_records(const Kind& kind, const std::string& bytes, Format format, std::FILE* out) {
-  std::size_t count = (bytes.size() + kind.record_size - 1) / kind.record_size;
-  Progress progress("export " + std::string(kind.file), count);
-  std::string buffer, field;
-  buffer.reserve(kFlushAt + 4096);
-  std::vector<Derived> derived;
-  std::vector<char> record(kind.record_size);
-  bool ok = true;
-  if (format == Format::kCsv) append_header(kind, &buffer);
-  if (format == Format::kJson) buffer.append("[");
-  for (std::size_t i = 0; i < count && ok; i++) {
-    const char* at = bytes.data() + i * kind.record_size;
-    if ((i + 1) * kind.record_size > bytes.size()) {  // a short last record, zero-padded
-      std::fill(record.begin(), record.end(), 0);
-      std::memcpy(record.data(), at, bytes.size() - i * kind.record_size);
-      at = record.data();
-    }
-    if (format == Format::kCsv)
-      append_csv_row(kind, at, &derived, &field, &buffer);
-    else
-      buffer.append(i == 0 ? "\n  " : ",\n  ").append(json_row(kind, at, &derived).dump());
-    if (buffer.size() >= kFlushAt) ok = flush(&buffer, out);
-    progress.update(i);
-  }
-  if (format == Format::kJson) buffer.append(count == 0 ? "]\n" : "\n]\n");
-  return ok && flush(&buffer, out) && std::fflush(out) == 0;
+  std::size_t whole = bytes.size() / kind.record_size, rest = bytes.size() % kind.record_size;
+  Exporter exporter(kind, format, out, whole + 1);
+  exporter.add(bytes.data(), whole);
+  if (rest > 0) exporter.add_short(bytes.data() + whole * kind.record_size, rest);
+  return exporter.finish();
 }
 
 int run_export(const Kind& kind, Format format, const std::string& output) {
-  std::string bytes = read_data_file(kind.file);
   bool to_stdout = output.empty() || output == "-";
   std::FILE* out = to_stdout ? stdout : std::fopen(output.c_str(), "wb");
   if (!out) throw Failure(2, output + ": cannot be written: " + std::strerror(errno));
-  bool ok = export_records(kind, bytes, format, out);
+  bool ok;
+  try {
+    ok = export_file(kind, format, out);
+  } catch (const Failure&) {
+    if (!to_stdout) {
+      std::fclose(out);
+      std::remove(output.c_str());
+    }
+    throw;
+  }
   if (!to_stdout && std::fclose(out) != 0) ok = false;
   if (!ok) {
     if (!to_stdout) std::remove(output.c_str());  // no half-written export is left behind

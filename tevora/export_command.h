@@ -16,7 +16,8 @@ enum class Format { kCsv, kJson };
 // the score keeper reads it, its missing bytes zero) to `out`. Returns false when a write failed.
 bool export_records(const Kind& kind, const std::string& bytes, Format format, std::FILE* out);
 
-// The command: reads kind.file of the current folder and writes it to `output` ("" or "-":
+// The command: reads kind.file of the current folder, a block of records at a time, and writes
+// it to `output` ("" or "-":
 // standard output). Returns the exit code; throws Failure for a file that cannot be read or
 // written.
 int run_export(const Kind& kind, Format format, const std::string& output);

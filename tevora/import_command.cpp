@@ -4,15 +4,17 @@
 
 #include <csv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
+#include <memory>
 #include <vector>
 
 #include "golf/data/record_append_many.h"
+#include "golf/data/records.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
 #include "tevora/progress.h"
@@ -24,13 +26,19 @@ namespace {
 // The parser's state "no row begun" (libcsv's ROW_NOT_BEGUN).
 constexpr int kRowNotBegun = 0;
 
+// Rows of CSV, each handed on with the line it starts on. A line that starts a row and holds no
+// quote and no carriage return but its line end is a row of plain fields between commas, taken
+// as it stands; every other line goes through libcsv (strict, blanks kept), which reading every
+// line would make the slowest part of an import.
 class CsvReader {
  public:
-  CsvReader(const std::string& name) : name_(name) {
+  explicit CsvReader(const std::string& name) : name_(name) {
     csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
     csv_set_space_func(&parser_, [](unsigned char) { return 0; });  // blanks belong to the field
   }
   ~CsvReader() { csv_free(&parser_); }
+  CsvReader(const CsvReader&) = delete;
+  CsvReader& operator=(const CsvReader&) = delete;
 
   [[noreturn]] void fail(std::size_t line, const std::string& reason) {
     throw Failure(1, name_ + ":" + std::to_string(line) + ": " + reason);
@@ -39,17 +47,26 @@ class CsvReader {
   // Reads every row of `text`, handing each to `row` with the line it starts on.
   template <typename RowStep>
   void read(std::string_view text, RowStep row) {
-    step_ = [&](std::size_t line) { row(line, fields_); };
+    step_ = [&](std::size_t line) {
+      views_.assign(fields_.begin(), fields_.end());
+      row(line, views_);
+    };
     Progress progress("import", text.size());
     std::size_t at = 0, line = 0;
     while (at < text.size()) {
-      std::size_t end = text.find('\n', at);
-      end = end == std::string_view::npos ? text.size() : end + 1;
       line++;
-      if (parser_.pstate == kRowNotBegun) row_line_ = line;
-      if (csv_parse(&parser_, text.data() + at, end - at, on_field, on_row, this) != end - at)
-        fail(row_line_,
-             "a quote out of place (a field with a quote must be quoted whole, its quotes doubled)");
+      std::size_t end = at;
+      bool plain = parser_.pstate == kRowNotBegun && split_plain(text, &end);
+      if (plain) {
+        if (!views_.empty()) row(line, views_);
+      } else {
+        end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        if (parser_.pstate == kRowNotBegun) row_line_ = line;
+        if (csv_parse(&parser_, text.data() + at, end - at, on_field, on_row, this) != end - at)
+          fail(row_line_,
+               "a quote out of place (a field with a quote must be quoted whole, its quotes doubled)");
+      }
       at = end;
       progress.update(at);
     }
@@ -57,6 +74,25 @@ class CsvReader {
   }
 
  private:
+  // Splits the line that starts at *end at its commas into views_ and moves *end past its line
+  // end, in one pass; false when the line holds a quote or a carriage return before its end (for
+  // libcsv). A line with nothing but its end gives no fields.
+  bool split_plain(std::string_view text, std::size_t* end) {
+    views_.clear();
+    const char *p = text.data() + *end, *stop = text.data() + text.size(), *field = p;
+    for (; p < stop && *p != '\n'; p++) {
+      if (*p == ',') {
+        views_.emplace_back(field, (std::size_t)(p - field));
+        field = p + 1;
+      } else if (*p == '"' || (*p == '\r' && !(p + 1 == stop || p[1] == '\n'))) {
+        return false;
+      }
+    }
+    const char* body_end = p > field && p[-1] == '\r' ? p - 1 : p;
+    if (!views_.empty() || body_end > field) views_.emplace_back(field, (std::size_t)(body_end - field));
+    *end = (std::size_t)(p < stop ? p + 1 - text.data() : text.size());
+    return true;
+  }
   static void on_field(void* data, std::size_t length, void* self) {
     CsvReader* r = (CsvReader*)self;
     r->fields_.emplace_back(data ? (const char*)data : "", length);
@@ -70,12 +106,13 @@ class CsvReader {
   std::string name_;
   csv_parser parser_;
   std::vector<std::string> fields_;
+  std::vector<std::string_view> views_;
   std::size_t row_line_ = 1;
   std::function<void(std::size_t)> step_;
 };
 
 // The kind whose stored columns begin the header, followed by all of its derived columns or none.
-const Kind* kind_of_header(const std::vector<std::string>& header) {
+const Kind* kind_of_header(const std::vector<std::string_view>& header) {
   for (const Kind* k : {&rounds_kind(), &courses_kind(), &golfers_kind()}) {
     std::size_t stored = k->stored.size();
     if (header.size() != stored && header.size() != stored + k->derived.size()) continue;
@@ -101,10 +138,13 @@ ImportBatch parse_import(std::string_view text, const std::string& name) {
   if (nul != std::string_view::npos)
     throw Failure(1, name + ":" + std::to_string(line_of(text, nul)) + ": a NUL byte, which no text holds");
   ImportBatch batch;
+  // Room for a record per line (up to 256 MB), so that the records are not moved while they grow.
+  std::size_t lines = (std::size_t)std::count(text.begin(), text.end(), '\n') + 1;
+  batch.records.reserve(std::min<std::size_t>(lines * MAX_RECORD_SIZE, (std::size_t)256 << 20));
   std::size_t columns = 0;
   CsvReader reader(name);
   std::vector<char> record;
-  reader.read(text, [&](std::size_t line, const std::vector<std::string>& fields) {
+  reader.read(text, [&](std::size_t line, const std::vector<std::string_view>& fields) {
     if (batch.kind == nullptr) {
       batch.kind = kind_of_header(fields);
       if (batch.kind == nullptr)
@@ -118,7 +158,7 @@ ImportBatch parse_import(std::string_view text, const std::string& name) {
       reader.fail(line,
                   std::to_string(fields.size()) + " columns where the header has " + std::to_string(columns));
     for (const Column& c : batch.kind->stored) {
-      const std::string& text = fields[&c - batch.kind->stored.data()];
+      std::string_view text = fields[(std::size_t)(&c - batch.kind->stored.data())];
       FieldProblem problem = field_from_text(text, record.data() + c.offset, c.size, c.number);
       if (problem != FieldProblem::kNone)
         reader.fail(line, c.name + ": " + field_problem_text(problem, c.size));
@@ -133,12 +173,13 @@ ImportBatch parse_import(std::string_view text, const std::string& name) {
 int run_import(const std::string& file, bool check_only) {
   std::error_code error;
   if (std::filesystem::is_directory(file, error)) throw Failure(2, file + ": is a folder, not a CSV file");
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) throw Failure(2, file + ": cannot be read: " + std::strerror(errno));
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (in.bad()) throw Failure(2, file + ": cannot be read");
-  ImportBatch batch = parse_import(content.str(), file);
+  std::size_t size = (std::size_t)in.tellg();
+  std::unique_ptr<char[]> content(new char[size + 1]);  // not cleared: every byte is read into
+  in.seekg(0);
+  if (!in.read(content.get(), (std::streamsize)size)) throw Failure(2, file + ": cannot be read");
+  ImportBatch batch = parse_import(std::string_view(content.get(), size), file);
   std::string what = std::to_string(batch.count) + " " + batch.kind->name;
   if (check_only) {
     std::printf("%s: %s, all good\n", file.c_str(), what.c_str());

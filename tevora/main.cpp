@@ -99,6 +99,9 @@ int main(int argc, char** argv) {
   } catch (const tevora::Failure& f) {
     std::fprintf(stderr, "tevora: %s\n", f.what());
     return f.exit_code;
+  } catch (const std::exception& e) {  // out of memory, above all; no data file was changed
+    std::fprintf(stderr, "tevora: %s\n", e.what());
+    return 2;
   }
   return 2;
 }

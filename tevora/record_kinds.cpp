@@ -1,8 +1,6 @@
 // The columns of golfers, courses and rounds, and their derived values (see record_kinds.h).
 #include "tevora/record_kinds.h"
 
-#include <cstdio>
-
 #include "golf/data/datafiles.h"
 #include "tevora/codepage.h"
 
@@ -123,9 +121,18 @@ std::string iso_date(const char* field, std::size_t size) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   if (day > days[month - 1] + (month == 2 && leap ? 1 : 0)) return "";
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-  return text;
+  // Written digit by digit: export writes one per round, and a formatter costs more than the rest.
+  char text[10] = {(char)('0' + year / 1000),
+                   (char)('0' + year / 100 % 10),
+                   (char)('0' + year / 10 % 10),
+                   (char)('0' + year % 10),
+                   '-',
+                   (char)('0' + month / 10),
+                   (char)('0' + month % 10),
+                   '-',
+                   (char)('0' + day / 10),
+                   (char)('0' + day % 10)};
+  return std::string(text, sizeof text);
 }
 
 }  // namespace tevora

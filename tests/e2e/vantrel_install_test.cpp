@@ -114,8 +114,8 @@ TEST_F(VantrelInstall, DiskInstallsAWorkingScoreKeeper) {
 
   // The files, byte for byte, with the disk's last-write times (to the two seconds kept).
   std::string target = c + "/TEVORA";
-  for (const char* name : {"golf", "cmd", "tevora", "tevora.1", "GOLF.HLP", "golf.wav", "golf2.wav", "GOLFER.DAT", "COURSE.DAT",
-                           "ROUNDS.DA2", "PICTURES/9051.bmp"}) {
+  for (const char* name : {"golf", "cmd", "tevora", "tevora.1", "GOLF.HLP", "golf.wav", "golf2.wav",
+                           "GOLFER.DAT", "COURSE.DAT", "ROUNDS.DA2", "PICTURES/9051.bmp"}) {
     std::string from = disk + "/DISK1/" + fs::path(name).filename().string(), to = target + "/" + name;
     ASSERT_TRUE(fs::exists(to)) << name;
     EXPECT_TRUE(slurp(from) == slurp(to)) << name;

@@ -1,0 +1,134 @@
+// Speed of the data command tevora over a 100,000-round ROUNDS.DA2 of full cards, each against a
+// baseline timed in turns with it:
+//   export: the rounds exported as CSV to a file (the data file read, every row built and
+//           written) against writing the same CSV bytes to a file;
+//   import: that CSV read, checked and appended to an empty round file in one batch against the
+//           plain rewrite of the round file (read, NEW.DAT written and flushed, put in place).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "bench_support.h"
+#include "golf/data/datafiles.h"
+#include "golf/data/record_append_many.h"
+#include "support/records.h"
+#include "tevora/data_folder.h"
+#include "tevora/export_command.h"
+#include "tevora/import_command.h"
+
+namespace {
+
+const int kRounds = 100000;
+const int kRuns = 5;
+
+// ROUNDS.DA2 of full cards, and its export ROUNDS.CSV, in the current directory.
+void make_files() {
+  std::string rounds;
+  rounds.reserve((size_t)kRounds * 191);
+  char scores[19] = {}, putts[19] = {};
+  for (int i = 0; i < kRounds; i++) {
+    char name[35], course[30], date[16];
+    std::snprintf(name, sizeof name, "Golfer %d", i % 40);
+    std::snprintf(course, sizeof course, "Course %d", i % 25);
+    std::snprintf(date, sizeof date, "%02d/%02d/%02d", i % 100, 1 + i % 12, 1 + i % 28);
+    for (int h = 0; h < 18; h++) {
+      scores[h] = (char)('3' + (i + h) % 5);
+      putts[h] = (char)('1' + (i * 7 + h) % 3);
+    }
+    rounds += round_record(name, course, date, scores, putts);
+  }
+  std::ofstream("ROUNDS.DA2", std::ios::binary) << rounds;
+  std::FILE* out = std::fopen("ROUNDS.CSV", "wb");
+  tevora::export_records(tevora::rounds_kind(), rounds, tevora::Format::kCsv, out);
+  std::fclose(out);
+}
+
+void enter_dir() {
+  static TempFolder dir;
+  enter_bench_dir(&dir, make_files);
+}
+
+std::string read_text(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void export_measured(benchmark::State& state) {
+  enter_dir();
+  const std::string csv = read_text("ROUNDS.CSV");
+  double baseline_total = 0;
+  for (auto _ : state) {
+    time_pair_best_of(
+        state, kRuns, [] {},
+        [&] {
+          if (tevora::run_export(tevora::rounds_kind(), tevora::Format::kCsv, "EXPORT.CSV") != 0)
+            state.SkipWithError("export failed");
+        },
+        [] {},
+        [&] {
+          std::FILE* out = std::fopen("EXPORT.CSV", "wb");
+          std::fwrite(csv.data(), 1, csv.size(), out);
+          std::fclose(out);
+        },
+        &baseline_total);
+  }
+  report_paired_baseline(state, baseline_total);
+  std::remove("EXPORT.CSV");
+}
+
+void export_write_bytes(benchmark::State& state) {
+  enter_dir();
+  const std::string csv = read_text("ROUNDS.CSV");
+  for (auto _ : state) {
+    time_best_of(state, kRuns, [&] {
+      std::FILE* out = std::fopen("EXPORT.CSV", "wb");
+      std::fwrite(csv.data(), 1, csv.size(), out);
+      std::fclose(out);
+    });
+  }
+  std::remove("EXPORT.CSV");
+}
+
+BOOL keep_every_round(const void*, void*) { return TRUE; }
+
+void plain_rewrite(benchmark::State& state) {
+  if (rewrite_file("ROUNDS.DA2", "ROUNDS.BAK", &roundinfo, sizeof roundinfo, keep_every_round,
+                   copy_round_record, nullptr) != NO_ERROR)
+    state.SkipWithError("rewrite failed");
+}
+
+void import_once(benchmark::State& state) {
+  tevora::ImportBatch batch = tevora::parse_import(read_text("ROUNDS.CSV"), "ROUNDS.CSV");
+  if (batch.count != (size_t)kRounds ||
+      append_records("IMPORTED.DA2", batch.records.data(), (ULONG)batch.count, 191) != NO_ERROR)
+    state.SkipWithError("import failed");
+}
+
+void import_measured(benchmark::State& state) {
+  enter_dir();
+  double baseline_total = 0;
+  for (auto _ : state) {
+    time_pair_best_of(
+        state, kRuns, [] { std::remove("IMPORTED.DA2"); }, [&] { import_once(state); }, [] {},
+        [&] { plain_rewrite(state); }, &baseline_total);
+  }
+  report_paired_baseline(state, baseline_total);
+  std::remove("IMPORTED.DA2");
+}
+
+void import_rewrite(benchmark::State& state) {
+  enter_dir();
+  for (auto _ : state) time_best_of(state, kRuns, [&] { plain_rewrite(state); });
+}
+
+}  // namespace
+
+BENCHMARK(export_measured)->Name("export/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(export_write_bytes)->Name("export/write_bytes")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(import_measured)->Name("import/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(import_rewrite)->Name("import/plain_rewrite")->UseManualTime()->Unit(benchmark::kMillisecond);
