@@ -104,7 +104,7 @@ TEST_F(ShellTest, ErrorBoxesShowTheirTexts) {
       {IDM_PRINT_COURSE, "Course not choosen"},
       {IDM_ROUNDS_ADD, "Golfer and Course not choosen"},
       {IDM_PRINT_ALL,
-       "The report could not be printed: the command processor could not be started (error 3)."},
+       "The report could not be printed: the command processor (cmd) was not found beside the program."},
   };
   set_env("TEVORA_CMD", "/nonexistent/cmd");  // its directory is missing: error 3
   for (const auto& c : cases) {
