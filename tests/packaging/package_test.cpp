@@ -155,8 +155,9 @@ TEST_F(Package, HoldsTheProgramsAndTheirDesktopFiles) {
       "usr/share/doc/tevora/copyright",
       "usr/share/doc/tevora/changelog.gz",
   };
-  // The data command, when this tree builds it.
-  if (fs::exists(std::string(TEVORA_BINARY_DIR) + "/bin/tevora")) files.push_back("usr/bin/tevora");
+  // The data command and its manual.
+  files.push_back("usr/bin/tevora");
+  files.push_back("usr/share/man/man1/tevora.1.gz");
   for (const std::string& f : files) EXPECT_TRUE(fs::exists(root() + "/" + f)) << f;
 
   for (unsigned size : {48u, 64u, 128u, 256u}) {
@@ -184,7 +185,7 @@ TEST_F(Package, ControlNamesVersionLibrariesAndHelpers) {
 
 TEST_F(Package, ManFindsThePagesInTheRoot) {
   if (!tool_present("man")) GTEST_SKIP() << "man missing (make test installs man-db)";
-  for (const char* page : {"golf", "vantrel", "vantrel-pack"}) {
+  for (const char* page : {"golf", "vantrel", "vantrel-pack", "tevora"}) {
     std::string found = command_output("man -M " + share() + "/man -w 1 " + page + " 2>&1");
     EXPECT_EQ(trimmed(found), share() + "/man/man1/" + page + ".1.gz");
     std::string text = command_output("MANWIDTH=80 man -M " + share() + "/man 1 " + page + " 2>&1");
