@@ -14,6 +14,8 @@ APIRET append_records(PCSZ file, const void* records, ULONG count, ULONG size) {
   ULONG old_size = 0;
   rc = DosSetFilePtr(hf, 0, FILE_END, &old_size);
   if (rc == NO_ERROR) {
+    // A short last record (a damaged or foreign file) is completed with zero bytes, as the
+    // readers present it, so that the new records start at a whole-record boundary.
     static const BYTE zeros[MAX_RECORD_SIZE] = {};
     ULONG partial = old_size % size;
     if (partial != 0) rc = write_bytes(hf, zeros, size - partial);
@@ -27,9 +29,10 @@ APIRET append_records(PCSZ file, const void* records, ULONG count, ULONG size) {
       left -= chunk;
     }
     if (rc == NO_ERROR) rc = DosResetBuffer(hf);
+    // Whatever part of the records reached the file goes again: the file keeps its old size.
     if (rc != NO_ERROR) DosSetFileSize(hf, old_size);
   }
-  DosClose(hf);
+  DosClose(hf);  // the records are on the disk already when everything above succeeded
   if (rc != NO_ERROR && action == FILE_CREATED) DosDelete(file);
   return rc;
 }

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "golf/data/record_append_many.h"
 #include "golf/data/record_io.h"
 #include "golf/data/records.h"
 
@@ -65,28 +66,10 @@ static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, reco
   return *step_rc != NO_ERROR ? *step_rc : rc;
 }
 
+// One record is a batch of one: the batch append holds the file, completes a short last record
+// and takes back whatever part of a failed write reached the file.
 APIRET append_record(PCSZ file, const void* record, ULONG size) {
-  if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
-  HFILE hf = 0;
-  ULONG action = 0;
-  APIRET rc = DosOpen(file, &hf, &action, 0, FILE_NORMAL, DATA_WRITE_ACTION, DATA_WRITE_MODE, nullptr);
-  if (rc != NO_ERROR) return rc;
-  ULONG old_size = 0;
-  rc = DosSetFilePtr(hf, 0, FILE_END, &old_size);
-  if (rc == NO_ERROR) {
-    // A short last record (a damaged or foreign file) is completed with zero bytes, as the
-    // readers present it, so that the new record starts at a whole-record boundary.
-    static const BYTE zeros[MAX_RECORD_SIZE] = {};
-    ULONG partial = old_size % size;
-    if (partial != 0) rc = write_bytes(hf, zeros, size - partial);
-    if (rc == NO_ERROR) rc = write_bytes(hf, record, size);
-    if (rc == NO_ERROR) rc = DosResetBuffer(hf);
-    // Whatever part of the record reached the file goes again: the file keeps its old size.
-    if (rc != NO_ERROR) DosSetFileSize(hf, old_size);
-  }
-  DosClose(hf);  // the record is on the disk already when everything above succeeded
-  if (rc != NO_ERROR && action == FILE_CREATED) DosDelete(file);
-  return rc;
+  return append_records(file, record, 1, size);
 }
 
 // The read-all loop in either mode (see read_all_records and scan_all_records).
