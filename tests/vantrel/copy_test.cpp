@@ -317,7 +317,7 @@ TEST_F(Copy, RetryAfterAWriteErrorCopiesTheFile) {
   no_scratch();
 }
 
-// With less than 50,000 bytes free on the current drive, a write error says so before the file's
+// With less than 50,000 bytes free on the drive written to, a write error says so before the file's
 // name; other errors, and a write error with more room, do not.
 TEST_F(Copy, LowFreeSpaceIsToldForWriteErrorsOnly) {
   const std::string low =
