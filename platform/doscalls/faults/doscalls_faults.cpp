@@ -11,7 +11,8 @@
 #include <unistd.h>
 
 namespace {
-// The base services may run on two threads at once (a file read ahead): the counters count both.
+// The base services may be called from two threads at once, as the platform allows: the
+// counters count the calls of both.
 std::atomic<unsigned long> test_calls;       // calls since start or the last reset
 unsigned long test_kill_at;                  // 0: off
 std::atomic<unsigned long> test_kill_count;  // calls since TvxTestKillAtCall
@@ -21,7 +22,7 @@ unsigned long test_budget;                   // bytes that may still be written
 APIRET test_fail_rc;
 bool test_space_on;             // free space set by the test
 unsigned long long test_space;  // its bytes
-void (*test_watch)(void);  // called at every call, NULL: none
+void (*test_watch)(void);       // called at every call, NULL: none
 
 // Counts one base-service call; kills the process when the chosen call is reached.
 void count_call() {
