@@ -14,6 +14,7 @@
 #include "bench_support.h"
 #include "golf/data/datafiles.h"
 #include "golf/data/record_append_many.h"
+#include "support/host_text.h"
 #include "support/records.h"
 #include "tevora/data_folder.h"
 #include "tevora/export_command.h"
@@ -51,16 +52,9 @@ void enter_dir() {
   enter_bench_dir(&dir, make_files);
 }
 
-std::string read_text(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void export_measured(benchmark::State& state) {
   enter_dir();
-  const std::string csv = read_text("ROUNDS.CSV");
+  const std::string csv = file_text("ROUNDS.CSV");
   double baseline_total = 0;
   for (auto _ : state) {
     time_pair_best_of(
@@ -83,7 +77,7 @@ void export_measured(benchmark::State& state) {
 
 void export_write_bytes(benchmark::State& state) {
   enter_dir();
-  const std::string csv = read_text("ROUNDS.CSV");
+  const std::string csv = file_text("ROUNDS.CSV");
   for (auto _ : state) {
     time_best_of(state, kRuns, [&] {
       std::FILE* out = std::fopen("EXPORT.CSV", "wb");
@@ -103,7 +97,7 @@ void plain_rewrite(benchmark::State& state) {
 }
 
 void import_once(benchmark::State& state) {
-  tevora::ImportBatch batch = tevora::parse_import(read_text("ROUNDS.CSV"), "ROUNDS.CSV");
+  tevora::ImportBatch batch = tevora::parse_import(file_text("ROUNDS.CSV"), "ROUNDS.CSV");
   if (batch.count != (size_t)kRounds ||
       append_records("IMPORTED.DA2", batch.records.data(), (ULONG)batch.count, 191) != NO_ERROR)
     state.SkipWithError("import failed");

@@ -1,6 +1,8 @@
 // The accessibility bus of the end-to-end tests (see e2e_a11y.h).
 #include "e2e_a11y.h"
 
+#include "support/host_text.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,17 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::string output_of(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
 
 bool on_path(const char* tool) {
   return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -58,8 +49,8 @@ bool a11y_tools_present() {
 A11yBus::A11yBus() {
   if (!runtime_.make("tevora-a11y")) return;
   // The activated bus launcher takes the daemon's environment: its socket goes in our folder.
-  std::string lines = output_of("XDG_RUNTIME_DIR='" + runtime_.path() +
-                                "' dbus-daemon --session --fork --print-address=1 --print-pid=1");
+  std::string lines = command_output("XDG_RUNTIME_DIR='" + runtime_.path() +
+                                     "' dbus-daemon --session --fork --print-address=1 --print-pid=1");
   size_t end = lines.find('\n');
   if (end == std::string::npos) return;
   pid_ = lines.substr(end + 1);
@@ -75,7 +66,7 @@ A11yBus::~A11yBus() {
 
 std::string A11yBus::a11y_address() const {
   if (a11y_.empty()) {
-    std::string answer = output_of(
+    std::string answer = command_output(
         "gdbus call --address '" + address_ +
         "' --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress 2>/dev/null");
     const_cast<A11yBus*>(this)->a11y_ = quoted_text(answer);
@@ -85,8 +76,8 @@ std::string A11yBus::a11y_address() const {
 
 std::string A11yBus::call(const std::string& dest, const std::string& path, const std::string& method,
                           const std::string& args) const {
-  return output_of("gdbus call --address '" + a11y_address() + "' --dest '" + dest + "' --object-path '" +
-                   path + "' --method " + method + " " + args + " 2>/dev/null");
+  return command_output("gdbus call --address '" + a11y_address() + "' --dest '" + dest +
+                        "' --object-path '" + path + "' --method " + method + " " + args + " 2>/dev/null");
 }
 
 void A11yBus::each_window(

@@ -47,20 +47,6 @@ bool on_path(const char* tool) {
 
 }  // namespace
 
-std::string command_output(const std::string& command, int* status) {
-  std::string out;
-  int code = -1;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    int wait = pclose(p);
-    if (wait != -1 && WIFEXITED(wait)) code = WEXITSTATUS(wait);
-  }
-  if (status) *status = code;
-  return out;
-}
-
 bool e2e_tools_present() {
   return on_path("Xvfb") && on_path("xdotool") && on_path("xwd") && on_path("xwininfo");
 }

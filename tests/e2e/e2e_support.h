@@ -14,6 +14,7 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 // TRUE when the tools the end-to-end tests need are installed (Xvfb, xdotool, xwd, xwininfo).
@@ -21,7 +22,6 @@ bool e2e_tools_present();
 
 // The standard output of a shell command; *status (when given) receives its exit status, or -1
 // when it could not be run or did not end normally.
-std::string command_output(const std::string& command, int* status = nullptr);
 
 // An Xvfb server on a free display number, ended when the object goes.
 class XServer {

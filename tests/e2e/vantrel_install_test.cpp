@@ -17,13 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // A program started in folder `cwd` with the given environment added; ended when the object goes.
 class Process {
  public:
@@ -75,7 +68,7 @@ std::string entry_value(const std::string& text, const std::string& key) {
 std::string validate(const std::string& path) {
   std::string out = path + ".validate";
   int rc = std::system(("desktop-file-validate '" + path + "' > '" + out + "' 2>&1").c_str());
-  std::string text = slurp(out);
+  std::string text = file_text(out);
   return rc == 0 ? text : "exit " + std::to_string(rc) + ": " + text;
 }
 
@@ -118,7 +111,7 @@ TEST_F(VantrelInstall, DiskInstallsAWorkingScoreKeeper) {
                            "GOLFER.DAT", "COURSE.DAT", "ROUNDS.DA2", "PICTURES/9051.bmp"}) {
     std::string from = disk + "/DISK1/" + fs::path(name).filename().string(), to = target + "/" + name;
     ASSERT_TRUE(fs::exists(to)) << name;
-    EXPECT_TRUE(slurp(from) == slurp(to)) << name;
+    EXPECT_TRUE(file_text(from) == file_text(to)) << name;
     struct stat a, b;
     stat(from.c_str(), &a);
     stat(to.c_str(), &b);
@@ -128,8 +121,8 @@ TEST_F(VantrelInstall, DiskInstallsAWorkingScoreKeeper) {
   EXPECT_TRUE(access((target + "/golf").c_str(), X_OK) == 0);
   // The data command works on the folder the install leaves: the sample data is clean.
   EXPECT_EQ(std::system(("'" + target + "/tevora' -C '" + target + "' check >/dev/null").c_str()), 0);
-  EXPECT_TRUE(slurp(target + "/PICTURES/9050.BMp") ==
-              slurp(std::string(TEVORA_SOURCE_DIR) + "/golf/resources/pictures/9050.bmp"));
+  EXPECT_TRUE(file_text(target + "/PICTURES/9050.BMp") ==
+              file_text(std::string(TEVORA_SOURCE_DIR) + "/golf/resources/pictures/9050.bmp"));
 
   // The Desktop folder, its program object and the file type, valid Desktop Entries all.
   std::string entry = run.path + "/Desktop/Tevora/Tevora.desktop";
@@ -137,14 +130,14 @@ TEST_F(VantrelInstall, DiskInstallsAWorkingScoreKeeper) {
   ASSERT_TRUE(fs::exists(entry));
   EXPECT_EQ(validate(entry), "");
   EXPECT_EQ(validate(app), "");
-  std::string text = slurp(entry);
+  std::string text = file_text(entry);
   EXPECT_EQ(entry_value(text, "Path"), target);
   EXPECT_EQ(entry_value(text, "MimeType"), "application/x-tevora-golf;");
-  EXPECT_NE(slurp(run.path + "/data/mime/packages/tevora-golf.xml").find("*.DA2"), std::string::npos);
+  EXPECT_NE(file_text(run.path + "/data/mime/packages/tevora-golf.xml").find("*.DA2"), std::string::npos);
   EXPECT_TRUE(fs::exists(run.path + "/data/mime/mime.cache"));
 
   // The profile in the boot drive's OS2 folder.
-  EXPECT_EQ(slurp(c + "/OS2/TEVORA.INI"), "[Tevora]\nVersion=8.3\nPath=\"C:\\TEVORA\"\n");
+  EXPECT_EQ(file_text(c + "/OS2/TEVORA.INI"), "[Tevora]\nVersion=8.3\nPath=\"C:\\TEVORA\"\n");
 
   // The score keeper, started as the Desktop Entry says, in its Path, shows its window.
   std::string exec = entry_value(text, "Exec");

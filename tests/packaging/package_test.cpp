@@ -30,13 +30,6 @@ std::string trimmed(std::string s) {
   return s;
 }
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The path of the package this build makes.
 std::string deb_path() {
   return std::string(TEVORA_BINARY_DIR) + "/tevora_" + TEVORA_VERSION + "_" +

@@ -1,21 +1,12 @@
 // The stand-in print spooler (see print_spooler.h).
 #include "support/print_spooler.h"
 
+#include "support/host_text.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-namespace {
-
-std::string read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
 
 StandInSpooler::StandInSpooler(int exitCode, bool installed, const std::string& before) {
   namespace fs = std::filesystem;
@@ -31,10 +22,10 @@ StandInSpooler::StandInSpooler(int exitCode, bool installed, const std::string& 
   folder_.set_env("TEVORA_CMD", TEVORA_BINARY_DIR "/bin/cmd");
 }
 
-std::string StandInSpooler::printed() const { return read_whole(folder_.host("printed")); }
+std::string StandInSpooler::printed() const { return file_text(folder_.host("printed")); }
 
 int StandInSpooler::jobs() const {
-  std::string lines = read_whole(folder_.host("jobs"));
+  std::string lines = file_text(folder_.host("jobs"));
   int n = 0;
   for (char c : lines) n += c == '\n';
   return n;

@@ -2,6 +2,8 @@
 // error go to files, read back when it has ended.
 #include "tevora_fixture.h"
 
+#include "support/host_text.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -12,17 +14,6 @@
 #include <sstream>
 
 extern char** environ;
-
-namespace {
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-}  // namespace
 
 Outcome tevora(const std::vector<std::string>& args) {
   static const std::string program = TEVORA_BINARY_DIR "/bin/tevora";
@@ -46,8 +37,8 @@ Outcome tevora(const std::vector<std::string>& args) {
   posix_spawn_file_actions_destroy(&actions);
   close(out_fd);
   close(err_fd);
-  run.out = slurp(out_path);
-  run.err = slurp(err_path);
+  run.out = file_text(out_path);
+  run.err = file_text(err_path);
   unlink(out_path);
   unlink(err_path);
   return run;

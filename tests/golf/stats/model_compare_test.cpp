@@ -18,6 +18,7 @@
 #include "golf/stats/figure_rows.h"
 #include "golf/stats/statistics.h"
 #include "statistics_model.h"
+#include "support/host_text.h"
 #include "stats_fixture.h"
 
 namespace {
@@ -206,14 +207,7 @@ std::string dialog_lines() {
 std::string tevora_stats(const char* golfer, const char* course) {
   std::string command = TEVORA_BINARY_DIR "/bin/tevora stats '" + std::string(golfer) + "'";
   if (std::strcmp(course, NO_COURSE_TEXT) != 0) command += " '" + std::string(course) + "'";
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
+  return command_output(command);
 }
 
 TEST_F(ModelCompareTest, TevoraStatsShowsWhatTheDialogShows) {
