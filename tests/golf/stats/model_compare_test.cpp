@@ -210,7 +210,10 @@ std::string tevora_stats(const char* golfer, const char* course) {
   return command_output(command);
 }
 
-TEST_F(ModelCompareTest, TevoraStatsShowsWhatTheDialogShows) {
+// The data command runs its own statistics on the default paths: no parameter.
+class TevoraStatsTest : public StatsTest {};
+
+TEST_F(TevoraStatsTest, ShowsWhatTheDialogShows) {
   // The data sets of AgreesOnGeneratedDataSets, fewer of them: the command runs as a process.
   std::mt19937 rng(20261216);
   for (int set = 0; set < 40; set++) {
