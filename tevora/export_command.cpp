@@ -64,6 +64,7 @@ class CsvRows {
 
   void row(const Kind& kind, const char* record) {
     if (&kind == &rounds_kind() && plain_round((const roundstype*)record)) return;
+    const std::size_t begin = at_;
     char* p = buffer_.data() + at_;
     for (std::size_t i = 0; i < kind.stored.size(); i++) {
       const Column& c = kind.stored[i];
@@ -75,6 +76,9 @@ class CsvRows {
       round_values(record);
     else
       derived_values(kind, record);
+    // A row of one empty field (a golfer of no name) is written quoted: as an empty line, a
+    // reader takes it for no row at all, and the record would be lost on the way back.
+    if (at_ == begin) put("\"\"");
     put("\r\n");
   }
 

@@ -41,6 +41,7 @@ TEST_F(ExportTest, GolferNamesAsCsvFields) {
     std::string field;
   } cases[] = {
       {"plain", golfer_record("Ann Lee"), "Ann Lee"},
+      {"no name: quoted, as an empty line is no row", golfer_record(""), "\"\""},
       {"comma and quote", golfer_record("Lee, \"Bo\""), "\"Lee, \"\"Bo\"\"\""},
       {"code page 437 to UTF-8", golfer_record("M\x81ller \xE1"), "M\xC3\xBCller \xC3\x9F"},
       {"a byte behind the terminator", raw_tail,
