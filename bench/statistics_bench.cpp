@@ -4,6 +4,8 @@
 //               sequential read of both ROUNDS.DA2 and COURSE.DAT in 64 KiB blocks.
 //   statistics 5000 courses: the same over 5,000 courses (the rounds spread over all of them):
 //               the course look-ups must not grow with the number of names.
+//   statistics read ahead: the 1,000-course computation with the reading thread against the same
+//               on one thread (golf/data/record_read_ahead.cpp); below 1 the thread pays its way.
 // The files are made once per run in a temporary directory, which is entered before each
 // measurement; each iteration times the best of a few runs, the measured side in turns with its
 // baseline.
@@ -17,6 +19,7 @@
 #include <unistd.h>
 
 #include "bench_support.h"
+#include "golf/data/record_files.h"
 #include "golf/state/state.h"
 #include "golf/stats/statistics.h"
 #include "support/records.h"
@@ -100,6 +103,36 @@ void statistics_measured(benchmark::State& state) {
   report_paired_baseline(state, baseline_total);
 }
 
+// The statistics of the 1,000-course files, the reading thread on or off.
+void statistics_with(benchmark::State& state, BOOL ahead) {
+  use_read_ahead = ahead;
+  run_statistics();
+  use_read_ahead = TRUE;
+  if (not_enough_rounds || round_counter != kRounds) state.SkipWithError("statistics failed");
+}
+
+void statistics_ahead_measured(benchmark::State& state) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  enter_statistics_dir<1000>();
+  std::strcpy(choosengolfer, "Bench Golfer");
+  std::strcpy(choosencourse, "Course 17");
+  double baseline_total = 0;
+  for (auto _ : state) {
+    time_pair_best_of(
+        state, kRuns, [] {}, [&] { statistics_with(state, TRUE); }, [] {},
+        [&] { statistics_with(state, FALSE); }, &baseline_total);
+  }
+  report_paired_baseline(state, baseline_total);
+}
+
+void statistics_one_thread(benchmark::State& state) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  enter_statistics_dir<1000>();
+  std::strcpy(choosengolfer, "Bench Golfer");
+  std::strcpy(choosencourse, "Course 17");
+  for (auto _ : state) time_best_of(state, kRuns, [&] { statistics_with(state, FALSE); });
+}
+
 template <int kCourses>
 void statistics_plain_read(benchmark::State& state) {
   enter_statistics_dir<kCourses>();
@@ -122,5 +155,13 @@ BENCHMARK(statistics_measured<5000>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(statistics_plain_read<5000>)
     ->Name("statistics 5000 courses/plain_read")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(statistics_ahead_measured)
+    ->Name("statistics read ahead/measured")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(statistics_one_thread)
+    ->Name("statistics read ahead/one_thread")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 
 #include "golf/data/record_append_many.h"
 #include "golf/data/record_io.h"
+#include "golf/data/record_read_ahead.h"
 #include "golf/data/records.h"
 
 // Records are read a block at a time and presented one by one from the block: one base-service
@@ -139,6 +140,8 @@ static void noted_step(void* record, void* context) {
 
 APIRET scan_all_records_noted(PCSZ file, void* record, ULONG size, record_notes_proc note,
                               record_noted_step_proc step, void* context) {
+  APIRET rc = NO_ERROR;
+  if (use_read_ahead && scan_noted_ahead(file, record, size, note, step, context, &rc)) return rc;
   noted_walk w = {note, step, context, size, nullptr, 0, 0, 0, 0, {}};
   return read_all_in_mode(file, record, size, noted_step, &w, PRESENT_IN_PLACE, start_noted_block);
 }

@@ -45,7 +45,8 @@ APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // Note step of the noted scan: gets `count` records of `size` bytes from `records`, in file order,
 // and writes one note per record into notes[0] to notes[count - 1]; the step then gets each record
 // with its note. Noting several records at once lets the note step work on them side by side. It
-// may only read the records and what stays unchanged while the loop runs.
+// may run on another thread than the step (see use_read_ahead), while the step takes earlier
+// records: it may only read the records and what stays unchanged while the loop runs.
 typedef void (*record_notes_proc)(const void* records, ULONG count, ULONG size, void** notes, void* context);
 // Step of the noted scan: the record, as scan_all_records presents it, and its note.
 typedef void (*record_noted_step_proc)(void* record, void* note, void* context);
@@ -57,6 +58,12 @@ typedef void (*record_noted_step_proc)(void* record, void* note, void* context);
 // run a loop of its own.
 APIRET scan_all_records_noted(PCSZ file, void* record, ULONG size, record_notes_proc note,
                               record_noted_step_proc step, void* context);
+
+// TRUE (the default): the noted scan reads the file ahead on a second thread, which reads and
+// notes the next blocks while the step takes the present one (record_read_ahead.cpp); it runs on
+// one thread when no second thread can be started, or when a step of a noted scan scans a file
+// itself. FALSE: always one thread. The results are the same. Set it only while no scan runs.
+extern BOOL use_read_ahead;
 
 // Rewrite procedure: replaces `file` by the records that pass `keep`, in their old order, each
 // copied with `copy` into a cleared record of the same size; the previous file is kept under

@@ -44,8 +44,13 @@ std::vector<std::string> read_all(const char* file, void* buffer, ULONG size) {
   EXPECT_EQ(read_all_records(file, buffer, size, collect_step, &c), NO_ERROR);
   EXPECT_EQ(scan_all_records(file, buffer, size, collect_step, &scanned), NO_ERROR);
   EXPECT_EQ(scanned.records, c.records) << "presented in place";
-  EXPECT_EQ(scan_all_records_noted(file, buffer, size, notes_of, collect_noted_step, &noted), NO_ERROR);
-  EXPECT_EQ(noted.records, c.records) << "noted";
+  for (BOOL ahead : {TRUE, FALSE}) {
+    use_read_ahead = ahead;
+    noted.records.clear();
+    EXPECT_EQ(scan_all_records_noted(file, buffer, size, notes_of, collect_noted_step, &noted), NO_ERROR);
+    EXPECT_EQ(noted.records, c.records) << (ahead ? "noted, read ahead" : "noted, one thread");
+  }
+  use_read_ahead = TRUE;
   return c.records;
 }
 

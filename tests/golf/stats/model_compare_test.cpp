@@ -1,8 +1,9 @@
 // The computation against the model of statistics_model.h, figure by figure and text by text, on
 // many generated data sets: courses that share a name, rounds on deleted courses, other golfers,
 // scores, putts, pars and ratings of every odd form the files may hold, records cut short; then a
-// course file of thousands of names, and 100,000 rounds of one golfer. Each runs on the vector
-// paths of the speed tricks and on their portable paths (vector_paths.h).
+// course file of thousands of names, and 100,000 rounds of one golfer. Each runs with the speed
+// tricks (the vector paths, vector_paths.h, and the reading thread, record_files.h) and on their
+// portable paths (one thread, no vector unit).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "golf/data/record_files.h"
 #include "golf/data/vector_paths.h"
 #include "golf/state/state.h"
 #include "golf/resources/shell_ids.h"
@@ -23,15 +25,17 @@
 
 namespace {
 
-// The parameter: whether the vector paths run (else the portable ones).
+// The parameter: whether the speed tricks run (else the portable paths).
 class ModelCompareTest : public StatsTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     StatsTest::SetUp();
     use_vector_paths = GetParam();
+    use_read_ahead = GetParam();
   }
   void TearDown() override {
     use_vector_paths = TRUE;
+    use_read_ahead = TRUE;
     StatsTest::TearDown();
   }
 
