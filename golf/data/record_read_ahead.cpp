@@ -214,8 +214,8 @@ ahead_scan* ring_for(ULONG size) {
 }
 
 // The scan over the open file hf with the ring s; FALSE when no second thread could be started.
-BOOL scan_with_reader(ahead_scan* s, HFILE hf, void* record, record_notes_proc note, record_noted_step_proc step,
-                      void* context, APIRET* rc) {
+BOOL scan_with_reader(ahead_scan* s, HFILE hf, void* record, record_notes_proc note,
+                      record_noted_step_proc step, void* context, APIRET* rc) {
   s->hf = hf;
   s->note = note;
   s->context = context;
@@ -234,8 +234,8 @@ BOOL scan_with_reader(ahead_scan* s, HFILE hf, void* record, record_notes_proc n
 
 }  // namespace
 
-BOOL scan_noted_ahead(PCSZ file, void* record, ULONG size, record_notes_proc note, record_noted_step_proc step,
-                      void* context, APIRET* rc) {
+BOOL scan_noted_ahead(PCSZ file, void* record, ULONG size, record_notes_proc note,
+                      record_noted_step_proc step, void* context, APIRET* rc) {
   if (size == 0 || size > kBlockSize) return FALSE;
   if (in_use.exchange(true, std::memory_order_acquire)) return FALSE;
   ahead_scan* s = ring_for(size);

@@ -10,5 +10,5 @@
 // cannot run: memory for its blocks is lacking, no second thread can be started, the record size
 // does not fit a block, or a scan of this kind is running already (a step that scans a file
 // itself). Otherwise TRUE, with the scan's result in *rc.
-BOOL scan_noted_ahead(PCSZ file, void* record, ULONG size, record_notes_proc note, record_noted_step_proc step,
-                      void* context, APIRET* rc);
+BOOL scan_noted_ahead(PCSZ file, void* record, ULONG size, record_notes_proc note,
+                      record_noted_step_proc step, void* context, APIRET* rc);
