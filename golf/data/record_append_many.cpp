@@ -36,3 +36,75 @@ APIRET append_records(PCSZ file, const void* records, ULONG count, ULONG size) {
   if (rc != NO_ERROR && action == FILE_CREATED) DosDelete(file);
   return rc;
 }
+
+// Records are gathered and written a block at a time, as the rewrite writes its kept records.
+#define SINK_BLOCK_SIZE 65536
+
+struct _record_sink {
+  HFILE hf_new;
+  ULONG size;
+  ULONG filled;  // bytes of the block in use
+  ULONG count;   // records put
+  BYTE block[SINK_BLOCK_SIZE];
+};
+
+static APIRET flush_sink(record_sink* sink) {
+  APIRET rc = write_bytes(sink->hf_new, sink->block, sink->filled);
+  sink->filled = 0;
+  return rc;
+}
+
+APIRET record_sink_put(record_sink* sink, const void* records, ULONG count) {
+  const BYTE* at = (const BYTE*)records;
+  for (ULONG i = 0; i < count; i++, at += sink->size) {
+    if (sink->filled + sink->size > sizeof sink->block) {
+      APIRET rc = flush_sink(sink);
+      if (rc != NO_ERROR) return rc;
+    }
+    std::memcpy(sink->block + sink->filled, at, sink->size);
+    sink->filled += sink->size;
+    sink->count++;
+  }
+  return NO_ERROR;
+}
+
+typedef struct _addition {
+  record_source_proc source;
+  void* context;
+  record_sink* sink;
+} addition;
+
+// The fill of the addition: the old file's bytes, then the source's records.
+static APIRET fill_addition(HFILE hf_old, BOOL opened, HFILE hf_new, void* context, BOOL* unchanged) {
+  addition* a = (addition*)context;
+  record_sink* sink = a->sink;
+  sink->hf_new = hf_new;
+  ULONG total = 0, got = 0;
+  APIRET rc = NO_ERROR;
+  do {
+    got = 0;
+    if (opened) rc = read_record(hf_old, sink->block, sizeof sink->block, &got);
+    if (rc == NO_ERROR && got > 0) rc = write_bytes(hf_new, sink->block, got);
+    total += got;
+  } while (rc == NO_ERROR && got == sizeof sink->block);
+  if (rc != NO_ERROR) return rc;
+  ULONG partial = total % sink->size;
+  if (partial != 0) {
+    std::memset(sink->block, 0, sink->size - partial);
+    rc = write_bytes(hf_new, sink->block, sink->size - partial);
+    if (rc != NO_ERROR) return rc;
+  }
+  rc = a->source(sink, a->context);
+  if (rc == NO_ERROR) rc = flush_sink(sink);
+  *unchanged = rc == NO_ERROR && sink->count == 0;
+  return rc;
+}
+
+APIRET add_records_by_rewrite(PCSZ file, PCSZ backup, ULONG size, record_source_proc source, void* context) {
+  if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
+  static record_sink sink;  // static: the data files' buffers stay off the heap
+  sink.size = size;
+  sink.filled = sink.count = 0;
+  addition a = {source, context, &sink};
+  return rewrite_through_scratch(file, backup, fill_addition, &a);
+}

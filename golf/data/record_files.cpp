@@ -155,7 +155,7 @@ APIRET scan_all_records_noted(PCSZ file, void* record, ULONG size, record_notes_
 // which a kept record is copied.
 typedef struct _rewrite_state {
   HFILE hf_new;
-  BOOL made_new;  // NEW.DAT was opened by this rewrite (and may be deleted by it)
+  void* record;  // the read buffer of the walk over the old file
   ULONG size;
   record_keep_proc keep;
   record_copy_proc copy;
@@ -185,20 +185,13 @@ static void rewrite_step(void* record, void* context) {
   state->filled += state->size;
 }
 
-// Writes the records of the open file hf_old (or of a missing file) that pass the keep test to
-// NEW.DAT and flushes it. NEW.DAT stays open, denying writers, until the caller has put it in
-// place, so that no other rewrite can empty or refill it meanwhile. Returns NO_ERROR when NEW.DAT
-// holds them all on the disk.
-static APIRET write_kept_records(HFILE hf_old, BOOL opened, void* record, rewrite_state* state,
-                                 PCSZ scratch) {
-  ULONG action = 0;
-  APIRET rc =
-      DosOpen(scratch, &state->hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION, DATA_WRITE_MODE, nullptr);
-  if (rc != NO_ERROR) return rc;  // e.g. another process is rewriting: leave its NEW.DAT alone
-  state->made_new = TRUE;
-  rc = walk_records(hf_old, opened, record, state->size, rewrite_step, state, &state->rc);
+// The fill of rewrite_file: the records of the held file hf_old (or of a missing file) that pass
+// the keep test, written to NEW.DAT.
+static APIRET write_kept_records(HFILE hf_old, BOOL opened, HFILE hf_new, void* context, BOOL*) {
+  rewrite_state* state = (rewrite_state*)context;
+  state->hf_new = hf_new;
+  APIRET rc = walk_records(hf_old, opened, state->record, state->size, rewrite_step, state, &state->rc);
   if (rc == NO_ERROR) rc = flush_kept_records(state);
-  if (rc == NO_ERROR) rc = DosResetBuffer(state->hf_new);
   return rc;
 }
 
@@ -233,9 +226,7 @@ static APIRET rewrite_names_for(PCSZ file, PCSZ backup, rewrite_names* names) {
   return NO_ERROR;
 }
 
-APIRET rewrite_file(PCSZ given_file, PCSZ given_backup, void* record, ULONG size, record_keep_proc keep,
-                    record_copy_proc copy, void* context) {
-  if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
+APIRET rewrite_through_scratch(PCSZ given_file, PCSZ given_backup, rewrite_fill_proc fill, void* context) {
   static rewrite_names names;
   APIRET rc = rewrite_names_for(given_file, given_backup, &names);
   if (rc != NO_ERROR) return rc;
@@ -243,30 +234,43 @@ APIRET rewrite_file(PCSZ given_file, PCSZ given_backup, void* record, ULONG size
   PCSZ backup = given_backup ? names.backup : NULL;
   // From the first read to the replacement nobody else may write the file: a record appended
   // meanwhile would be lost in the rename.
-  HFILE hf_old = 0;
+  HFILE hf_old = 0, hf_new = 0;
   ULONG action = 0;
   rc = DosOpen(file, &hf_old, &action, 0, FILE_NORMAL, DATA_READ_ACTION, REWRITE_HOLD_MODE, nullptr);
   BOOL opened = rc == NO_ERROR;
   if (!opened && !file_is_missing(rc)) return rc;
+  // NEW.DAT stays open, denying writers, until it is in place, so that no other rewrite can
+  // empty or refill it meanwhile. One that is open already is another rewrite's: left alone.
+  rc = DosOpen(names.scratch, &hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION, DATA_WRITE_MODE, nullptr);
+  BOOL made_new = rc == NO_ERROR, unchanged = FALSE;
+  if (made_new) rc = fill(hf_old, opened, hf_new, context, &unchanged);
+  if (rc == NO_ERROR && !unchanged) rc = DosResetBuffer(hf_new);
+  // The one step that changes the data file: its name names the old or the new file at every
+  // instant.
+  if (rc == NO_ERROR && !unchanged)
+    rc = TvxReplaceHeldFile(names.scratch, file, backup, opened ? hf_old : NULLHANDLE);
+  if (made_new) DosClose(hf_new);
+  if (opened) DosClose(hf_old);
+  if (rc != NO_ERROR || unchanged) {
+    if (made_new) DosDelete(names.scratch);
+    return rc;
+  }
+  // There was no previous file, so there is no previous contents to keep as the backup.
+  if (!opened && backup) DosDelete(backup);
+  return NO_ERROR;
+}
+
+APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_keep_proc keep,
+                    record_copy_proc copy, void* context) {
+  if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
   static rewrite_state state;  // static: the score keeper keeps its buffers off the heap
   state.hf_new = 0;
-  state.made_new = FALSE;
+  state.record = record;
   state.size = size;
   state.keep = keep;
   state.copy = copy;
   state.context = context;
   state.rc = NO_ERROR;
   state.filled = 0;
-  rc = write_kept_records(hf_old, opened, record, &state, names.scratch);
-  // The one step that changes the data file: X names the old or the new file at every instant.
-  if (rc == NO_ERROR) rc = TvxReplaceHeldFile(names.scratch, file, backup, opened ? hf_old : NULLHANDLE);
-  if (state.made_new) DosClose(state.hf_new);
-  if (opened) DosClose(hf_old);
-  if (rc != NO_ERROR) {
-    if (state.made_new) DosDelete(names.scratch);
-    return rc;
-  }
-  // There was no previous file, so there is no previous contents to keep as the backup.
-  if (!opened && backup) DosDelete(backup);
-  return NO_ERROR;
+  return rewrite_through_scratch(file, backup, write_kept_records, &state);
 }

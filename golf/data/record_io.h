@@ -49,3 +49,16 @@ inline APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got) {
 // Returns NO_ERROR when all were written, else the failing write's error (ERROR_WRITE_FAULT for
 // a write that wrote nothing and reported no error); some of the bytes may have been written.
 APIRET write_bytes(HFILE hf, const void* bytes, ULONG size);
+
+// The fill of a rewrite: writes what NEW.DAT is to hold through hf_new, from the held data file
+// hf_old (`opened` FALSE: the file does not exist) and its own `context`. Returns NO_ERROR, or an
+// error that abandons the rewrite. Setting *unchanged to TRUE abandons it without an error: the
+// file stays as it was.
+typedef APIRET (*rewrite_fill_proc)(HFILE hf_old, BOOL opened, HFILE hf_new, void* context, BOOL* unchanged);
+
+// The frame of every rewrite (see rewrite_file in record_files.h): holds `file` (or the file it
+// links to) against writers, empties or makes NEW.DAT and holds it, lets `fill` write it,
+// flushes it and puts it in place of the file in one step, keeping the previous file as `backup`
+// (NULL: none). On any failure NEW.DAT is deleted, the file and the backup are untouched, and the
+// error is returned.
+APIRET rewrite_through_scratch(PCSZ file, PCSZ backup, rewrite_fill_proc fill, void* context);
