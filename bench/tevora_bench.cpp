@@ -2,18 +2,20 @@
 // baseline timed in turns with it:
 //   export: the rounds exported as CSV to a file (the data file read, every row built and
 //           written) against writing the same CSV bytes to a file;
-//   import: that CSV read, checked and appended to an empty round file in one batch against the
-//           plain rewrite of the round file (read, NEW.DAT written and flushed, put in place).
+//   import: that CSV imported into an empty folder (read, checked, written to NEW.DAT, flushed
+//           and put in place) against the plain rewrite of the round file (read, NEW.DAT written
+//           and flushed, put in place).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "bench_support.h"
 #include "golf/data/datafiles.h"
-#include "golf/data/record_append_many.h"
 #include "support/host_text.h"
 #include "support/records.h"
 #include "tevora/data_folder.h"
@@ -42,6 +44,7 @@ void make_files() {
     rounds += round_record(name, course, date, scores, putts);
   }
   std::ofstream("ROUNDS.DA2", std::ios::binary) << rounds;
+  mkdir("imported", 0755);
   std::FILE* out = std::fopen("ROUNDS.CSV", "wb");
   tevora::export_records(tevora::rounds_kind(), rounds, tevora::Format::kCsv, out);
   std::fclose(out);
@@ -96,11 +99,12 @@ void plain_rewrite(benchmark::State& state) {
     state.SkipWithError("rewrite failed");
 }
 
+// tevora import of ROUNDS.CSV into the empty folder "imported".
 void import_once(benchmark::State& state) {
-  tevora::ImportBatch batch = tevora::parse_import(file_text("ROUNDS.CSV"), "ROUNDS.CSV");
-  if (batch.count != (size_t)kRounds ||
-      append_records("IMPORTED.DA2", batch.records.data(), (ULONG)batch.count, 191) != NO_ERROR)
-    state.SkipWithError("import failed");
+  if (chdir("imported") != 0) std::abort();
+  tevora::ImportResult done = tevora::import_csv("../ROUNDS.CSV", false);
+  if (chdir("..") != 0) std::abort();
+  if (done.count != (size_t)kRounds) state.SkipWithError("import failed");
 }
 
 void import_measured(benchmark::State& state) {
@@ -108,11 +112,11 @@ void import_measured(benchmark::State& state) {
   double baseline_total = 0;
   for (auto _ : state) {
     time_pair_best_of(
-        state, kRuns, [] { std::remove("IMPORTED.DA2"); }, [&] { import_once(state); }, [] {},
+        state, kRuns, [] { std::remove("imported/ROUNDS.DA2"); }, [&] { import_once(state); }, [] {},
         [&] { plain_rewrite(state); }, &baseline_total);
   }
   report_paired_baseline(state, baseline_total);
-  std::remove("IMPORTED.DA2");
+  std::remove("imported/ROUNDS.DA2");
 }
 
 void import_rewrite(benchmark::State& state) {

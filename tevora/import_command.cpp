@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <vector>
+#include <exception>
 
 #include "golf/data/record_append_many.h"
 #include "golf/data/records.h"
@@ -44,34 +44,46 @@ class CsvReader {
     throw Failure(1, name_ + ":" + std::to_string(line) + ": " + reason);
   }
 
-  // Reads every row of `text`, handing each to `row` with the line it starts on.
+  // Reads the rows of `text`, which holds whole lines (the last one perhaps without its end
+  // when the file ends so), handing each to `row` with the line it starts on. The lines follow
+  // those of the previous call: a quoted field may go on from one call to the next.
   template <typename RowStep>
-  void read(std::string_view text, RowStep row) {
+  void read_lines(std::string_view text, RowStep row) {
     step_ = [&](std::size_t line) {
       views_.assign(fields_.begin(), fields_.end());
       row(line, views_);
     };
-    Progress progress("import", text.size());
-    std::size_t at = 0, line = 0;
+    std::size_t at = 0;
     while (at < text.size()) {
-      line++;
+      line_++;
       std::size_t end = at;
       bool plain = parser_.pstate == kRowNotBegun && split_plain(text, &end);
       if (plain) {
-        if (!views_.empty()) row(line, views_);
+        if (!views_.empty()) row(line_, views_);
       } else {
         end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end + 1;
-        if (parser_.pstate == kRowNotBegun) row_line_ = line;
+        if (parser_.pstate == kRowNotBegun) row_line_ = line_;
         if (csv_parse(&parser_, text.data() + at, end - at, on_field, on_row, this) != end - at)
           fail(row_line_,
                "a quote out of place (a field with a quote must be quoted whole, its quotes doubled)");
       }
       at = end;
-      progress.update(at);
     }
+  }
+
+  // Ends the reading: a quoted field still open is a fault.
+  template <typename RowStep>
+  void finish(RowStep row) {
+    step_ = [&](std::size_t line) {
+      views_.assign(fields_.begin(), fields_.end());
+      row(line, views_);
+    };
     if (csv_fini(&parser_, on_field, on_row, this) != 0) fail(row_line_, "a quoted field is not closed");
   }
+
+  // The lines read so far.
+  std::size_t lines() const { return line_; }
 
  private:
   // Splits the line that starts at *end at its commas into views_ and moves *end past its line
@@ -107,7 +119,7 @@ class CsvReader {
   csv_parser parser_;
   std::vector<std::string> fields_;
   std::vector<std::string_view> views_;
-  std::size_t row_line_ = 1;
+  std::size_t row_line_ = 1, line_ = 0;
   std::function<void(std::size_t)> step_;
 };
 
@@ -124,74 +136,216 @@ const Kind* kind_of_header(const std::vector<std::string_view>& header) {
   return nullptr;
 }
 
-std::size_t line_of(std::string_view text, std::size_t offset) {
-  std::size_t line = 1;
-  for (std::size_t i = 0; i < offset; i++) line += text[i] == '\n';
-  return line;
+}  // namespace
+
+// The reader's state: the CSV reader, the line not yet whole, the header's kind and columns, the
+// record being made.
+struct ImportReader::State {
+  explicit State(const std::string& name) : csv(name) {}
+  CsvReader csv;
+  std::string pending;
+  bool started = false;
+  std::size_t columns = 0;
+  std::vector<char> record;
+};
+
+ImportReader::ImportReader(std::string name, Take take)
+    : name_(std::move(name)), take_(std::move(take)), state_(std::make_unique<State>(name_)) {}
+
+ImportReader::~ImportReader() = default;
+
+void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fields) {
+  State& s = *state_;
+  if (kind_ == nullptr) {
+    kind_ = kind_of_header(fields);
+    if (kind_ == nullptr)
+      s.csv.fail(line,
+                 "the header row is not that of golfers, courses or rounds as tevora export writes them");
+    s.columns = fields.size();
+    s.record.resize(kind_->record_size);
+    return;
+  }
+  if (fields.size() != s.columns)
+    s.csv.fail(line,
+               std::to_string(fields.size()) + " columns where the header has " + std::to_string(s.columns));
+  for (const Column& c : kind_->stored) {
+    std::string_view text = fields[(std::size_t)(&c - kind_->stored.data())];
+    FieldProblem problem = field_from_text(text, s.record.data() + c.offset, c.size, c.number);
+    if (problem != FieldProblem::kNone) s.csv.fail(line, c.name + ": " + field_problem_text(problem, c.size));
+  }
+  count_++;
+  take_(*kind_, s.record.data());
+}
+
+void ImportReader::lines(std::string_view text) {
+  State& s = *state_;
+  if (!s.started) {
+    s.started = true;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a spreadsheet's byte order mark
+  }
+  std::size_t nul = text.find('\0');
+  if (nul != std::string_view::npos) {
+    std::size_t line =
+        s.csv.lines() + 1 + (std::size_t)std::count(text.begin(), text.begin() + (long)nul, '\n');
+    throw Failure(1, name_ + ":" + std::to_string(line) + ": a NUL byte, which no text holds");
+  }
+  s.csv.read_lines(text, [&](std::size_t line, const std::vector<std::string_view>& f) { row(line, f); });
+}
+
+void ImportReader::feed(std::string_view chunk) {
+  State& s = *state_;
+  if (!s.pending.empty()) {  // the line begun in an earlier chunk, completed first
+    std::size_t end = chunk.find('\n');
+    if (end == std::string_view::npos) {
+      s.pending.append(chunk);
+      return;
+    }
+    s.pending.append(chunk.substr(0, end + 1));
+    chunk.remove_prefix(end + 1);
+    std::string line;
+    line.swap(s.pending);
+    lines(line);
+  }
+  std::size_t last = chunk.rfind('\n');
+  std::size_t whole = last == std::string_view::npos ? 0 : last + 1;
+  if (whole > 0) lines(chunk.substr(0, whole));
+  s.pending.append(chunk.substr(whole));
+}
+
+void ImportReader::finish() {
+  State& s = *state_;
+  if (!s.pending.empty() || !s.started) {
+    std::string last;
+    last.swap(s.pending);
+    lines(last);
+  }
+  s.csv.finish([&](std::size_t line, const std::vector<std::string_view>& f) { row(line, f); });
+  if (kind_ == nullptr) throw Failure(1, name_ + ": no header row");
+}
+
+ImportBatch parse_import(std::string_view text, const std::string& name) {
+  ImportBatch batch;
+  ImportReader reader(
+      name, [&](const Kind& kind, const char* record) { batch.records.append(record, kind.record_size); });
+  reader.feed(text);
+  reader.finish();
+  batch.kind = reader.kind();
+  batch.count = reader.count();
+  return batch;
+}
+
+namespace {
+
+// The CSV file being read, a chunk at a time.
+class CsvFile {
+ public:
+  explicit CsvFile(const std::string& name) : name_(name) {
+    std::error_code error;
+    if (std::filesystem::is_directory(name, error)) throw Failure(2, name + ": is a folder, not a CSV file");
+    file_ = std::fopen(name.c_str(), "rb");
+    if (file_ == nullptr) throw Failure(2, name + ": cannot be read: " + std::strerror(errno));
+    std::fseek(file_, 0, SEEK_END);
+    long size = std::ftell(file_);
+    std::fseek(file_, 0, SEEK_SET);
+    progress_ = std::make_unique<Progress>("import", size < 0 ? 0 : (std::size_t)size);
+  }
+  ~CsvFile() { std::fclose(file_); }
+  CsvFile(const CsvFile&) = delete;
+  CsvFile& operator=(const CsvFile&) = delete;
+
+  // Feeds the next chunk to `reader`; false at the end of the file, when the reader is finished.
+  bool feed_next(ImportReader* reader) {
+    if (ended_) return false;
+    std::size_t got = std::fread(chunk_, 1, sizeof chunk_, file_);
+    if (got == 0) {
+      if (std::ferror(file_)) throw Failure(2, name_ + ": cannot be read: " + std::strerror(errno));
+      ended_ = true;
+      reader->finish();
+      return false;
+    }
+    read_ += got;
+    reader->feed(std::string_view(chunk_, got));
+    progress_->update(read_);
+    return true;
+  }
+
+ private:
+  std::string name_;
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<Progress> progress_;
+  std::size_t read_ = 0;
+  bool ended_ = false;
+  // A chunk small enough to stay in the processor's cache while its rows are made.
+  char chunk_[128 << 10];
+};
+
+// An import under way. Until the header is known (and with it the data file), the records wait
+// in memory; once the addition has begun, each goes straight to its sink.
+struct Import {
+  explicit Import(const std::string& file, bool check_only)
+      : check_only(check_only),
+        csv(file),
+        reader(file, [this](const Kind& kind, const char* record) { take(kind, record); }) {}
+
+  void take(const Kind& kind, const char* record) {
+    if (check_only) return;
+    if (sink == nullptr)
+      early.append(record, kind.record_size);
+    else if (put_rc == NO_ERROR)
+      put_rc = record_sink_put(sink, record, 1);
+  }
+
+  bool check_only;
+  CsvFile csv;
+  ImportReader reader;
+  std::string early;
+  record_sink* sink = nullptr;
+  APIRET put_rc = NO_ERROR;  // the first failed write to the sink
+  std::exception_ptr fault;  // a bad row found while the addition ran
+};
+
+// The source of the addition: the records that came with the header, then the rest of the file.
+APIRET put_records(record_sink* sink, void* context) {
+  Import* in = (Import*)context;
+  in->sink = sink;
+  in->put_rc =
+      record_sink_put(sink, in->early.data(), (ULONG)(in->early.size() / in->reader.kind()->record_size));
+  try {
+    while (in->put_rc == NO_ERROR && in->csv.feed_next(&in->reader)) {}
+  } catch (...) {  // a bad row: nothing may be written, and the fault is the command's to say
+    in->fault = std::current_exception();
+    return ERROR_BAD_FORMAT;
+  }
+  return in->put_rc;
 }
 
 }  // namespace
 
-ImportBatch parse_import(std::string_view text, const std::string& name) {
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a spreadsheet's byte order mark
-  std::size_t nul = text.find('\0');
-  if (nul != std::string_view::npos)
-    throw Failure(1, name + ":" + std::to_string(line_of(text, nul)) + ": a NUL byte, which no text holds");
-  ImportBatch batch;
-  // Room for a record per line (up to 256 MB), so that the records are not moved while they grow.
-  std::size_t lines = (std::size_t)std::count(text.begin(), text.end(), '\n') + 1;
-  batch.records.reserve(std::min<std::size_t>(lines * MAX_RECORD_SIZE, (std::size_t)256 << 20));
-  std::size_t columns = 0;
-  CsvReader reader(name);
-  std::vector<char> record;
-  reader.read(text, [&](std::size_t line, const std::vector<std::string_view>& fields) {
-    if (batch.kind == nullptr) {
-      batch.kind = kind_of_header(fields);
-      if (batch.kind == nullptr)
-        reader.fail(line,
-                    "the header row is not that of golfers, courses or rounds as tevora export writes them");
-      columns = fields.size();
-      record.resize(batch.kind->record_size);
-      return;
-    }
-    if (fields.size() != columns)
-      reader.fail(line,
-                  std::to_string(fields.size()) + " columns where the header has " + std::to_string(columns));
-    for (const Column& c : batch.kind->stored) {
-      std::string_view text = fields[(std::size_t)(&c - batch.kind->stored.data())];
-      FieldProblem problem = field_from_text(text, record.data() + c.offset, c.size, c.number);
-      if (problem != FieldProblem::kNone)
-        reader.fail(line, c.name + ": " + field_problem_text(problem, c.size));
-    }
-    batch.records.append(record.data(), record.size());
-    batch.count++;
-  });
-  if (batch.kind == nullptr) throw Failure(1, name + ": no header row");
-  return batch;
+ImportResult import_csv(const std::string& file, bool check_only) {
+  Import in(file, check_only);
+  bool more = true;
+  while (more && in.reader.kind() == nullptr) more = in.csv.feed_next(&in.reader);
+  const Kind& kind = *in.reader.kind();  // the end of a file without a header has thrown
+  if (check_only) {
+    while (in.csv.feed_next(&in.reader)) {}
+    return {&kind, in.reader.count()};
+  }
+  APIRET rc = add_records_by_rewrite(kind.file, kind.backup, (ULONG)kind.record_size, put_records, &in);
+  if (in.fault) std::rethrow_exception(in.fault);
+  if (rc != NO_ERROR)
+    throw Failure(2, std::string(kind.file) + ": nothing imported: the addition failed (error " +
+                         std::to_string(rc) + (rc == ERROR_SHARING_VIOLATION ? ", the file is in use" : "") +
+                         ")");
+  return {&kind, in.reader.count()};
 }
 
 int run_import(const std::string& file, bool check_only) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error)) throw Failure(2, file + ": is a folder, not a CSV file");
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  if (!in) throw Failure(2, file + ": cannot be read: " + std::strerror(errno));
-  std::size_t size = (std::size_t)in.tellg();
-  std::unique_ptr<char[]> content(new char[size + 1]);  // not cleared: every byte is read into
-  in.seekg(0);
-  if (!in.read(content.get(), (std::streamsize)size)) throw Failure(2, file + ": cannot be read");
-  ImportBatch batch = parse_import(std::string_view(content.get(), size), file);
-  std::string what = std::to_string(batch.count) + " " + batch.kind->name;
-  if (check_only) {
-    std::printf("%s: %s, all good\n", file.c_str(), what.c_str());
-    return 0;
-  }
-  APIRET rc = append_records(batch.kind->file, batch.records.data(), (ULONG)batch.count,
-                             (ULONG)batch.kind->record_size);
-  if (rc != NO_ERROR)
-    throw Failure(2, std::string(batch.kind->file) + ": nothing imported: the append failed (error " +
-                         std::to_string(rc) + (rc == ERROR_SHARING_VIOLATION ? ", the file is in use" : "") +
-                         ")");
-  std::printf("%s: %s added to %s\n", file.c_str(), what.c_str(), batch.kind->file);
+  ImportResult done = import_csv(file, check_only);
+  if (check_only)
+    std::printf("%s: %zu %s, all good\n", file.c_str(), done.count, done.kind->name.c_str());
+  else
+    std::printf("%s: %zu %s added to %s\n", file.c_str(), done.count, done.kind->name.c_str(),
+                done.kind->file);
   return 0;
 }
 

@@ -1,12 +1,17 @@
 // tevora import: golfers, courses or rounds from CSV in the columns of export (the kind is known
 // from the header row: the stored columns, optionally followed by the derived ones, which are
-// ignored), appended to the data file in one crash-safe append. All or nothing: the whole file
-// is read and checked first, and the first bad row stops the import with its line number and the
-// reason; nothing is written then.
+// ignored), added to the end of the data file. All or nothing, even if the command is killed: the
+// file is read a chunk at a time and its records written to NEW.DAT after the data file's own
+// (add_records_by_rewrite), which takes the data file's place only when every row was read and
+// found good; the first bad row stops the import with its line number and the reason, and the
+// data file is left as it was. The previous data file is kept as the backup (ROUNDS.BAK, ...).
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tevora/record_kinds.h"
 
@@ -18,12 +23,53 @@ struct ImportBatch {
   std::size_t count = 0;
 };
 
-// Reads and checks the CSV `text` of the file `name`. Throws Failure (exit code 1) with
+// Reads CSV rows fed in chunks cut anywhere, checks them and makes their records: the first row
+// is the header, which gives the kind; each later row becomes one record, handed to `take` (valid
+// until the next call). Throws Failure (exit code 1) with "name:line: reason" for the first fault.
+class ImportReader {
+ public:
+  using Take = std::function<void(const Kind& kind, const char* record)>;
+  ImportReader(std::string name, Take take);
+  ~ImportReader();
+  ImportReader(const ImportReader&) = delete;
+  ImportReader& operator=(const ImportReader&) = delete;
+
+  // The next bytes of the file.
+  void feed(std::string_view chunk);
+  // The end of the file: the last line, and a quoted field left open.
+  void finish();
+  // The header's kind, once the header has been read; nullptr before.
+  const Kind* kind() const { return kind_; }
+  // The records made so far.
+  std::size_t count() const { return count_; }
+
+ private:
+  struct State;
+  void lines(std::string_view text);
+  void row(std::size_t line, const std::vector<std::string_view>& fields);
+  std::string name_;
+  Take take_;
+  const Kind* kind_ = nullptr;
+  std::size_t count_ = 0;
+  std::unique_ptr<State> state_;
+};
+
+// Reads and checks the CSV `text` of the file `name` whole. Throws Failure (exit code 1) with
 // "name:line: reason" for the first fault.
 ImportBatch parse_import(std::string_view text, const std::string& name);
 
-// The command: reads `file`, checks it, and unless `check_only` appends its records to the data
-// file of the current folder. Returns the exit code; throws Failure.
+// What an import brought: the kind and the number of records.
+struct ImportResult {
+  const Kind* kind;
+  std::size_t count;
+};
+
+// The import: reads `file`, checks it, and unless `check_only` adds its records to the data file
+// of the current folder. Throws Failure.
+ImportResult import_csv(const std::string& file, bool check_only);
+
+// The command: import_csv, and a line on standard output that says what it did. Returns the exit
+// code; throws Failure.
 int run_import(const std::string& file, bool check_only);
 
 }  // namespace tevora

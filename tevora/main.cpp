@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
   auto* import_cmd = app.add_subcommand(
       "import",
       "Append rounds, golfers or courses (known from the header row) from CSV in export's columns. "
-      "All or nothing: the first bad row stops it with its line number, and nothing is written.");
+      "All or nothing: the first bad row stops it with its line number, and the data file is left as "
+      "it was. The previous data file is kept as its .BAK.");
   std::string import_file;
   bool check_only = false;
   import_cmd->add_option("file", import_file, "The CSV file")->required();

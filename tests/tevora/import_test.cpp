@@ -172,6 +172,41 @@ TEST_F(ImportTest, BadInputStopsWithTheLineAndChangesNothing) {
   }
 }
 
+TEST_F(ImportTest, ThePreviousFileIsKeptAsTheBackup) {
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+  put_file("GOLFER.BAK", "an older backup");
+  put_text("golfers.csv", "golfer\nBo Park\n");
+  EXPECT_EQ(tevora({"import", "golfers.csv"}).code, 0);
+  EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee") + golfer_record("Bo Park"));
+  EXPECT_EQ(file_bytes("GOLFER.BAK"), golfer_record("Ann Lee"));
+  // A file of the header alone adds nothing and changes nothing, the backup included.
+  put_text("golfers.csv", "golfer\n");
+  Outcome run = tevora({"import", "golfers.csv"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "golfers.csv: 0 golfers added to GOLFER.DAT\n");
+  EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee") + golfer_record("Bo Park"));
+  EXPECT_EQ(file_bytes("GOLFER.BAK"), golfer_record("Ann Lee"));
+}
+
+TEST_F(ImportTest, ABadRowFarIntoALargeFileChangesNothing) {
+  // The rows before it (megabytes of them) were read and written to NEW.DAT already: the import
+  // stops there, and the data file and its backup stay as they were.
+  std::string csv = kRoundsHeader + "\n";
+  for (int i = 0; i < 20000; i++) csv += round_line("Golfer " + std::to_string(i)) + "\n";
+  for (const char* bad : {"Ann,Lakeside\n", "\"Ann"}) {
+    SCOPED_TRACE(bad);
+    put_file("ROUNDS.DA2", round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
+    put_file("ROUNDS.BAK", "the backup");
+    put_text("big.csv", csv + bad + round_line("Bo Park") + "\n");
+    Outcome run = tevora({"import", "big.csv"});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err.find("tevora: big.csv:20002: "), 0u) << run.err;
+    EXPECT_EQ(file_bytes("ROUNDS.DA2"), round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
+    EXPECT_EQ(file_bytes("ROUNDS.BAK"), "the backup");
+    EXPECT_FALSE(file_there("NEW.DAT"));
+  }
+}
+
 TEST_F(ImportTest, UnreadableFilesAndFoldersChangeNothing) {
   mkdir("folder.csv", 0755);
   put_text("golfers.csv", "golfer\nBo Park\n");
