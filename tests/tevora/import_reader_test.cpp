@@ -16,7 +16,8 @@ std::string read_in_chunks(const std::string& text, std::size_t size) {
     tevora::ImportReader reader("in.csv", [&](const tevora::Kind& kind, const char* record) {
       records.append(record, kind.record_size);
     });
-    for (std::size_t at = 0; at < text.size(); at += size) reader.feed(std::string_view(text).substr(at, size));
+    for (std::size_t at = 0; at < text.size(); at += size)
+      reader.feed(std::string_view(text).substr(at, size));
     reader.finish();
     return records + "|" + std::to_string(reader.count());
   } catch (const tevora::Failure& f) {
@@ -27,7 +28,7 @@ std::string read_in_chunks(const std::string& text, std::size_t size) {
 TEST(ImportReader, ChunksCutAnywhereReadAsTheWholeFile) {
   const std::string cases[] = {
       "\xEF\xBB\xBFgolfer\r\nAnn Lee\r\n\"Lee, \"\"Cy\"\"\"\r\n\"\"\r\nM\xC3\xBC"
-      "ller",                                          // a byte order mark, quotes, no last line end
+      "ller",                                           // a byte order mark, quotes, no last line end
       "golfer\nAnn\n\n\nBo\n",                          // empty lines
       "golfer\nAnn\n\"Bo\nPark\"\n",                    // a quoted field over two lines: a fault
       "golfer\nAnn\nBo\"b\n",                           // a quote out of place
@@ -39,7 +40,8 @@ TEST(ImportReader, ChunksCutAnywhereReadAsTheWholeFile) {
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
     std::string whole = read_in_chunks(text, text.size() + 1);
-    for (std::size_t size = 1; size <= text.size(); size++) EXPECT_EQ(read_in_chunks(text, size), whole) << size;
+    for (std::size_t size = 1; size <= text.size(); size++)
+      EXPECT_EQ(read_in_chunks(text, size), whole) << size;
   }
 }
 
