@@ -98,6 +98,33 @@ TEST_F(ExportTest, RoundRowOfANineHoleCard) {
   EXPECT_EQ(f[80], "42");  // total
 }
 
+TEST_F(ExportTest, OutInAndTotalOfEveryFormOfCard) {
+  struct Case {
+    const char* scores;
+    const char* out;
+    const char* in;
+    const char* total;
+  } cases[] = {
+      {"456345456456345457", "42", "43", "85"},  // a full card
+      {"         456345457", "0", "43", "43"},   // the back nine alone
+      {"4 6345456 5 345457", "37", "33", "70"},  // holes left out on both nines
+      {"", "0", "0", "0"},                       // nothing played
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scores);
+    put_file("ROUNDS.DA2", round_record("Ann Lee", "Lakeside", "24/05/01", c.scores, "222222222222222222"));
+    Outcome run = tevora({"export", "rounds"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    std::vector<std::string> f = split(first_row(run.out));
+    ASSERT_EQ(f.size(), 81u);
+    EXPECT_EQ(f[78], c.out);
+    EXPECT_EQ(f[79], c.in);
+    EXPECT_EQ(f[80], c.total);
+    for (int hole = 0; hole < 18; hole++)
+      EXPECT_EQ(f[42 + hole], f[3 + hole]) << "score_" << hole + 1 << "_value";
+  }
+}
+
 TEST_F(ExportTest, IsoDateOnlyWhereTheDateReadsAsOne) {
   // Two-digit years as POSIX reads them: 69 to 99 are 19xx, 00 to 68 are 20xx.
   struct Case {
