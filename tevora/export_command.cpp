@@ -3,6 +3,7 @@
 #include "tevora/export_command.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -47,6 +48,20 @@ void append_header(const Kind& kind, std::string* out) {
   for (const std::string& name : kind.derived) out->append(",").append(name);
   out->append("\r\n");
 }
+
+// The bytes a plain field may hold as they stand: printable ASCII but the comma and the quote,
+// which CSV would quote; for a number field, digits. A table: one look per byte, the commonest
+// work of an export.
+struct PlainBytes {
+  bool text[256] = {}, digit[256] = {};
+  constexpr PlainBytes() {
+    for (int b = 0x20; b < 0x7F; b++) text[b] = b != ',' && b != '"';
+    for (int b = '0'; b <= '9'; b++) digit[b] = true;
+  }
+};
+constexpr PlainBytes kPlainBytes;
+constexpr const bool* kPlainText = kPlainBytes.text;
+constexpr const bool* kPlainDigit = kPlainBytes.digit;
 
 // The CSV rows, written straight into a buffer. Most fields are short texts of plain ASCII (a
 // name, a date, a one-digit score): those are copied as they stand; every other field takes the
@@ -95,9 +110,45 @@ class CsvRows {
     return any == 0;
   }
 
+  // Writes a round's 18 score or putt fields at p as CSV fields, each "," and its one digit or
+  // nothing, and adds the digits of holes 1-9 and 10-18 to sums[0] and sums[1]. Returns the
+  // end, or nullptr when a field is not plain (more than one digit, or not a digit). The fields
+  // are checked without a branch per hole: a full card is the common case.
+  static char* hole_texts(const roundstype* r, bool putts, char* p, long sums[2]) {
+    // The fields of one kind lie back to back: walked by their offset, the loop needs no table.
+    static_assert(offsetof(roundstype, scoreholeeighteen) - offsetof(roundstype, scoreholeone) ==
+                      (HOLE_COUNT - 1) * HOLE_FIELD_SIZE,
+                  "the score fields lie back to back");
+    static_assert(offsetof(roundstype, putts_holeeighteen) - offsetof(roundstype, putts_holeone) ==
+                      (HOLE_COUNT - 1) * HOLE_FIELD_SIZE,
+                  "the putt fields lie back to back");
+    const char* first = putts ? r->putts_holeone : r->scoreholeone;
+    long out = 0, in = 0;
+    unsigned bad = 0;
+    for (int hole = 0; hole < HOLE_COUNT; hole++) {
+      const char* f = first + hole * HOLE_FIELD_SIZE;
+      bool empty = f[0] == 0;
+      unsigned char digit = (unsigned char)(f[0] - '0');
+      bad |= (unsigned char)(f[1] | f[2]) | (unsigned)(!empty && digit > 9);
+      *p++ = ',';
+      *p = f[0];
+      p += !empty;
+      long value = empty ? 0 : digit;
+      if (hole < 9)
+        out += value;
+      else
+        in += value;
+    }
+    if (bad != 0) return nullptr;
+    sums[0] += out;
+    sums[1] += in;
+    return p;
+  }
+
   // The row of a round whose fields are all plain (ASCII names and date, one-digit or empty
-  // hole fields, empty totals), the common case, written in one pass; false (nothing written)
-  // for any other round.
+  // hole fields, empty totals), the common case; false (nothing written) for any other round.
+  // The derived values of plain hole fields are their texts: they are copied from the stored
+  // columns.
   bool plain_round(const roundstype* r) {
     char* start = buffer_.data() + at_;
     char* p = start;
@@ -106,33 +157,25 @@ class CsvRows {
     if (!plain_field(r->coursename, sizeof r->coursename, false, &p)) return false;
     *p++ = ',';
     if (!plain_field(r->dateentered, sizeof r->dateentered, false, &p)) return false;
-    char* values = p + 3 * 38 + 40;  // the derived values go after the stored ones; see below
-    char* v = values;
-    long nine[2] = {0, 0};
-    for (int pass = 0; pass < 2; pass++) {
-      for (int hole = 0; hole < HOLE_COUNT; hole++) {
-        const char* f = pass == 0 ? round_score(r, hole) : round_putts(r, hole);
-        *p++ = ',';
-        *v++ = ',';
-        if (f[1] != 0 || f[2] != 0) return false;
-        if (f[0] >= '0' && f[0] <= '9') {
-          *p++ = f[0];
-          *v++ = f[0];
-          if (pass == 0) nine[hole / 9] += f[0] - '0';
-        } else if (f[0] != 0) {
-          return false;
-        }
-      }
-      const char* total = pass == 0 ? r->scoretotal : r->putts_total;
-      if (!all_zero(total, 4)) return false;
-      *p++ = ',';
-    }
-    // The stored columns took at most 3 x 38 + 40 bytes after the date; the values move up.
+    long sums[2] = {0, 0}, putt_sums[2] = {0, 0};
+    const char* scores = p;
+    p = hole_texts(r, false, p, sums);
+    if (p == nullptr || !all_zero(r->scoretotal, sizeof r->scoretotal)) return false;
+    std::size_t scores_length = (std::size_t)(p - scores);
+    *p++ = ',';  // the empty stored total
+    const char* putts = p;
+    p = hole_texts(r, true, p, putt_sums);
+    if (p == nullptr || !all_zero(r->putts_total, sizeof r->putts_total)) return false;
+    std::size_t putts_length = (std::size_t)(p - putts);
     *p++ = ',';
-    p = write_iso_date(r->dateentered, p);
-    std::memmove(p, values, (std::size_t)(v - values));
-    p += v - values;
-    for (long value : {nine[0], nine[1], nine[0] + nine[1]}) {
+    *p++ = ',';
+    p += write_iso_date(r->dateentered, sizeof r->dateentered, p);
+    // At most 2 x 18 bytes each, more than that before p: a copy of a fixed length is inlined.
+    std::memmove(p, scores, 2 * HOLE_COUNT);
+    p += scores_length;
+    std::memmove(p, putts, 2 * HOLE_COUNT);
+    p += putts_length;
+    for (long value : {sums[0], sums[1], sums[0] + sums[1]}) {
       *p++ = ',';
       p = write_number(p, value, 0);
     }
@@ -142,22 +185,19 @@ class CsvRows {
     return true;
   }
 
-  static char* write_iso_date(const char* field, char* p) {
-    std::string iso = iso_date(field, sizeof(roundstype::dateentered));
-    std::memcpy(p, iso.data(), iso.size());
-    return p + iso.size();
-  }
-
   // Copies the field's text to *p when it is plain ASCII text that needs no quoting (for a
-  // number field: empty or digits); false when the general way must write it.
+  // number field: empty or digits); false when the general way must write it. The bytes are
+  // copied as they are checked: *p has room for the whole field.
   static bool plain_field(const char* field, std::size_t size, bool number, char** p) {
+    const bool* plain = number ? kPlainDigit : kPlainText;
     std::size_t length = 0;
+    char* to = *p;
     for (; length < size && field[length] != 0; length++) {
       unsigned char b = (unsigned char)field[length];
-      if (b < 0x20 || b >= 0x7F || b == ',' || b == '"' || (number && (b < '0' || b > '9'))) return false;
+      if (!plain[b]) return false;
+      to[length] = (char)b;
     }
     if (length == size || !all_zero(field + length, size - length)) return false;
-    std::memcpy(*p, field, length);
     *p += length;
     return true;
   }
@@ -186,7 +226,7 @@ class CsvRows {
   void round_values(const char* record) {
     const roundstype* r = (const roundstype*)record;
     buffer_[at_++] = ',';
-    put(iso_date(r->dateentered, sizeof r->dateentered));
+    at_ += write_iso_date(r->dateentered, sizeof r->dateentered, buffer_.data() + at_);
     long nine[2] = {0, 0};
     for (int hole = 0; hole < HOLE_COUNT; hole++) {
       buffer_[at_++] = ',';

@@ -1,6 +1,8 @@
 // The columns of golfers, courses and rounds, and their derived values (see record_kinds.h).
 #include "tevora/record_kinds.h"
 
+#include <cstring>
+
 #include "golf/data/datafiles.h"
 #include "tevora/codepage.h"
 
@@ -113,26 +115,32 @@ void derive_values(const Kind& kind, const char* record, std::vector<Derived>* v
   if (&kind == &rounds_kind()) derive_round(record, values);
 }
 
-std::string iso_date(const char* field, std::size_t size) {
-  if (size < 9 || field[2] != '/' || field[5] != '/' || field[8] != 0) return "";
+std::size_t write_iso_date(const char* field, std::size_t size, char* out) {
+  if (size < 9 || field[2] != '/' || field[5] != '/' || field[8] != 0) return 0;
   int yy = two_digits(field), month = two_digits(field + 3), day = two_digits(field + 6);
-  if (yy < 0 || month < 1 || month > 12 || day < 1) return "";
+  if (yy < 0 || month < 1 || month > 12 || day < 1) return 0;
   int year = yy >= 69 ? 1900 + yy : 2000 + yy;
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (day > days[month - 1] + (month == 2 && leap ? 1 : 0)) return "";
+  if (day > days[month - 1] + (month == 2 && leap ? 1 : 0)) return 0;
   // Written digit by digit: export writes one per round, and a formatter costs more than the rest.
-  char text[10] = {(char)('0' + year / 1000),
-                   (char)('0' + year / 100 % 10),
-                   (char)('0' + year / 10 % 10),
-                   (char)('0' + year % 10),
-                   '-',
-                   (char)('0' + month / 10),
-                   (char)('0' + month % 10),
-                   '-',
-                   (char)('0' + day / 10),
-                   (char)('0' + day % 10)};
-  return std::string(text, sizeof text);
+  const char text[10] = {(char)('0' + year / 1000),
+                         (char)('0' + year / 100 % 10),
+                         (char)('0' + year / 10 % 10),
+                         (char)('0' + year % 10),
+                         '-',
+                         (char)('0' + month / 10),
+                         (char)('0' + month % 10),
+                         '-',
+                         (char)('0' + day / 10),
+                         (char)('0' + day % 10)};
+  std::memcpy(out, text, sizeof text);
+  return sizeof text;
+}
+
+std::string iso_date(const char* field, std::size_t size) {
+  char text[10];
+  return std::string(text, write_iso_date(field, size, text));
 }
 
 }  // namespace tevora

@@ -49,5 +49,7 @@ void derive_values(const Kind& kind, const char* record, std::vector<Derived>* v
 
 // The ISO form (YYYY-MM-DD) of a stored date, or "" when it does not read as a date.
 std::string iso_date(const char* field, std::size_t size);
+// The same written to `out` (room for 10 bytes); returns its length, 0 or 10.
+std::size_t write_iso_date(const char* field, std::size_t size, char* out);
 
 }  // namespace tevora
