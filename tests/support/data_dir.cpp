@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "doscalls/faults/doscalls_faults.h"
+#include "support/records.h"
 
 const std::string missing = "<missing>";
 
@@ -90,4 +91,11 @@ bool run_killed_at(unsigned long n, void (*work)()) {
   }
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   return false;
+}
+
+void put_stats_worked_example() {
+  put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", "444444444444444444"));
+  put_file("ROUNDS.DA2",
+           round_record("Ann Lee", "Lakeside", "04/03/05", "555555555555555555", "222222222222222222") +
+               round_record("Ann Lee", "Lakeside", "04/03/06", "444444444", "222222222"));
 }

@@ -30,6 +30,11 @@ std::string file_bytes(const char* name);
 void put_file(const char* name, const std::string& bytes);
 bool file_there(const char* name);
 
+// The worked example of the statistics in the current directory: COURSE.DAT of one course,
+// "Lakeside", 18 par-4 holes rated 70; ROUNDS.DA2 of two rounds of "Ann Lee" there, one of all
+// fives with two putts a hole and a nine-hole card of fours (holes 10 to 18 blank).
+void put_stats_worked_example();
+
 // A child process that opens `name` for writing with deny-write and holds it until released.
 struct held_file {
   pid_t pid;

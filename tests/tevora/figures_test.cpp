@@ -14,17 +14,8 @@ class IndexTest : public TevoraTest {};
 
 const char* kPar72 = "444444444444444444";
 
-// The worked example of the statistics: a course of 18 par-4 holes rated 70; round A all fives,
-// round B a nine-hole card of fours.
-void put_worked_example() {
-  put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72));
-  put_file("ROUNDS.DA2",
-           round_record("Ann Lee", "Lakeside", "04/03/05", "555555555555555555", "222222222222222222") +
-               round_record("Ann Lee", "Lakeside", "04/03/06", "444444444", "222222222"));
-}
-
 TEST_F(StatsTest, TheWorkedExampleWithAndWithoutACourse) {
-  put_worked_example();
+  put_stats_worked_example();
   struct Case {
     std::vector<std::string> args;
     const char* course_rows;
@@ -50,7 +41,7 @@ TEST_F(StatsTest, TheWorkedExampleWithAndWithoutACourse) {
 }
 
 TEST_F(StatsTest, JsonHasTheLabelsAndTheShownValues) {
-  put_worked_example();
+  put_stats_worked_example();
   Outcome run = tevora({"stats", "Ann Lee", "--json"});
   ASSERT_EQ(run.code, 0) << run.err;
   nlohmann::json out = nlohmann::json::parse(run.out);
@@ -63,7 +54,7 @@ TEST_F(StatsTest, JsonHasTheLabelsAndTheShownValues) {
 }
 
 TEST_F(StatsTest, NotEnoughRoundsAndBadNames) {
-  put_worked_example();
+  put_stats_worked_example();
   struct Case {
     std::vector<std::string> args;
     int code;

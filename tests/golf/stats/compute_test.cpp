@@ -22,16 +22,8 @@ const char* kAllFives = "555555555555555555";
 const char* kFrontFours = "444444444";  // holes 10 to 18 blank
 const char* kTwoPutts = "222222222222222222";
 
-// The worked example: one course of 18 par-4 holes rated 70, an 18-hole round of all fives and
-// a nine-hole round of fours.
-void put_worked_example() {
-  put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72));
-  put_file("ROUNDS.DA2", round_record("Ann Lee", "Lakeside", "04/03/05", kAllFives, kTwoPutts) +
-                             round_record("Ann Lee", "Lakeside", "04/03/06", kFrontFours, "222222222"));
-}
-
 TEST_F(ComputeTest, WorkedExampleWithoutAndWithTheCourseChosen) {
-  put_worked_example();
+  put_stats_worked_example();
   struct Case {
     const char* course;
     Figures want;
@@ -352,7 +344,7 @@ TEST_F(ComputeTest, OddNumbersInTheRecords) {
 }
 
 TEST_F(ComputeTest, EveryRunStartsFromZero) {
-  put_worked_example();
+  put_stats_worked_example();
   choose("Ann Lee", "Lakeside");
   run_statistics();
   choose("Bo Park", NO_COURSE_TEXT);

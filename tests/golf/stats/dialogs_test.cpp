@@ -19,13 +19,6 @@ class StatsDialogTest : public StatsTest {};
 
 const char* kPar72 = "444444444444444444";
 
-void put_worked_example() {
-  put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72));
-  put_file("ROUNDS.DA2",
-           round_record("Ann Lee", "Lakeside", "04/03/05", "555555555555555555", "222222222222222222") +
-               round_record("Ann Lee", "Lakeside", "04/03/06", "444444444", "222222222"));
-}
-
 std::string item_text(HWND dlg, ULONG id) {
   char text[64] = "";
   WinQueryDlgItemText(dlg, id, sizeof text, text);
@@ -79,7 +72,7 @@ std::vector<std::string> shown_figures(const char* course) {
 }
 
 TEST_F(StatsDialogTest, FiguresDialogShowsEveryFigureBesideItsLabel) {
-  put_worked_example();
+  put_stats_worked_example();
   struct Case {
     const char* course;
     std::vector<std::string> shown;
@@ -126,7 +119,7 @@ TEST_F(StatsDialogTest, FiguresDialogShowsCountsPast16BitsWhole) {
 }
 
 TEST_F(StatsDialogTest, FiguresDialogClosesAtAnyCommand) {
-  put_worked_example();
+  put_stats_worked_example();
   choose("Ann Lee", NO_COURSE_TEXT);
   run_statistics();
   for (Script s : {Script().key(Qt::Key_Return), Script().key(Qt::Key_Escape), Script().click(DID_OK)})
@@ -148,7 +141,7 @@ std::vector<std::string> analysis_lines(bool activateAgain) {
 }
 
 TEST_F(StatsDialogTest, AnalysisListsEveryCourseOnceInOrderOfName) {
-  put_worked_example();
+  put_stats_worked_example();
   // Mean 126 / 27 on par 4, no par 3 or par 5 played: 18 par-4 holes give 84.0, four par-3 and
   // fourteen par-4 holes give 65.3; par 5 and odd pars add the par-5 mean, 0.0.
   put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", kPar72) +
