@@ -244,10 +244,10 @@ class CsvFile {
     if (std::filesystem::is_directory(name, error)) throw Failure(2, name + ": is a folder, not a CSV file");
     file_ = std::fopen(name.c_str(), "rb");
     if (file_ == nullptr) throw Failure(2, name + ": cannot be read: " + std::strerror(errno));
-    std::fseek(file_, 0, SEEK_END);
-    long size = std::ftell(file_);
-    std::fseek(file_, 0, SEEK_SET);
-    progress_ = std::make_unique<Progress>("import", size < 0 ? 0 : (std::size_t)size);
+    // The size, for the progress; a pipe has none (and cannot seek).
+    long size = std::fseek(file_, 0, SEEK_END) == 0 ? std::ftell(file_) : -1;
+    if (size < 0 || std::fseek(file_, 0, SEEK_SET) != 0) size = 0;
+    progress_ = std::make_unique<Progress>("import", (std::size_t)size);
   }
   ~CsvFile() { std::fclose(file_); }
   CsvFile(const CsvFile&) = delete;
@@ -265,7 +265,7 @@ class CsvFile {
     }
     read_ += got;
     reader->feed(std::string_view(chunk_, got));
-    progress_->update(read_);
+    progress_->step(read_);
     return true;
   }
 

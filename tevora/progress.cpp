@@ -23,8 +23,12 @@ void Progress::show(std::size_t done) {
   if (now - start_ < std::chrono::seconds(1) || now - last_ < std::chrono::milliseconds(200)) return;
   last_ = now;
   shown_ = true;
-  unsigned percent = total_ == 0 ? 100 : (unsigned)(done * 100 / total_);
-  std::fprintf(stderr, "\rtevora: %s: %u%%", what_.c_str(), percent);
+  if (total_ == 0) {
+    std::fprintf(stderr, "\rtevora: %s ...", what_.c_str());
+  } else {
+    unsigned percent = (unsigned)(done * 100 / total_);
+    std::fprintf(stderr, "\rtevora: %s: %u%%", what_.c_str(), percent);
+  }
   std::fflush(stderr);
 }
 

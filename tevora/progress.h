@@ -10,7 +10,8 @@ namespace tevora {
 
 class Progress {
  public:
-  // `what` names the work ("export ROUNDS.DA2"); `total` is the count `update` runs up to.
+  // `what` names the work ("export ROUNDS.DA2"); `total` is the count `update` runs up to, 0 when
+  // it is not known (a file read from a pipe): then the line names the work alone.
   Progress(std::string what, std::size_t total);
   ~Progress();  // clears the line it showed, if any
   Progress(const Progress&) = delete;
@@ -19,6 +20,12 @@ class Progress {
   // `done` of the total are done. Cheap: looks at the clock only now and then.
   void update(std::size_t done) {
     if (enabled_ && ++calls_ % 1024 == 0) show(done);
+  }
+
+  // The same for work that moves in large steps (a chunk of a file at a time): looks at the
+  // clock at every step.
+  void step(std::size_t done) {
+    if (enabled_) show(done);
   }
 
  private:

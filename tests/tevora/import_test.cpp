@@ -3,8 +3,13 @@
 // file's line and the reason on standard error, a non-zero exit code and no data file changed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 #include "tevora_fixture.h"
 
@@ -205,6 +210,43 @@ TEST_F(ImportTest, ABadRowFarIntoALargeFileChangesNothing) {
     EXPECT_EQ(file_bytes("ROUNDS.BAK"), "the backup");
     EXPECT_FALSE(file_there("NEW.DAT"));
   }
+}
+
+// Writes the CSV to the FIFO `name` in two parts, a second and a half apart: an import that
+// reads it takes that long.
+void feed_slowly(const char* name, const std::string& first, const std::string& second) {
+  int fd = open(name, O_WRONLY);
+  for (const std::string* part : {&first, &second}) {
+    if (part == &second) std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    for (std::size_t at = 0; at < part->size();) {
+      ssize_t n = write(fd, part->data() + at, part->size() - at);
+      if (n <= 0) break;
+      at += (std::size_t)n;
+    }
+  }
+  close(fd);
+}
+
+TEST_F(ImportTest, ProgressOnATerminalOnlyAndOnlyAfterASecond) {
+  // The CSV comes through a FIFO, as from `tevora import <(...)`: it has no size, so the line
+  // names the work alone.
+  ASSERT_EQ(mkfifo("slow.csv", 0600), 0);
+  std::string first = kRoundsHeader + "\n", second;
+  for (int i = 0; i < 1000; i++) first += round_line("Ann Lee") + "\n";
+  for (int i = 0; i < 1000; i++) second += round_line("Bo Park") + "\n";
+  Outcome run = tevora_on_terminal({"import", "slow.csv"}, [&] { feed_slowly("slow.csv", first, second); });
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out, "slow.csv: 2000 rounds added to ROUNDS.DA2\n");
+  EXPECT_NE(run.err.find("\rtevora: import ..."), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("\r\033[K"), std::string::npos) << "the line is cleared at the end";
+  EXPECT_EQ(file_bytes("ROUNDS.DA2").size(), 2000u * 191);
+  // The same with standard error not a terminal: nothing but the result.
+  std::thread feeder(feed_slowly, "slow.csv", first, second);
+  run = tevora({"import", "slow.csv"});
+  feeder.join();
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(file_bytes("ROUNDS.DA2").size(), 4000u * 191);
 }
 
 TEST_F(ImportTest, UnreadableFilesAndFoldersChangeNothing) {

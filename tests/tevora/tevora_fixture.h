@@ -2,6 +2,7 @@
 // current directory of DataDirTest), with its output and exit code caught.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -16,6 +17,10 @@ struct Outcome {
 
 // Runs build/bin/tevora with `args` in the current directory; standard input is empty.
 Outcome tevora(const std::vector<std::string>& args);
+
+// Runs tevora as tevora() does, but with standard error on a terminal (a pseudo-terminal): `err`
+// is what the terminal got. `while_running` runs meanwhile (it may feed a FIFO that tevora reads).
+Outcome tevora_on_terminal(const std::vector<std::string>& args, const std::function<void()>& while_running);
 
 // Writes `text` to the file `name` of the current directory.
 inline void put_text(const char* name, const std::string& text) { put_file(name, text); }
