@@ -123,17 +123,18 @@ std::size_t write_iso_date(const char* field, std::size_t size, char* out) {
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
   if (day > days[month - 1] + (month == 2 && leap ? 1 : 0)) return 0;
-  // Written digit by digit: export writes one per round, and a formatter costs more than the rest.
-  const char text[10] = {(char)('0' + year / 1000),
-                         (char)('0' + year / 100 % 10),
-                         (char)('0' + year / 10 % 10),
-                         (char)('0' + year % 10),
+  // The digits are the stored ones, behind the century: export writes a date per round, and
+  // working them out again costs more than the rest of the date.
+  const char text[10] = {yy >= 69 ? '1' : '2',
+                         yy >= 69 ? '9' : '0',
+                         field[0],
+                         field[1],
                          '-',
-                         (char)('0' + month / 10),
-                         (char)('0' + month % 10),
+                         field[3],
+                         field[4],
                          '-',
-                         (char)('0' + day / 10),
-                         (char)('0' + day % 10)};
+                         field[6],
+                         field[7]};
   std::memcpy(out, text, sizeof text);
   return sizeof text;
 }
