@@ -37,33 +37,12 @@ APIRET append_records(PCSZ file, const void* records, ULONG count, ULONG size) {
   return rc;
 }
 
-// Records are gathered and written a block at a time, as the rewrite writes its kept records.
-#define SINK_BLOCK_SIZE 65536
-
-struct _record_sink {
-  HFILE hf_new;
-  ULONG size;
-  ULONG filled;  // bytes of the block in use
-  ULONG count;   // records put
-  BYTE block[SINK_BLOCK_SIZE];
-};
-
-static APIRET flush_sink(record_sink* sink) {
-  APIRET rc = write_bytes(sink->hf_new, sink->block, sink->filled);
-  sink->filled = 0;
-  return rc;
-}
-
 APIRET record_sink_put(record_sink* sink, const void* records, ULONG count) {
-  const BYTE* at = (const BYTE*)records;
-  for (ULONG i = 0; i < count; i++, at += sink->size) {
-    if (sink->filled + sink->size > sizeof sink->block) {
-      APIRET rc = flush_sink(sink);
-      if (rc != NO_ERROR) return rc;
-    }
-    std::memcpy(sink->block + sink->filled, at, sink->size);
-    sink->filled += sink->size;
-    sink->count++;
+  APIRET rc = NO_ERROR;
+  for (ULONG i = 0; i < count; i++) {
+    BYTE* slot = record_sink_slot(sink, &rc);
+    if (slot == nullptr) return rc;
+    std::memcpy(slot, (const BYTE*)records + i * sink->size, sink->size);
   }
   return NO_ERROR;
 }
@@ -95,7 +74,7 @@ static APIRET fill_addition(HFILE hf_old, BOOL opened, HFILE hf_new, void* conte
     if (rc != NO_ERROR) return rc;
   }
   rc = a->source(sink, a->context);
-  if (rc == NO_ERROR) rc = flush_sink(sink);
+  if (rc == NO_ERROR) rc = record_sink_flush(sink);
   *unchanged = rc == NO_ERROR && sink->count == 0;
   return rc;
 }
@@ -103,8 +82,7 @@ static APIRET fill_addition(HFILE hf_old, BOOL opened, HFILE hf_new, void* conte
 APIRET add_records_by_rewrite(PCSZ file, PCSZ backup, ULONG size, record_source_proc source, void* context) {
   if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
   static record_sink sink;  // static: the data files' buffers stay off the heap
-  sink.size = size;
-  sink.filled = sink.count = 0;
+  record_sink_start(&sink, size);
   addition a = {source, context, &sink};
   return rewrite_through_scratch(file, backup, fill_addition, &a);
 }

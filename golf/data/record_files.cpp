@@ -146,52 +146,31 @@ APIRET scan_all_records_noted(PCSZ file, void* record, ULONG size, record_notes_
   return read_all_in_mode(file, record, size, noted_step, &w, PRESENT_IN_PLACE, start_noted_block);
 }
 
-// The kept records are gathered in a block and written a block at a time: one DosWrite per
-// record costs a system call per record, several times the cost of reading them.
-#define REWRITE_BLOCK_SIZE 65536
-
-// What the rewrite's step needs: NEW.DAT, the caller's keep test, copy step and context, and the
-// block of kept records not yet written, each slot of which is the second record buffer into
-// which a kept record is copied.
+// What the rewrite's step needs: the caller's keep test, copy step and context, and the sink of
+// NEW.DAT, each slot of which is the second record buffer into which a kept record is copied.
 typedef struct _rewrite_state {
-  HFILE hf_new;
   void* record;  // the read buffer of the walk over the old file
-  ULONG size;
   record_keep_proc keep;
   record_copy_proc copy;
   void* context;
-  APIRET rc;     // the first failed write, which stops the walk
-  ULONG filled;  // bytes of the block in use
-  BYTE block[REWRITE_BLOCK_SIZE];
+  APIRET rc;  // the first failed write, which stops the walk
+  record_sink sink;
 } rewrite_state;
-
-// Writes the gathered records to NEW.DAT. Returns NO_ERROR or the write's error.
-static APIRET flush_kept_records(rewrite_state* state) {
-  APIRET rc = write_bytes(state->hf_new, state->block, state->filled);
-  state->filled = 0;
-  return rc;
-}
 
 static void rewrite_step(void* record, void* context) {
   rewrite_state* state = (rewrite_state*)context;
   if (!state->keep(record, state->context)) return;
-  if (state->filled + state->size > sizeof state->block) {
-    state->rc = flush_kept_records(state);
-    if (state->rc != NO_ERROR) return;
-  }
-  BYTE* new_record = state->block + state->filled;
-  std::memset(new_record, 0, state->size);
-  state->copy(new_record, record);
-  state->filled += state->size;
+  BYTE* new_record = record_sink_slot(&state->sink, &state->rc);
+  if (new_record != nullptr) state->copy(new_record, record);
 }
 
 // The fill of rewrite_file: the records of the held file hf_old (or of a missing file) that pass
 // the keep test, written to NEW.DAT.
 static APIRET write_kept_records(HFILE hf_old, BOOL opened, HFILE hf_new, void* context, BOOL*) {
   rewrite_state* state = (rewrite_state*)context;
-  state->hf_new = hf_new;
-  APIRET rc = walk_records(hf_old, opened, state->record, state->size, rewrite_step, state, &state->rc);
-  if (rc == NO_ERROR) rc = flush_kept_records(state);
+  state->sink.hf_new = hf_new;
+  APIRET rc = walk_records(hf_old, opened, state->record, state->sink.size, rewrite_step, state, &state->rc);
+  if (rc == NO_ERROR) rc = record_sink_flush(&state->sink);
   return rc;
 }
 
@@ -264,13 +243,11 @@ APIRET rewrite_file(PCSZ file, PCSZ backup, void* record, ULONG size, record_kee
                     record_copy_proc copy, void* context) {
   if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
   static rewrite_state state;  // static: the score keeper keeps its buffers off the heap
-  state.hf_new = 0;
   state.record = record;
-  state.size = size;
   state.keep = keep;
   state.copy = copy;
   state.context = context;
   state.rc = NO_ERROR;
-  state.filled = 0;
+  record_sink_start(&state.sink, size);
   return rewrite_through_scratch(file, backup, write_kept_records, &state);
 }

@@ -21,3 +21,27 @@ APIRET write_bytes(HFILE hf, const void* bytes, ULONG size) {
   }
   return NO_ERROR;
 }
+
+void record_sink_start(record_sink* sink, ULONG size) {
+  sink->hf_new = 0;
+  sink->size = size;
+  sink->filled = sink->count = 0;
+}
+
+BYTE* record_sink_slot(record_sink* sink, APIRET* rc) {
+  if (sink->filled + sink->size > sizeof sink->block) {
+    *rc = record_sink_flush(sink);
+    if (*rc != NO_ERROR) return nullptr;
+  }
+  BYTE* slot = sink->block + sink->filled;
+  std::memset(slot, 0, sink->size);
+  sink->filled += sink->size;
+  sink->count++;
+  return slot;
+}
+
+APIRET record_sink_flush(record_sink* sink) {
+  APIRET rc = write_bytes(sink->hf_new, sink->block, sink->filled);
+  sink->filled = 0;
+  return rc;
+}

@@ -50,6 +50,26 @@ inline APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got) {
 // a write that wrote nothing and reported no error); some of the bytes may have been written.
 APIRET write_bytes(HFILE hf, const void* bytes, ULONG size);
 
+// Records on their way to NEW.DAT, gathered in a block and written a block at a time: one
+// DosWrite per record would cost a system call per record, several times the cost of reading
+// them. (record_sink_put, record_append_many.h, puts whole records into it.)
+#define RECORD_SINK_BLOCK_SIZE 65536
+typedef struct _record_sink {
+  HFILE hf_new;
+  ULONG size;    // of a record
+  ULONG filled;  // bytes of the block in use
+  ULONG count;   // records given a slot
+  BYTE block[RECORD_SINK_BLOCK_SIZE];
+} record_sink;
+
+// Empties `sink` for records of `size` bytes (1..MAX_RECORD_SIZE).
+void record_sink_start(record_sink* sink, ULONG size);
+// The place of the next record in the block, cleared; the full block is written first. NULL when
+// that write failed, its error then in *rc.
+BYTE* record_sink_slot(record_sink* sink, APIRET* rc);
+// Writes what the block holds. Returns NO_ERROR or the write's error.
+APIRET record_sink_flush(record_sink* sink);
+
 // The fill of a rewrite: writes what NEW.DAT is to hold through hf_new, from the held data file
 // hf_old (`opened` FALSE: the file does not exist) and its own `context`. Returns NO_ERROR, or an
 // error that abandons the rewrite. Setting *unchanged to TRUE abandons it without an error: the
