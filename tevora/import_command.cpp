@@ -13,6 +13,7 @@
 #include <vector>
 #include <exception>
 
+#include "golf/data/failure_reason.h"
 #include "golf/data/record_append_many.h"
 #include "golf/data/records.h"
 #include "tevora/codepage.h"
@@ -32,7 +33,10 @@ constexpr int kRowNotBegun = 0;
 // line would make the slowest part of an import.
 class CsvReader {
  public:
-  explicit CsvReader(const std::string& name) : name_(name) {
+  // Gets each row: the line it starts on and its fields (valid until the step returns).
+  using RowStep = std::function<void(std::size_t line, const std::vector<std::string_view>& fields)>;
+
+  CsvReader(const std::string& name, RowStep row) : name_(name), row_(std::move(row)) {
     csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
     csv_set_space_func(&parser_, [](unsigned char) { return 0; });  // blanks belong to the field
   }
@@ -47,19 +51,14 @@ class CsvReader {
   // Reads the rows of `text`, which holds whole lines (the last one perhaps without its end
   // when the file ends so), handing each to `row` with the line it starts on. The lines follow
   // those of the previous call: a quoted field may go on from one call to the next.
-  template <typename RowStep>
-  void read_lines(std::string_view text, RowStep row) {
-    step_ = [&](std::size_t line) {
-      views_.assign(fields_.begin(), fields_.end());
-      row(line, views_);
-    };
+  void read_lines(std::string_view text) {
     std::size_t at = 0;
     while (at < text.size()) {
       line_++;
       std::size_t end = at;
       bool plain = parser_.pstate == kRowNotBegun && split_plain(text, &end);
       if (plain) {
-        if (!views_.empty()) row(line_, views_);
+        if (!views_.empty()) row_(line_, views_);
       } else {
         end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end + 1;
@@ -73,12 +72,7 @@ class CsvReader {
   }
 
   // Ends the reading: a quoted field still open is a fault.
-  template <typename RowStep>
-  void finish(RowStep row) {
-    step_ = [&](std::size_t line) {
-      views_.assign(fields_.begin(), fields_.end());
-      row(line, views_);
-    };
+  void finish() {
     if (csv_fini(&parser_, on_field, on_row, this) != 0) fail(row_line_, "a quoted field is not closed");
   }
 
@@ -111,16 +105,17 @@ class CsvReader {
   }
   static void on_row(int, void* self) {
     CsvReader* r = (CsvReader*)self;
-    r->step_(r->row_line_);
+    r->views_.assign(r->fields_.begin(), r->fields_.end());
+    r->row_(r->row_line_, r->views_);
     r->fields_.clear();
   }
 
   std::string name_;
+  RowStep row_;
   csv_parser parser_;
   std::vector<std::string> fields_;
   std::vector<std::string_view> views_;
   std::size_t row_line_ = 1, line_ = 0;
-  std::function<void(std::size_t)> step_;
 };
 
 // The kind whose stored columns begin the header, followed by all of its derived columns or none.
@@ -141,7 +136,7 @@ const Kind* kind_of_header(const std::vector<std::string_view>& header) {
 // The reader's state: the CSV reader, the line not yet whole, the header's kind and columns, the
 // record being made.
 struct ImportReader::State {
-  explicit State(const std::string& name) : csv(name) {}
+  State(const std::string& name, CsvReader::RowStep row) : csv(name, std::move(row)) {}
   CsvReader csv;
   std::string pending;
   bool started = false;
@@ -150,7 +145,11 @@ struct ImportReader::State {
 };
 
 ImportReader::ImportReader(std::string name, Take take)
-    : name_(std::move(name)), take_(std::move(take)), state_(std::make_unique<State>(name_)) {}
+    : name_(std::move(name)),
+      take_(std::move(take)),
+      state_(std::make_unique<State>(
+          name_,
+          [this](std::size_t line, const std::vector<std::string_view>& fields) { row(line, fields); })) {}
 
 ImportReader::~ImportReader() = default;
 
@@ -189,7 +188,7 @@ void ImportReader::lines(std::string_view text) {
         s.csv.lines() + 1 + (std::size_t)std::count(text.begin(), text.begin() + (long)nul, '\n');
     throw Failure(1, name_ + ":" + std::to_string(line) + ": a NUL byte, which no text holds");
   }
-  s.csv.read_lines(text, [&](std::size_t line, const std::vector<std::string_view>& f) { row(line, f); });
+  s.csv.read_lines(text);
 }
 
 void ImportReader::feed(std::string_view chunk) {
@@ -219,7 +218,7 @@ void ImportReader::finish() {
     last.swap(s.pending);
     lines(last);
   }
-  s.csv.finish([&](std::size_t line, const std::vector<std::string_view>& f) { row(line, f); });
+  s.csv.finish();
   if (kind_ == nullptr) throw Failure(1, name_ + ": no header row");
 }
 
@@ -332,10 +331,11 @@ ImportResult import_csv(const std::string& file, bool check_only) {
   }
   APIRET rc = add_records_by_rewrite(kind.file, kind.backup, (ULONG)kind.record_size, put_records, &in);
   if (in.fault) std::rethrow_exception(in.fault);
-  if (rc != NO_ERROR)
-    throw Failure(2, std::string(kind.file) + ": nothing imported: the addition failed (error " +
-                         std::to_string(rc) + (rc == ERROR_SHARING_VIOLATION ? ", the file is in use" : "") +
-                         ")");
+  if (rc != NO_ERROR) {
+    CHAR reason[160];
+    failure_reason_text(reason, sizeof reason, kind.file, rc);  // the words the score keeper uses
+    throw Failure(2, std::string(kind.file) + ": nothing imported: " + reason);
+  }
   return {&kind, in.reader.count()};
 }
 
