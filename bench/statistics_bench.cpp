@@ -82,14 +82,20 @@ void plain_read(benchmark::State& state) {
   benchmark::DoNotOptimize(total);
 }
 
+// Enters the files of `kCourses` courses with the bench golfer and a course chosen.
 template <int kCourses>
-void statistics_measured(benchmark::State& state) {
+void enter_statistics_run() {
   // The computation shows the wait pointer, which needs the window system: without a display,
   // the toolkit's offscreen one.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   enter_statistics_dir<kCourses>();
   std::strcpy(choosengolfer, "Bench Golfer");
   std::strcpy(choosencourse, "Course 17");
+}
+
+template <int kCourses>
+void statistics_measured(benchmark::State& state) {
+  enter_statistics_run<kCourses>();
   double baseline_total = 0;
   for (auto _ : state) {
     time_pair_best_of(
@@ -112,10 +118,7 @@ void statistics_with(benchmark::State& state, BOOL ahead) {
 }
 
 void statistics_ahead_measured(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  enter_statistics_dir<1000>();
-  std::strcpy(choosengolfer, "Bench Golfer");
-  std::strcpy(choosencourse, "Course 17");
+  enter_statistics_run<1000>();
   double baseline_total = 0;
   for (auto _ : state) {
     time_pair_best_of(
@@ -126,10 +129,7 @@ void statistics_ahead_measured(benchmark::State& state) {
 }
 
 void statistics_one_thread(benchmark::State& state) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  enter_statistics_dir<1000>();
-  std::strcpy(choosengolfer, "Bench Golfer");
-  std::strcpy(choosencourse, "Course 17");
+  enter_statistics_run<1000>();
   for (auto _ : state) time_best_of(state, kRuns, [&] { statistics_with(state, FALSE); });
 }
 

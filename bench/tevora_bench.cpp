@@ -102,9 +102,13 @@ void plain_rewrite(benchmark::State& state) {
 // tevora import of ROUNDS.CSV into the empty folder "imported".
 void import_once(benchmark::State& state) {
   if (chdir("imported") != 0) std::abort();
-  tevora::ImportResult done = tevora::import_csv("../ROUNDS.CSV", false);
+  std::size_t count = 0;
+  try {
+    count = tevora::import_csv("../ROUNDS.CSV", false).count;
+  } catch (const tevora::Failure&) {  // said below
+  }
   if (chdir("..") != 0) std::abort();
-  if (done.count != (size_t)kRounds) state.SkipWithError("import failed");
+  if (count != (size_t)kRounds) state.SkipWithError("import failed");
 }
 
 void import_measured(benchmark::State& state) {
