@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/vector_paths.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
+#include "tevora/full_card.h"
 #include "tevora/progress.h"
 #include "doscalls.h"
 
@@ -110,19 +112,11 @@ class CsvRows {
     return any == 0;
   }
 
-  // Writes a round's 18 score or putt fields at p as CSV fields, each "," and its one digit or
-  // nothing, and adds the digits of holes 1-9 and 10-18 to sums[0] and sums[1]. Returns the
-  // end, or nullptr when a field is not plain (more than one digit, or not a digit). The fields
-  // are checked without a branch per hole: a full card is the common case.
-  static char* hole_texts(const roundstype* r, bool putts, char* p, long sums[2]) {
-    // The fields of one kind lie back to back: walked by their offset, the loop needs no table.
-    static_assert(offsetof(roundstype, scoreholeeighteen) - offsetof(roundstype, scoreholeone) ==
-                      (HOLE_COUNT - 1) * HOLE_FIELD_SIZE,
-                  "the score fields lie back to back");
-    static_assert(offsetof(roundstype, putts_holeeighteen) - offsetof(roundstype, putts_holeone) ==
-                      (HOLE_COUNT - 1) * HOLE_FIELD_SIZE,
-                  "the putt fields lie back to back");
-    const char* first = putts ? r->putts_holeone : r->scoreholeone;
+  // Writes the 18 score or putt fields from `first` on (back to back: full_card.h checks it) at p
+  // as CSV fields, each "," and its one digit or nothing, and adds the digits of holes 1-9 and
+  // 10-18 to sums[0] and sums[1]. Returns the end, or nullptr when a field is not plain (more
+  // than one digit, or not a digit). The fields are checked without a branch per hole.
+  static char* hole_texts(const char* first, char* p, long sums[2]) {
     long out = 0, in = 0;
     unsigned bad = 0;
     for (int hole = 0; hole < HOLE_COUNT; hole++) {
@@ -145,6 +139,14 @@ class CsvRows {
     return p;
   }
 
+  // Writes a round's 18 score or putt fields from `first` on as hole_texts does, when their stored
+  // total behind them is zero bytes; else returns nullptr.
+  static char* card_texts(const char* first, char* p, long sums[2]) {
+    if (use_vector_paths && full_card(first, p, sums)) return p + 2 * HOLE_COUNT;
+    p = hole_texts(first, p, sums);
+    return p != nullptr && all_zero(first + full_card_detail::kHoleBytes, 4) ? p : nullptr;
+  }
+
   // The row of a round whose fields are all plain (ASCII names and date, one-digit or empty
   // hole fields, empty totals), the common case; false (nothing written) for any other round.
   // The derived values of plain hole fields are their texts: they are copied from the stored
@@ -159,13 +161,13 @@ class CsvRows {
     if (!plain_field(r->dateentered, sizeof r->dateentered, false, &p)) return false;
     long sums[2] = {0, 0}, putt_sums[2] = {0, 0};
     const char* scores = p;
-    p = hole_texts(r, false, p, sums);
-    if (p == nullptr || !all_zero(r->scoretotal, sizeof r->scoretotal)) return false;
+    p = card_texts(r->scoreholeone, p, sums);
+    if (p == nullptr) return false;
     std::size_t scores_length = (std::size_t)(p - scores);
     *p++ = ',';  // the empty stored total
     const char* putts = p;
-    p = hole_texts(r, true, p, putt_sums);
-    if (p == nullptr || !all_zero(r->putts_total, sizeof r->putts_total)) return false;
+    p = card_texts(r->putts_holeone, p, putt_sums);
+    if (p == nullptr) return false;
     std::size_t putts_length = (std::size_t)(p - putts);
     *p++ = ',';
     *p++ = ',';
