@@ -124,9 +124,7 @@ void repair_short_record(const Kind& kind) {
   char buffer[MAX_RECORD_SIZE];
   APIRET rc =
       rewrite_file(kind.file, kind.backup, buffer, (ULONG)kind.record_size, keep_every_record, copy, nullptr);
-  if (rc != NO_ERROR)
-    throw Failure(2, std::string(kind.file) + ": not repaired, the file is as it was (error " +
-                         std::to_string(rc) + ")");
+  if (rc != NO_ERROR) fail_on_file(kind.file, "not repaired, the file is as it was", rc, false);
   std::printf("%s: the short last record is completed with zero bytes; the old file is %s\n", kind.file,
               kind.backup);
 }

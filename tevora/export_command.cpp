@@ -358,18 +358,6 @@ class Exporter {
   bool ok_ = true;
 };
 
-// Opens a data file to read, or returns false when it is missing; throws Failure for any other
-// failure.
-bool open_data_file(const char* name, HFILE* hf) {
-  ULONG action = 0;
-  APIRET rc = DosOpen(name, hf, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
-                      OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, nullptr);
-  if (rc == ERROR_OPEN_FAILED || rc == ERROR_FILE_NOT_FOUND) return false;
-  if (rc != NO_ERROR)
-    throw Failure(2, std::string(name) + ": cannot be opened (error " + std::to_string(rc) + ")");
-  return true;
-}
-
 // Exports the data file of `kind` a block of records at a time. Returns false when a write failed.
 bool export_file(const Kind& kind, Format format, std::FILE* out) {
   HFILE hf = NULLHANDLE;
@@ -394,8 +382,7 @@ bool export_file(const Kind& kind, Format format, std::FILE* out) {
     have -= whole * kind.record_size;
   }
   DosClose(hf);
-  if (rc != NO_ERROR)
-    throw Failure(2, std::string(kind.file) + ": cannot be read (error " + std::to_string(rc) + ")");
+  if (rc != NO_ERROR) fail_on_file(kind.file, "cannot be read", rc, true);
   if (have > 0) exporter.add_short(block.data(), have);
   return exporter.finish();
 }

@@ -13,7 +13,6 @@
 #include <vector>
 #include <exception>
 
-#include "golf/data/failure_reason.h"
 #include "golf/data/record_append_many.h"
 #include "golf/data/records.h"
 #include "tevora/codepage.h"
@@ -331,11 +330,7 @@ ImportResult import_csv(const std::string& file, bool check_only) {
   }
   APIRET rc = add_records_by_rewrite(kind.file, kind.backup, (ULONG)kind.record_size, put_records, &in);
   if (in.fault) std::rethrow_exception(in.fault);
-  if (rc != NO_ERROR) {
-    CHAR reason[160];
-    failure_reason_text(reason, sizeof reason, kind.file, rc);  // the words the score keeper uses
-    throw Failure(2, std::string(kind.file) + ": nothing imported: " + reason);
-  }
+  if (rc != NO_ERROR) fail_on_file(kind.file, "nothing imported", rc, false);
   return {&kind, in.reader.count()};
 }
 

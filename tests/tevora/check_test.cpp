@@ -90,7 +90,7 @@ TEST_F(CheckTest, AFolderOrFileThatCannotBeReadIsExitCodeTwo) {
     const char* says;
   } cases[] = {
       {{"-C", "no/such/folder", "check"}, "no/such/folder"},
-      {{"-C", "sub", "check"}, "ROUNDS.DA2"},
+      {{"-C", "sub", "check"}, "ROUNDS.DA2: cannot be opened: ROUNDS.DA2 may not be read"},
       {{"check", "--fix"}, "--fix"},
   };
   for (const Case& c : cases) {
@@ -123,6 +123,22 @@ TEST_F(CheckTest, RepairCompletesAShortLastRecordOnly) {
   // Afterwards the short records are gone; what was found in them stays.
   Outcome again = tevora({"check"});
   EXPECT_EQ(again.out.find("not a whole number"), std::string::npos) << again.out;
+}
+
+TEST_F(CheckTest, RepairOfAFileInUseLeavesItAlone) {
+  Files f = clean();
+  f.golfers += "Cy";
+  put(f);
+  held_file held = hold_deny_write("GOLFER.DAT");
+  Outcome run = tevora({"check", "--repair"});
+  release_held(held);
+  EXPECT_EQ(run.code, 2);
+  EXPECT_NE(run.err.find(
+                "GOLFER.DAT: not repaired, the file is as it was: GOLFER.DAT is in use by another program."),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(file_bytes("GOLFER.DAT"), f.golfers);
+  EXPECT_FALSE(file_there("GOLFER.BAK"));
 }
 
 TEST_F(CheckTest, RepairOfACleanFolderChangesNothing) {

@@ -213,7 +213,7 @@ TEST_F(ExportTest, Errors) {
       {{"export", "--colour"}, 2, "--colour"},
       {{"-C", "no/such/folder", "export"}, 2, "no/such/folder"},
       {{"export", "golfers", "-o", "no/such/folder/x.csv"}, 2, "no/such/folder/x.csv"},
-      {{"export", "rounds"}, 2, "ROUNDS.DA2"},
+      {{"export", "rounds"}, 2, "ROUNDS.DA2: cannot be opened: ROUNDS.DA2 may not be read"},
       {{}, 2, "subcommand"},
   };
   for (const Case& c : cases) {

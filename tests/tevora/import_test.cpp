@@ -278,7 +278,9 @@ TEST_F(ImportTest, AFileInUseIsLeftAlone) {
   Outcome run = tevora({"import", "golfers.csv"});
   release_held(held);
   EXPECT_EQ(run.code, 2);
-  EXPECT_NE(run.err.find("GOLFER.DAT: nothing imported"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("GOLFER.DAT: nothing imported: GOLFER.DAT is in use by another program."),
+            std::string::npos)
+      << run.err;
   EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee"));
 }
 
