@@ -144,7 +144,7 @@ class CsvRows {
   static char* card_texts(const char* first, char* p, long sums[2]) {
     if (use_vector_paths && full_card(first, p, sums)) return p + 2 * HOLE_COUNT;
     p = hole_texts(first, p, sums);
-    return p != nullptr && all_zero(first + full_card_detail::kHoleBytes, 4) ? p : nullptr;
+    return p != nullptr && all_zero(first + HOLE_COUNT * HOLE_FIELD_SIZE, 4) ? p : nullptr;
   }
 
   // The row of a round whose fields are all plain (ASCII names and date, one-digit or empty

@@ -7,11 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
-#include <exception>
 
 #include "golf/data/record_append_many.h"
 #include "golf/data/records.h"

@@ -1,8 +1,6 @@
 // The accessibility bus of the end-to-end tests (see e2e_a11y.h).
 #include "e2e_a11y.h"
 
-#include "support/host_text.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +8,8 @@
 #include <regex>
 #include <signal.h>
 #include <unistd.h>
+
+#include "support/host_text.h"
 
 namespace {
 

@@ -20,9 +20,6 @@
 // TRUE when the tools the end-to-end tests need are installed (Xvfb, xdotool, xwd, xwininfo).
 bool e2e_tools_present();
 
-// The standard output of a shell command; *status (when given) receives its exit status, or -1
-// when it could not be run or did not end normally.
-
 // An Xvfb server on a free display number, ended when the object goes.
 class XServer {
  public:

@@ -1,12 +1,11 @@
 // The stand-in print spooler (see print_spooler.h).
 #include "support/print_spooler.h"
 
-#include "support/host_text.h"
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+
+#include "support/host_text.h"
 
 StandInSpooler::StandInSpooler(int exitCode, bool installed, const std::string& before) {
   namespace fs = std::filesystem;

@@ -2,8 +2,6 @@
 // error go to files, read back when it has ended.
 #include "tevora_fixture.h"
 
-#include "support/host_text.h"
-
 #include <fcntl.h>
 #include <stdlib.h>
 #include <spawn.h>
@@ -11,8 +9,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+
+#include "support/host_text.h"
 
 extern char** environ;
 
