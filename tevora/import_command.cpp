@@ -26,6 +26,26 @@ namespace {
 // The parser's state "no row begun" (libcsv's ROW_NOT_BEGUN).
 constexpr int kRowNotBegun = 0;
 
+// The most bytes a row of any kind can take, line end and a byte order mark included: every stored
+// field quoted, each of its characters three bytes of UTF-8 (a quote, doubled, is two; the raw form
+// is shorter), every derived value or header name within 24 bytes. A longer row is refused before
+// it is kept whole, so that input without line ends cannot take all memory.
+std::size_t longest_row() {
+  std::size_t longest = 0;
+  for (const Kind* k : {&golfers_kind(), &courses_kind(), &rounds_kind()}) {
+    std::size_t row = 3 + 2 + 25 * k->derived.size();
+    for (const Column& c : k->stored) row += 1 + std::max<std::size_t>(2 + 3 * c.size, 24);
+    longest = std::max(longest, row);
+  }
+  return longest;
+}
+const std::size_t kLongestRow = longest_row();
+
+std::string too_long_text() {
+  return "a row longer than any of golfers, courses or rounds (at most " + std::to_string(kLongestRow) +
+         " bytes)";
+}
+
 // Rows of CSV, each handed on with the line it starts on. A line that starts a row and holds no
 // quote and no carriage return but its line end is a row of plain fields between commas, taken
 // as it stands; every other line goes through libcsv (strict, blanks kept), which reading every
@@ -57,11 +77,18 @@ class CsvReader {
       std::size_t end = at;
       bool plain = parser_.pstate == kRowNotBegun && split_plain(text, &end);
       if (plain) {
+        if (end - at > kLongestRow) fail(line_, too_long_text());
         if (!views_.empty()) row_(line_, views_);
       } else {
         end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end + 1;
-        if (parser_.pstate == kRowNotBegun) row_line_ = line_;
+        if (parser_.pstate == kRowNotBegun) {
+          row_line_ = line_;
+          row_bytes_ = 0;
+        }
+        // A quoted field may hold line ends: the row, not the line, is what libcsv keeps.
+        row_bytes_ += end - at;
+        if (row_bytes_ > kLongestRow) fail(row_line_, too_long_text());
         if (csv_parse(&parser_, text.data() + at, end - at, on_field, on_row, this) != end - at)
           fail(row_line_,
                "a quote out of place (a field with a quote must be quoted whole, its quotes doubled)");
@@ -114,7 +141,7 @@ class CsvReader {
   csv_parser parser_;
   std::vector<std::string> fields_;
   std::vector<std::string_view> views_;
-  std::size_t row_line_ = 1, line_ = 0;
+  std::size_t row_line_ = 1, line_ = 0, row_bytes_ = 0;
 };
 
 // The kind whose stored columns begin the header, followed by all of its derived columns or none.
@@ -181,21 +208,23 @@ void ImportReader::lines(std::string_view text) {
     s.started = true;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a spreadsheet's byte order mark
   }
-  std::size_t nul = text.find('\0');
-  if (nul != std::string_view::npos) {
-    std::size_t line =
-        s.csv.lines() + 1 + (std::size_t)std::count(text.begin(), text.begin() + (long)nul, '\n');
-    throw Failure(1, name_ + ":" + std::to_string(line) + ": a NUL byte, which no text holds");
-  }
   s.csv.read_lines(text);
 }
 
 void ImportReader::feed(std::string_view chunk) {
   State& s = *state_;
+  // Refused as soon as read: the line begun is kept only up to the longest row, and a NUL never.
+  std::size_t nul = chunk.find('\0');
+  if (nul != std::string_view::npos) {
+    std::size_t line =
+        s.csv.lines() + 1 + (std::size_t)std::count(chunk.begin(), chunk.begin() + (long)nul, '\n');
+    throw Failure(1, name_ + ":" + std::to_string(line) + ": a NUL byte, which no text holds");
+  }
   if (!s.pending.empty()) {  // the line begun in an earlier chunk, completed first
     std::size_t end = chunk.find('\n');
     if (end == std::string_view::npos) {
       s.pending.append(chunk);
+      refuse_long_pending();
       return;
     }
     s.pending.append(chunk.substr(0, end + 1));
@@ -208,6 +237,13 @@ void ImportReader::feed(std::string_view chunk) {
   std::size_t whole = last == std::string_view::npos ? 0 : last + 1;
   if (whole > 0) lines(chunk.substr(0, whole));
   s.pending.append(chunk.substr(whole));
+  refuse_long_pending();
+}
+
+void ImportReader::refuse_long_pending() {
+  State& s = *state_;
+  if (s.pending.size() > kLongestRow)
+    throw Failure(1, name_ + ":" + std::to_string(s.csv.lines() + 1) + ": " + too_long_text());
 }
 
 void ImportReader::finish() {

@@ -46,6 +46,7 @@ class ImportReader {
  private:
   struct State;
   void lines(std::string_view text);
+  void refuse_long_pending();
   void row(std::size_t line, const std::vector<std::string_view>& fields);
   std::string name_;
   Take take_;

@@ -155,7 +155,12 @@ TEST_F(ImportTest, BadInputStopsWithTheLineAndChangesNothing) {
       {"a quote out of place", header + "An\"n" + good, "bad.csv:2: a quote out of place"},
       {"a NUL byte", header + good + "Ann" + std::string(1, '\0') + good, "bad.csv:3: a NUL byte"},
       {"a line of a megabyte", header + round_line(std::string(1 << 20, 'a')) + "\n",
-       "bad.csv:2: golfer: too long for its field"},
+       "bad.csv:2: a row longer than any of golfers, courses or rounds (at most "},
+      {"a megabyte without a line end", header + good + std::string(1 << 20, 'a'),
+       "bad.csv:3: a row longer than any of golfers, courses or rounds (at most "},
+      {"a quoted field of many lines", header + "\"" + std::string(1 << 16, '\n'),
+       "bad.csv:2: a row longer than any of golfers, courses or rounds (at most "},
+      {"zeros after a good header", header + std::string(1 << 20, '\0'), "bad.csv:2: a NUL byte"},
       {"an unknown header", "name,club\nAnn,Lakeside\n", "bad.csv:1: the header row is not that of golfers"},
       {"the header alone of a round cut short", "golfer,course\n", "bad.csv:1: the header row"},
       {"an empty file", "", "bad.csv: no header row"},
@@ -269,6 +274,15 @@ TEST_F(ImportTest, UnreadableFilesAndFoldersChangeNothing) {
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_FALSE(file_there("GOLFER.DAT"));
   }
+}
+
+// Input without line ends is refused at its first NUL, or once it is longer than any row, not
+// kept until memory runs out.
+TEST_F(ImportTest, EndlessInputIsRefusedAtOnce) {
+  Outcome run = tevora({"import", "/dev/zero"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.err, "tevora: /dev/zero:1: a NUL byte, which no text holds\n");
+  EXPECT_FALSE(file_there("GOLFER.DAT"));
 }
 
 TEST_F(ImportTest, AFileInUseIsLeftAlone) {
