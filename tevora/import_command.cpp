@@ -17,6 +17,7 @@
 #include "golf/data/records.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
+#include "tevora/folder_files.h"
 #include "tevora/progress.h"
 
 namespace tevora {
@@ -276,6 +277,10 @@ class CsvFile {
   explicit CsvFile(const std::string& name) : name_(name) {
     std::error_code error;
     if (std::filesystem::is_directory(name, error)) throw Failure(2, name + ": is a folder, not a CSV file");
+    std::string own = folder_file_named_by(name);
+    if (!own.empty())
+      throw Failure(
+          2, name + ": is the data folder's " + own + ", not a CSV file (import reads what export wrote)");
     file_ = std::fopen(name.c_str(), "rb");
     if (file_ == nullptr) throw Failure(2, name + ": cannot be read: " + std::strerror(errno));
     // The size, for the progress; a pipe has none (and cannot seek).

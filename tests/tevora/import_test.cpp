@@ -285,6 +285,49 @@ TEST_F(ImportTest, EndlessInputIsRefusedAtOnce) {
   EXPECT_FALSE(file_there("GOLFER.DAT"));
 }
 
+// A data, backup or working file of the folder is never read as the CSV: a rewrite would put the
+// data file in its place (a backup) or empty it first (NEW.DAT). Caught by name in any case, by
+// a link, by another spelling, and beside a data file that is a link into another folder.
+TEST_F(ImportTest, TheFoldersOwnFilesAreNoInput) {
+  const std::string csv = "golfer\nBo Park\n";
+  mkdir("sync", 0755);
+  mkdir("sub", 0755);
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+  put_file("sync/ROUNDS.DA2", round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
+  ASSERT_EQ(symlink("sync/ROUNDS.DA2", "ROUNDS.DA2"), 0);
+  for (const char* name : {"NEW.DAT", "GOLFER.BAK", "rounds.bak", "ROUNDS.CNV", "sync/NEW.DAT"})
+    put_text(name, csv);
+  ASSERT_EQ(symlink("GOLFER.BAK", "mine.csv"), 0);
+  struct Case {
+    std::vector<std::string> args;
+    const char* says;
+  } cases[] = {
+      {{"import", "NEW.DAT"}, "NEW.DAT: is the data folder's NEW.DAT"},
+      {{"import", "GOLFER.BAK"}, "GOLFER.BAK: is the data folder's GOLFER.BAK"},
+      {{"import", "rounds.bak"}, "rounds.bak: is the data folder's rounds.bak"},
+      {{"import", "ROUNDS.CNV"}, "ROUNDS.CNV: is the data folder's ROUNDS.CNV"},
+      {{"import", "mine.csv"}, "mine.csv: is the data folder's GOLFER.BAK"},
+      {{"import", "sub/../NEW.DAT"}, "sub/../NEW.DAT: is the data folder's NEW.DAT"},
+      {{"import", "sync/NEW.DAT"}, "sync/NEW.DAT: is the data folder's NEW.DAT"},
+      {{"-C", "sync", "import", "NEW.DAT"}, "NEW.DAT: is the data folder's NEW.DAT"},
+      {{"import", "GOLFER.DAT"}, "GOLFER.DAT: is the data folder's GOLFER.DAT"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    Outcome run = tevora(c.args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err,
+              "tevora: " + std::string(c.says) + ", not a CSV file (import reads what export wrote)\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee"));
+    EXPECT_EQ(file_bytes("sync/ROUNDS.DA2"), round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
+    for (const char* name : {"NEW.DAT", "GOLFER.BAK", "rounds.bak", "ROUNDS.CNV", "sync/NEW.DAT"})
+      EXPECT_EQ(file_bytes(name), csv) << name;
+    EXPECT_FALSE(file_there("ROUNDS.BAK"));
+    EXPECT_FALSE(file_there("sync/ROUNDS.BAK"));
+  }
+}
+
 TEST_F(ImportTest, AFileInUseIsLeftAlone) {
   put_file("GOLFER.DAT", golfer_record("Ann Lee"));
   put_text("golfers.csv", "golfer\nBo Park\n");
