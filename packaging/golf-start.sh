@@ -19,7 +19,10 @@ program=$here/../lib/tevora/golf
 if [ "${1:-}" = --desktop ]; then
   shift
   if [ $# -gt 0 ]; then
-    folder=$(dirname -- "$1")
+    # The "." behind dirname's output keeps a folder name that ends in a line end whole (command
+    # substitution drops trailing line ends); it is taken off again with dirname's own line end.
+    folder=$(dirname -- "$1" && echo .)
+    folder=${folder%?.}
     shift $#  # the file only names the folder: the program's first argument is its picture
   else
     data_home=${XDG_DATA_HOME:-}
@@ -30,6 +33,12 @@ if [ "${1:-}" = --desktop ]; then
     folder=$data_home/tevora
     mkdir -p -- "$folder" || { echo "golf: cannot make the data folder $folder" >&2; exit 0; }
   fi
+  # A relative name is made to start with "./": cd takes "-" for the previous folder, and looks a
+  # relative name up in CDPATH.
+  case $folder in
+    /*) ;;
+    *) folder=./$folder ;;
+  esac
   cd -- "$folder" || { echo "golf: cannot work in $folder" >&2; exit 0; }
 fi
 exec "$program" "$@"

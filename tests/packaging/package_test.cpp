@@ -244,23 +244,28 @@ TEST_F(Package, ScoreKeeperWorksInTheFolderOfItsStart) {
     const char* cwd;       // where it is started, from the home folder
     const char* dataHome;  // XDG_DATA_HOME from the home folder ("" unset)
     const char* folder;    // where the golfer must land, from the home folder
+    bool relative;         // the file is named from the start's folder, as a shell user names it
   } cases[] = {
-      {"menu", true, "", "", "", ".local/share/tevora"},
-      {"menu, XDG_DATA_HOME set", true, "", "", "data", "data/tevora"},
-      {"file manager, a round file", true, "cards/ROUNDS.DA2", "", "", "cards"},
-      {"shell", false, "", "cards", "", "cards"},
+      {"menu", true, "", "", "", ".local/share/tevora", false},
+      {"menu, XDG_DATA_HOME set", true, "", "", "data", "data/tevora", false},
+      {"file manager, a round file", true, "cards/ROUNDS.DA2", "", "", "cards", false},
+      {"a file in a folder named -, named from where it starts", true, "-/ROUNDS.DA2", "", "", "-", true},
+      {"file manager, a folder whose name ends in a line end", true, "cards\n/ROUNDS.DA2", "", "", "cards\n",
+       false},
+      {"shell", false, "", "cards", "", "cards", false},
   };
-  const std::vector<std::string> places = {"", ".local/share/tevora", "data/tevora", "cards"};
+  const std::vector<std::string> places = {"", ".local/share/tevora", "data/tevora", "cards", "-", "cards\n"};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     TempDir home;
-    fs::create_directories(home.path + "/cards");
+    for (const char* folder : {"cards", "-", "cards\n"}) fs::create_directories(home.path + "/" + folder);
     std::string rounds = a_round();
     std::ofstream(home.path + "/cards/ROUNDS.DA2", std::ios::binary) << rounds;
     std::vector<std::string> env = desktop_env(home.path);
     if (*c.dataHome) env.push_back("XDG_DATA_HOME=" + home.path + "/" + c.dataHome);
     std::vector<std::string> argv{"golf"};
-    if (c.fromEntry) argv = entry_command(entry(), *c.file ? home.path + "/" + c.file : "");
+    std::string file = !*c.file ? "" : c.relative ? c.file : home.path + "/" + c.file;
+    if (c.fromEntry) argv = entry_command(entry(), file);
     ASSERT_FALSE(argv.empty()) << "no Exec in " << entry();
 
     XServer x(1024, 768);
