@@ -2,6 +2,7 @@
 #include "golf/data/record_append_many.h"
 
 #include "golf/data/record_io.h"
+#include "golf/data/record_rewrite.h"
 #include "golf/data/records.h"
 
 APIRET append_records(PCSZ file, const void* records, ULONG count, ULONG size) {

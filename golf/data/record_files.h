@@ -10,9 +10,8 @@
 
 #include "doscalls.h"
 #include "golf/data/data_file_names.h"
+#include "golf/data/record_steps.h"
 
-// Processing step of the read-all loop: gets the record buffer and the caller's context.
-typedef void (*record_step_proc)(void* record, void* context);
 // Keep test of the rewrite: TRUE keeps the record (the record buffer, the caller's context).
 typedef BOOL (*record_keep_proc)(const void* record, void* context);
 // Copy step of the rewrite: copies a kept record (source) into the zero-filled record that is
@@ -41,15 +40,6 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // read (not copied into `record`, which then holds only an all-zero or short last record). The
 // step must not write to the record or keep its address.
 APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context);
-
-// Note step of the noted scan: gets `count` records of `size` bytes from `records`, in file order,
-// and writes one note per record into notes[0] to notes[count - 1]; the step then gets each record
-// with its note. Noting several records at once lets the note step work on them side by side. It
-// may run on another thread than the step (see use_read_ahead), while the step takes earlier
-// records: it may only read the records and what stays unchanged while the loop runs.
-typedef void (*record_notes_proc)(const void* records, ULONG count, ULONG size, void** notes, void* context);
-// Step of the noted scan: the record, as scan_all_records presents it, and its note.
-typedef void (*record_noted_step_proc)(void* record, void* note, void* context);
 
 // The read-all loop of scan_all_records, with the records noted a group at a time by `note` before
 // `step` takes them one by one. The same records in the same order with the same results as

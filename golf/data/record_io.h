@@ -69,16 +69,3 @@ void record_sink_start(record_sink* sink, ULONG size);
 BYTE* record_sink_slot(record_sink* sink, APIRET* rc);
 // Writes what the block holds. Returns NO_ERROR or the write's error.
 APIRET record_sink_flush(record_sink* sink);
-
-// The fill of a rewrite: writes what NEW.DAT is to hold through hf_new, from the held data file
-// hf_old (`opened` FALSE: the file does not exist) and its own `context`. Returns NO_ERROR, or an
-// error that abandons the rewrite. Setting *unchanged to TRUE abandons it without an error: the
-// file stays as it was.
-typedef APIRET (*rewrite_fill_proc)(HFILE hf_old, BOOL opened, HFILE hf_new, void* context, BOOL* unchanged);
-
-// The frame of every rewrite (see rewrite_file in record_files.h): holds `file` (or the file it
-// links to) against writers, empties or makes NEW.DAT and holds it, lets `fill` write it,
-// flushes it and puts it in place of the file in one step, keeping the previous file as `backup`
-// (NULL: none). On any failure NEW.DAT is deleted, the file and the backup are untouched, and the
-// error is returned.
-APIRET rewrite_through_scratch(PCSZ file, PCSZ backup, rewrite_fill_proc fill, void* context);

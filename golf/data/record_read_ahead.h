@@ -2,7 +2,7 @@
 // golf/data: readers call scan_all_records_noted, which takes this path when it can.
 #pragma once
 
-#include "golf/data/record_files.h"
+#include "golf/data/record_steps.h"
 
 // Runs the noted scan of `file` with a second thread that reads the blocks ahead and notes their
 // records while this thread presents the earlier ones. The records, notes, steps and result are
