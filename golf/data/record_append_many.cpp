@@ -52,28 +52,30 @@ typedef struct _addition {
   record_source_proc source;
   void* context;
   record_sink* sink;
+  APIRET rc;  // the failed write of the old file's bytes
 } addition;
+
+// Writes a block of the old file to NEW.DAT as the readers present it: whole records, a short
+// last one completed with zero bytes.
+static BOOL copy_old_block(BYTE* block, ULONG got, void* context) {
+  addition* a = (addition*)context;
+  ULONG size = a->sink->size;
+  a->rc = write_bytes(a->sink->hf_new, block, (got + size - 1) / size * size);
+  return a->rc == NO_ERROR;
+}
 
 // The fill of the addition: the old file's bytes, then the source's records.
 static APIRET fill_addition(HFILE hf_old, BOOL opened, HFILE hf_new, void* context, BOOL* unchanged) {
   addition* a = (addition*)context;
   record_sink* sink = a->sink;
   sink->hf_new = hf_new;
-  ULONG total = 0, got = 0;
   APIRET rc = NO_ERROR;
-  do {
-    got = 0;
-    if (opened) rc = read_record(hf_old, sink->block, sizeof sink->block, &got);
-    if (rc == NO_ERROR && got > 0) rc = write_bytes(hf_new, sink->block, got);
-    total += got;
-  } while (rc == NO_ERROR && got == sizeof sink->block);
+  // The sink's block is free until the source puts records into it.
+  if (opened)
+    rc = read_record_blocks(hf_old, sink->block, sizeof sink->block / sink->size * sink->size, copy_old_block,
+                            a);
+  if (rc == NO_ERROR) rc = a->rc;
   if (rc != NO_ERROR) return rc;
-  ULONG partial = total % sink->size;
-  if (partial != 0) {
-    std::memset(sink->block, 0, sink->size - partial);
-    rc = write_bytes(hf_new, sink->block, sink->size - partial);
-    if (rc != NO_ERROR) return rc;
-  }
   rc = a->source(sink, a->context);
   if (rc == NO_ERROR) rc = record_sink_flush(sink);
   *unchanged = rc == NO_ERROR && sink->count == 0;
@@ -84,6 +86,6 @@ APIRET add_records_by_rewrite(PCSZ file, PCSZ backup, ULONG size, record_source_
   if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
   static record_sink sink;  // static: the data files' buffers stay off the heap
   record_sink_start(&sink, size);
-  addition a = {source, context, &sink};
+  addition a = {source, context, &sink, NO_ERROR};
   return rewrite_through_scratch(file, backup, fill_addition, &a);
 }

@@ -39,6 +39,26 @@ static void present_records(const BYTE* block, ULONG got, void* record, ULONG si
 // short last record's missing bytes zero in it) and the walk's context.
 typedef void (*block_read_proc)(const BYTE* block, ULONG got, void* context);
 
+// A walk of the read-all loop, as its block step sees it.
+typedef struct _record_walk {
+  void* record;
+  ULONG size;
+  record_step_proc step;
+  void* context;
+  const APIRET* step_rc;
+  present_mode mode;
+  block_read_proc block_read;
+  BOOL presented;  // a block has been presented
+} record_walk;
+
+static BOOL present_block(BYTE* block, ULONG got, void* context) {
+  record_walk* w = (record_walk*)context;
+  w->presented = TRUE;
+  if (w->block_read != nullptr) w->block_read(block, got, w->context);
+  present_records(block, got, w->record, w->size, w->step, w->context, w->step_rc, w->mode);
+  return *w->step_rc == NO_ERROR;
+}
+
 // Walks the records of the open file hf (or, when `opened` is FALSE, of a missing file) as the
 // read-all loop does: the first record is presented to `step` even when the file is empty, a
 // short last record is presented zero-padded. The walk stops early when the step sets *step_rc
@@ -48,21 +68,12 @@ static APIRET walk_records(HFILE hf, BOOL opened, void* record, ULONG size, reco
                            block_read_proc block_read = nullptr) {
   if (size == 0 || size > READ_BLOCK_SIZE) return ERROR_INVALID_PARAMETER;
   BYTE block[READ_BLOCK_SIZE];
-  ULONG whole = READ_BLOCK_SIZE / size * size;  // whole records per block
-  ULONG got = 0;
+  record_walk w = {record, size, step, context, step_rc, mode, block_read, FALSE};
   APIRET rc = NO_ERROR;
-  if (opened) rc = read_record(hf, block, whole, &got);
-  if (got == 0) {  // an empty or missing file presents one all-zero record
+  if (opened) rc = read_record_blocks(hf, block, READ_BLOCK_SIZE / size * size, present_block, &w);
+  if (!w.presented) {  // an empty or missing file presents one all-zero record
     std::memset(record, 0, size);
     step(record, context);
-    return *step_rc != NO_ERROR ? *step_rc : rc;
-  }
-  for (;;) {
-    if (block_read != nullptr) block_read(block, got, context);
-    present_records(block, got, record, size, step, context, step_rc, mode);
-    if (*step_rc != NO_ERROR || rc != NO_ERROR || got < whole) break;
-    rc = read_record(hf, block, whole, &got);
-    if (got == 0) break;
   }
   return *step_rc != NO_ERROR ? *step_rc : rc;
 }
@@ -94,6 +105,47 @@ APIRET read_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 
 APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc step, void* context) {
   return read_all_in_mode(file, record, size, step, context, PRESENT_IN_PLACE);
+}
+
+APIRET open_record_block_scan(PCSZ file, ULONG size, record_block_scan* scan) {
+  *scan = {NULLHANDLE, FALSE, size, 0, 0};
+  if (size == 0 || size > READ_BLOCK_SIZE) return ERROR_INVALID_PARAMETER;
+  APIRET rc = open_for_reading(file, &scan->hf);
+  if (rc != NO_ERROR) return rc;
+  scan->opened = TRUE;
+  FILESTATUS3 status = {};
+  if (DosQueryFileInfo(scan->hf, FIL_STANDARD, &status, sizeof status) == NO_ERROR)
+    scan->file_bytes = status.cbFile;
+  return NO_ERROR;
+}
+
+typedef struct _block_scan_walk {
+  record_block_scan* scan;
+  record_block_step_proc step;
+  void* context;
+} block_scan_walk;
+
+static BOOL present_scanned_block(BYTE* block, ULONG got, void* context) {
+  block_scan_walk* w = (block_scan_walk*)context;
+  ULONG size = w->scan->size;
+  w->scan->short_bytes = got % size;
+  w->step(block, (got + size - 1) / size, w->context);
+  return TRUE;
+}
+
+APIRET scan_record_blocks(record_block_scan* scan, record_block_step_proc step, void* context) {
+  if (!scan->opened) return NO_ERROR;
+  BYTE block[READ_BLOCK_SIZE];  // on the stack, as the read-all loop's: a step may scan a file too
+  block_scan_walk w = {scan, step, context};
+  APIRET rc = read_record_blocks(scan->hf, block, READ_BLOCK_SIZE / scan->size * scan->size,
+                                 present_scanned_block, &w);
+  close_record_block_scan(scan);
+  return rc;
+}
+
+void close_record_block_scan(record_block_scan* scan) {
+  if (scan->opened) DosClose(scan->hf);
+  scan->opened = FALSE;
 }
 
 // The noted scan: the notes of a group of records of the block, made when the step reaches the

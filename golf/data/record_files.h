@@ -1,6 +1,7 @@
 // The three file procedures of the data files: append, read-all loop, rewrite with backup
-// rotation. Every dialog and report that touches GOLFER.DAT, COURSE.DAT or ROUNDS.DA2 goes
-// through them; each opens its files, walks them record by record and closes them again.
+// rotation; and the scans beside the loop (in place, noted, a block at a time). Every dialog,
+// report and command that touches GOLFER.DAT, COURSE.DAT or ROUNDS.DA2 goes through them; each
+// opens its files, walks them record by record and closes them again.
 //
 // Data safety: an append that fails leaves the file as it was; a rewrite builds the new file
 // whole under NEW.DAT, flushes it and only then puts it in the data file's place in one step, so
@@ -48,6 +49,37 @@ APIRET scan_all_records(PCSZ file, void* record, ULONG size, record_step_proc st
 // run a loop of its own.
 APIRET scan_all_records_noted(PCSZ file, void* record, ULONG size, record_notes_proc note,
                               record_noted_step_proc step, void* context);
+
+// A block scan of a data file (open_record_block_scan, scan_record_blocks).
+typedef struct _record_block_scan {
+  HFILE hf;
+  BOOL opened;        // the file is open, to be scanned
+  ULONG size;         // of a record
+  ULONG file_bytes;   // the file's size when it was opened; 0 when it is not open or its size is unknown
+  ULONG short_bytes;  // the bytes of the short last record presented, 0 when there was none
+} record_block_scan;
+
+// Opens `file` for a block scan of its `size`-byte records, and notes its size in
+// scan->file_bytes, so that a reader can show its progress from the start. Returns NO_ERROR, or
+// the open's error with nothing left open and scan->opened FALSE: for a missing file
+// ERROR_OPEN_FAILED or ERROR_FILE_NOT_FOUND, for a missing folder ERROR_PATH_NOT_FOUND (which the
+// read-all loop reads as a missing file too); the caller decides which of them it reads as an
+// empty file. `size` must be 1..65536, else ERROR_INVALID_PARAMETER.
+APIRET open_record_block_scan(PCSZ file, ULONG size, record_block_scan* scan);
+
+// Block scan: presents the records of the file that open_record_block_scan opened to `step` a
+// block of whole records at a time, in file order, for a reader that takes many records at once
+// (tevora's export and check). A short last record is presented completed with zero bytes, as
+// the read-all loop presents it, and its byte count is noted in scan->short_bytes before its block
+// is presented, so that the reader can still tell the file's damage. Unlike the read-all loop, an
+// empty file, or one that was not opened, presents no record at all. Closes the file. Returns
+// NO_ERROR at the end of the file, or the error of the read that stopped the scan (the records
+// read before it have been presented).
+APIRET scan_record_blocks(record_block_scan* scan, record_block_step_proc step, void* context);
+
+// Ends a block scan that is not to be scanned (a reader stopped before it): closes its file when
+// it is still open. Never fails; a scanned or unopened scan is left as it is.
+void close_record_block_scan(record_block_scan* scan);
 
 // TRUE (the default): the noted scan reads the file ahead on a second thread, which reads and
 // notes the next blocks while the step takes the present one (record_read_ahead.cpp); it runs on

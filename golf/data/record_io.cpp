@@ -10,6 +10,15 @@ APIRET open_for_reading(PCSZ file, PHFILE phf) {
   return DosOpen(file, phf, &action, 0, FILE_NORMAL, DATA_READ_ACTION, DATA_READ_MODE, nullptr);
 }
 
+APIRET read_record_blocks(HFILE hf, BYTE* block, ULONG whole, record_block_proc take, void* context) {
+  for (;;) {
+    ULONG got = 0;
+    APIRET rc = read_record(hf, block, whole, &got);
+    if (got > 0 && !take(block, got, context)) return rc;
+    if (rc != NO_ERROR || got < whole) return rc;
+  }
+}
+
 APIRET write_bytes(HFILE hf, const void* bytes, ULONG size) {
   ULONG done = 0;
   while (done < size) {

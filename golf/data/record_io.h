@@ -45,6 +45,18 @@ inline APIRET read_record(HFILE hf, void* record, ULONG size, PULONG got) {
   return rc;
 }
 
+// Gets each block that read_record_blocks reads: the `got` bytes read into `block` (whole records,
+// perhaps with a short last record, which lies completed with zero bytes) and the reader's
+// context. Returns FALSE to stop the reading after this block.
+typedef BOOL (*record_block_proc)(BYTE* block, ULONG got, void* context);
+
+// The block reading of every walk through a data file: reads the open file hf from its file
+// pointer on into `block`, `whole` bytes (a whole number of records) at a time with read_record,
+// and gives each block that holds any byte to `take`. Stops after the block that ends the file
+// (fewer than `whole` bytes), after a failed read (whose bytes, if any, are given first) or when
+// take returns FALSE. Returns NO_ERROR, or the failed read's error.
+APIRET read_record_blocks(HFILE hf, BYTE* block, ULONG whole, record_block_proc take, void* context);
+
 // Writes all `size` bytes at the file pointer, calling DosWrite again after a short write.
 // Returns NO_ERROR when all were written, else the failing write's error (ERROR_WRITE_FAULT for
 // a write that wrote nothing and reported no error); some of the bytes may have been written.

@@ -17,3 +17,8 @@ typedef void (*record_notes_proc)(const void* records, ULONG count, ULONG size, 
 // Step of the noted scan: the record, as scan_all_records presents it, and its note.
 typedef void (*record_noted_step_proc)(void* record, void* note, void* context);
 
+// Step of the block scan: gets `count` records of the scan's size at `records`, back to back in
+// file order, and the caller's context. A short last record of the file is the last of them,
+// completed with zero bytes (the scan notes it, see record_block_scan). The records lie in the
+// scan's block: the step may not keep their address.
+typedef void (*record_block_step_proc)(const void* records, ULONG count, void* context);
