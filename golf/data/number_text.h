@@ -36,6 +36,18 @@ inline LONG number_from_bytes(const CHAR* text, ULONG length) {
   return (LONG)value;
 }
 
+// TRUE when the `length` bytes at `text` are a whole number as it is written: an optional sign,
+// then one or more decimal digits and nothing else (no blanks, no terminator), which
+// number_from_bytes reads as it stands. FALSE otherwise, and for an empty text. For the checks of
+// texts that must be numbers (tevora's check and import), not for reading them.
+inline BOOL is_whole_number_text(const CHAR* text, ULONG length) {
+  ULONG i = (length > 0 && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+  if (i == length) return FALSE;
+  for (; i < length; i++)
+    if (text[i] < '0' || text[i] > '9') return FALSE;
+  return TRUE;
+}
+
 // Reads the number in a record field of `size` bytes: the field's text (see field_length) read
 // as number_from_text reads a text. Never reads beyond the field. Most number fields (hole
 // scores, putts, pars) hold one digit followed by a zero byte or a blank: that case is read at

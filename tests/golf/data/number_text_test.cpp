@@ -78,6 +78,36 @@ TEST(NumberText, AFieldIsReadToItsTerminatorOrItsEnd) {
   EXPECT_EQ(number_from_field(empty, 3), 0);  // bytes behind the terminator do not count
 }
 
+TEST(NumberText, AWholeNumberIsASignAndDigitsAlone) {
+  struct whole_case {
+    std::string text;
+    BOOL whole;
+  } cases[] = {
+      {"7", TRUE},
+      {"007", TRUE},
+      {"-3", TRUE},
+      {"+8", TRUE},
+      {"99999999999999999999", TRUE},
+      {"", FALSE},
+      {"+", FALSE},
+      {"-", FALSE},
+      {" 5", FALSE},
+      {"5 ", FALSE},
+      {"12ab", FALSE},
+      {"4.5", FALSE},
+      {"--5", FALSE},
+      {"+-5", FALSE},
+      {"1-", FALSE},
+      {"\xe9"
+       "5",
+       FALSE},
+      {std::string("5\0", 2), FALSE},  // a terminator is no part of a number
+  };
+  for (const whole_case& c : cases)
+    EXPECT_EQ(is_whole_number_text(c.text.data(), (ULONG)c.text.size()), c.whole)
+        << "text \"" << c.text << "\"";
+}
+
 TEST(NumberText, NumbersAreWrittenAsPrintfWritesThem) {
   const LONG values[] = {0, 1, 7, 9, 10, 42, 99, 100, 999, 1000, 65535, -1, -9, -10, -99, INT_MAX, INT_MIN};
   for (LONG value : values) {
