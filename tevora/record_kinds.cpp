@@ -4,39 +4,40 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/record_columns.h"
 #include "tevora/codepage.h"
 
 namespace tevora {
 
 namespace {
 
+// The stored columns of a kind: the columns of its records (golf/data/record_columns.h).
+std::vector<Column> stored_columns(const record_columns* columns) {
+  std::vector<Column> stored;
+  for (ULONG i = 0; i < columns->count; i++) {
+    const record_column& c = columns->column[i];
+    stored.push_back({c.name, c.offset, c.size, c.number != FALSE});
+  }
+  return stored;
+}
+
 Kind make_golfers() {
-  return {"golfers", GOLFER_FILE, GOLFER_BACKUP, sizeof(golfertype), {{"golfer", 0, 35, false}}, {}};
+  return {"golfers", GOLFER_FILE, GOLFER_BACKUP, sizeof(golfertype), stored_columns(golfer_record_columns()),
+          {}};
 }
 
 Kind make_courses() {
-  Kind k{"courses",
-         COURSE_FILE,
-         COURSE_BACKUP,
-         sizeof(coursetype),
-         {{"course", 0, 40, false}, {"rating", 40, 3, true}, {"slope", 43, 4, true}, {"length", 47, 5, true}},
-         {"rating_value", "slope_value", "length_value", "par_total"}};
-  for (int hole = 0; hole < HOLE_COUNT; hole++)
-    k.stored.push_back({"par_" + std::to_string(hole + 1), 52 + 2 * (std::size_t)hole, PAR_FIELD_SIZE, true});
-  return k;
+  return {"courses",
+          COURSE_FILE,
+          COURSE_BACKUP,
+          sizeof(coursetype),
+          stored_columns(course_record_columns()),
+          {"rating_value", "slope_value", "length_value", "par_total"}};
 }
 
 Kind make_rounds() {
   Kind k{"rounds", ROUNDS_FILE, ROUNDS_BACKUP, sizeof(roundstype), {}, {"date_iso"}};
-  k.stored = {{"golfer", 0, 35, false}, {"course", 35, 30, false}, {"date", 65, 10, false}};
-  for (int hole = 0; hole < HOLE_COUNT; hole++)
-    k.stored.push_back(
-        {"score_" + std::to_string(hole + 1), 75 + 3 * (std::size_t)hole, HOLE_FIELD_SIZE, true});
-  k.stored.push_back({"stored_total", 129, 4, true});
-  for (int hole = 0; hole < HOLE_COUNT; hole++)
-    k.stored.push_back(
-        {"putts_" + std::to_string(hole + 1), 133 + 3 * (std::size_t)hole, HOLE_FIELD_SIZE, true});
-  k.stored.push_back({"stored_putts_total", 187, 4, true});
+  k.stored = stored_columns(round_record_columns());
   for (int hole = 0; hole < HOLE_COUNT; hole++)
     k.derived.push_back("score_" + std::to_string(hole + 1) + "_value");
   for (int hole = 0; hole < HOLE_COUNT; hole++)
