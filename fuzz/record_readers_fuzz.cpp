@@ -14,18 +14,10 @@
 #include <unistd.h>
 
 #include "golf/data/datafiles.h"
-#include "support/temp_folder.h"
 
-#include "fuzz_check.h"
+#include "fuzz_folder.h"
 
 namespace {
-
-void put(const char* name, const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(name, "wb");
-  check(f != nullptr);
-  if (size) check(std::fwrite(data, 1, size, f) == size);
-  std::fclose(f);
-}
 
 long file_size(const char* name) {
   std::error_code ec;
@@ -67,7 +59,7 @@ void keep_last(void* record, void* context) {
 void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_proc copy, const uint8_t* data,
                size_t n) {
   static BYTE buffer[MAX_RECORD_SIZE];
-  put(name, data, n);
+  put_fuzz_file(name, data, n);
   walk w = {size, 0, 0};
   check(read_all_records(name, buffer, size, read_numbers, &w) == NO_ERROR);
   check(w.records == (n == 0 ? 1 : (long)((n + size - 1) / size)));
@@ -75,7 +67,7 @@ void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_pro
   long whole = (long)((n + size - 1) / size * size);
   check(file_size(name) == whole || (n == 0 && file_size(name) == (long)size));
   // An append to the file as it came (a short last record included) starts at a record boundary.
-  put(name, data, n);
+  put_fuzz_file(name, data, n);
   BYTE added[MAX_RECORD_SIZE];
   for (ULONG i = 0; i < size; i++) added[i] = (BYTE)('A' + i % 26);
   check(append_record(name, added, size) == NO_ERROR);
@@ -89,10 +81,8 @@ void fuzz_file(const char* name, const char* backup, ULONG size, record_copy_pro
 
 }  // namespace
 
-// Works in a fresh directory, in memory where there is /dev/shm: every rewrite flushes its files.
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static TempFolder dir;  // removed at exit
-  check(dir.make("golffuzz", true) && dir.enter());
+  enter_fuzz_folder("golffuzz");
   return 0;
 }
 
@@ -102,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz_file("COURSE.DAT", "COURSE.BAK", 88, copy_course_fields, data, size);
   fuzz_file("ROUNDS.DA2", "ROUNDS.BAK", 191, copy_round_record, data, size);
 
-  put("ROUNDS.DAT", data, size);
+  put_fuzz_file("ROUNDS.DAT", data, size);
   check(convert_oldroundinfo() == NO_ERROR);
   check(file_size("ROUNDS.DA2") == (long)((size + 132) / 133 * 191));
   check(file_size("ROUNDS.DAT") < 0);

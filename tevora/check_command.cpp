@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -27,38 +28,19 @@ std::string name_of(const char* field, std::size_t size) {
   return std::string(field, field_length(field, (ULONG)size));
 }
 
+// An empty number field is no damage: nine-hole cards and holes not played are stored so.
 bool is_number_text(const char* field, std::size_t size) {
-  std::size_t length = field_length(field, (ULONG)size);
-  if (length == 0) return true;
-  std::size_t i = (field[0] == '-' || field[0] == '+') ? 1 : 0;
-  if (i == length) return false;
-  for (; i < length; i++)
-    if (field[i] < '0' || field[i] > '9') return false;
-  return true;
+  ULONG length = field_length(field, (ULONG)size);
+  return length == 0 || is_whole_number_text(field, length);
 }
 
+// The check of one data file, record by record as the block scan presents them.
 struct FileCheck {
   const Kind& kind;
-  const std::string& bytes;
   std::vector<std::string>* findings;
 
-  std::size_t count() const { return (bytes.size() + kind.record_size - 1) / kind.record_size; }
-  // Record i (from 0), a short last one zero-padded into *pad.
-  const char* record(std::size_t i, std::string* pad) const {
-    if ((i + 1) * kind.record_size <= bytes.size()) return bytes.data() + i * kind.record_size;
-    *pad = bytes.substr(i * kind.record_size);
-    pad->resize(kind.record_size, '\0');
-    return pad->data();
-  }
   void say(std::size_t i, const std::string& what) const {
     findings->push_back(std::string(kind.file) + " record " + std::to_string(i + 1) + ": " + what);
-  }
-  void size_check() const {
-    if (bytes.size() % kind.record_size != 0)
-      findings->push_back(std::string(kind.file) + ": " + std::to_string(bytes.size()) +
-                          " bytes are not a whole number of " + std::to_string(kind.record_size) +
-                          "-byte records: the last record has only " +
-                          std::to_string(bytes.size() % kind.record_size) + " bytes");
   }
   // Names without terminators and number fields that hold no number, column by column.
   void field_checks(std::size_t i, const char* r) const {
@@ -72,41 +54,57 @@ struct FileCheck {
       }
     }
   }
+
+  // Gives every record of the file (a short last one zero-padded) with its index to `check`, and
+  // says first, ahead of what the records show, when the file's size is not a whole number of
+  // records. Returns true when it is not (the file a repair completes).
+  bool each_record(const std::function<void(std::size_t i, const char* record)>& check) const {
+    const std::size_t size = kind.record_size, first_finding = findings->size();
+    DataFileScan file(kind.file, size);
+    Progress progress(std::string("check ") + kind.file, (file.file_bytes() + size - 1) / size);
+    std::size_t i = 0;
+    file.scan([&](const char* records, std::size_t count) {
+      for (std::size_t k = 0; k < count; k++, i++) {
+        check(i, records + k * size);
+        progress.update(i);
+      }
+    });
+    std::size_t rest = file.short_bytes();
+    if (rest == 0) return false;
+    std::size_t bytes = (i - 1) * size + rest;
+    findings->insert(findings->begin() + (std::ptrdiff_t)first_finding,
+                     std::string(kind.file) + ": " + std::to_string(bytes) +
+                         " bytes are not a whole number of " + std::to_string(size) +
+                         "-byte records: the last record has only " + std::to_string(rest) + " bytes");
+    return true;
+  }
 };
 
-// Duplicate names of a roster file; fills *names with the names it holds.
-void roster_check(const FileCheck& f, std::unordered_set<std::string>* names) {
+// Duplicate names of a roster file; fills *names with the names it holds. Returns whether the
+// file ends in a short record.
+bool roster_check(const FileCheck& f, std::unordered_set<std::string>* names) {
   std::unordered_map<std::string, std::size_t> first;
-  std::string pad;
-  f.size_check();
-  Progress progress(std::string("check ") + f.kind.file, f.count());
-  for (std::size_t i = 0; i < f.count(); i++) {
-    const char* r = f.record(i, &pad);
+  const std::size_t name_size = f.kind.stored[0].size;
+  return f.each_record([&](std::size_t i, const char* r) {
     f.field_checks(i, r);
-    std::string name = name_of(r, f.kind.stored[0].size);
+    std::string name = name_of(r, name_size);
     names->insert(name);
     auto [at, added] = first.emplace(name, i);
     if (!added)
-      f.say(i, "the name " + shown(r, f.kind.stored[0].size) + " is record " +
-                   std::to_string(at->second + 1) + "'s too");
-    progress.update(i);
-  }
+      f.say(i, "the name " + shown(r, name_size) + " is record " + std::to_string(at->second + 1) + "'s too");
+  });
 }
 
-void rounds_check(const FileCheck& f, const std::unordered_set<std::string>& golfers,
+bool rounds_check(const FileCheck& f, const std::unordered_set<std::string>& golfers,
                   const std::unordered_set<std::string>& courses) {
-  std::string pad;
-  f.size_check();
-  Progress progress(std::string("check ") + f.kind.file, f.count());
-  for (std::size_t i = 0; i < f.count(); i++) {
-    const roundstype* r = (const roundstype*)f.record(i, &pad);
-    f.field_checks(i, (const char*)r);
+  return f.each_record([&](std::size_t i, const char* record) {
+    const roundstype* r = (const roundstype*)record;
+    f.field_checks(i, record);
     if (!golfers.count(name_of(r->name, sizeof r->name)))
       f.say(i, "golfer " + shown(r->name, sizeof r->name) + " is not in " + golfers_kind().file);
     if (!courses.count(name_of(r->coursename, sizeof r->coursename)))
       f.say(i, "course " + shown(r->coursename, sizeof r->coursename) + " is not in " + courses_kind().file);
-    progress.update(i);
-  }
+  });
 }
 
 // Copy steps of the repair: every byte as it is, so that the repair changes nothing but the
@@ -131,27 +129,27 @@ void repair_short_record(const Kind& kind) {
 
 }  // namespace
 
-std::vector<std::string> check_contents(const std::string& golfers, const std::string& courses,
-                                        const std::string& rounds) {
+std::vector<std::string> check_data_files(std::vector<const Kind*>* short_files) {
   std::vector<std::string> findings;
   std::unordered_set<std::string> golfer_names, course_names;
-  roster_check({golfers_kind(), golfers, &findings}, &golfer_names);
-  roster_check({courses_kind(), courses, &findings}, &course_names);
-  rounds_check({rounds_kind(), rounds, &findings}, golfer_names, course_names);
+  bool golfers_short = roster_check({golfers_kind(), &findings}, &golfer_names);
+  bool courses_short = roster_check({courses_kind(), &findings}, &course_names);
+  bool rounds_short = rounds_check({rounds_kind(), &findings}, golfer_names, course_names);
+  if (short_files) {
+    const std::pair<const Kind*, bool> files[] = {
+        {&golfers_kind(), golfers_short}, {&courses_kind(), courses_short}, {&rounds_kind(), rounds_short}};
+    for (auto [kind, is_short] : files)
+      if (is_short) short_files->push_back(kind);
+  }
   return findings;
 }
 
 int run_check(bool repair) {
-  std::string golfers = read_data_file(golfers_kind().file), courses = read_data_file(courses_kind().file),
-              rounds = read_data_file(rounds_kind().file);
-  std::vector<std::string> findings = check_contents(golfers, courses, rounds);
+  std::vector<const Kind*> short_files;
+  std::vector<std::string> findings = check_data_files(&short_files);
   for (const std::string& line : findings) std::printf("%s\n", line.c_str());
-  if (repair) {
-    const std::pair<const Kind*, const std::string*> files[] = {
-        {&golfers_kind(), &golfers}, {&courses_kind(), &courses}, {&rounds_kind(), &rounds}};
-    for (auto [kind, bytes] : files)
-      if (bytes->size() % kind->record_size != 0) repair_short_record(*kind);
-  }
+  if (repair)
+    for (const Kind* kind : short_files) repair_short_record(*kind);
   return findings.empty() ? 0 : 1;
 }
 

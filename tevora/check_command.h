@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tevora/record_kinds.h"
+
 namespace tevora {
 
-// The findings for the contents of GOLFER.DAT, COURSE.DAT and ROUNDS.DA2, in file order.
-std::vector<std::string> check_contents(const std::string& golfers, const std::string& courses,
-                                        const std::string& rounds);
+// The findings for GOLFER.DAT, COURSE.DAT and ROUNDS.DA2 of the current folder, in file order,
+// each file read a block at a time. *short_files (when given) gets the kinds whose file ends in a
+// short record. Throws Failure (exit code 2) for a file that cannot be read.
+std::vector<std::string> check_data_files(std::vector<const Kind*>* short_files = nullptr);
 
 // The command on the current folder: prints the findings on standard output, and with `repair`
 // completes a short last record with zero bytes through the crash-safe rewrite (the old file is

@@ -27,38 +27,32 @@ void fail_on_file(const char* name, const std::string& what, APIRET rc, bool rea
   throw Failure(2, std::string(name) + ": " + what + ": " + why);
 }
 
-bool open_data_file(const char* name, HFILE* hf) {
-  ULONG action = 0;
-  APIRET rc = DosOpen(name, hf, &action, 0, FILE_NORMAL, OPEN_ACTION_OPEN_IF_EXISTS | OPEN_ACTION_FAIL_IF_NEW,
-                      OPEN_ACCESS_READONLY | OPEN_SHARE_DENYNONE, nullptr);
-  if (rc == ERROR_OPEN_FAILED || rc == ERROR_FILE_NOT_FOUND) return false;
-  if (rc != NO_ERROR) fail_on_file(name, "cannot be opened", rc, true);
-  return true;
+DataFileScan::DataFileScan(const char* name, std::size_t record_size) : name_(name) {
+  APIRET rc = open_record_block_scan(name, (ULONG)record_size, &scan_);
+  // Only a missing file reads as empty: a missing folder (ERROR_PATH_NOT_FOUND, the current one
+  // removed meanwhile) is said as a failure.
+  missing_ = rc == ERROR_OPEN_FAILED || rc == ERROR_FILE_NOT_FOUND;
+  if (rc != NO_ERROR && !missing_) fail_on_file(name, "cannot be opened", rc, true);
+}
+
+DataFileScan::~DataFileScan() { close_record_block_scan(&scan_); }
+
+// The step of the block scan: the records to the caller's take.
+static void take_block(const void* records, ULONG count, void* context) {
+  (*(const std::function<void(const char*, std::size_t)>*)context)((const char*)records, count);
+}
+
+void DataFileScan::scan(const std::function<void(const char* records, std::size_t count)>& take) {
+  APIRET rc = scan_record_blocks(&scan_, take_block, (void*)&take);
+  if (rc != NO_ERROR) fail_on_file(name_, "cannot be read", rc, true);
 }
 
 std::string read_data_file(const char* name, bool* missing) {
-  if (missing) *missing = false;
-  HFILE hf = NULLHANDLE;
-  if (!open_data_file(name, &hf)) {
-    if (missing) *missing = true;
-    return "";
-  }
-  // Read straight into a string of the file's size; a file that grows meanwhile is read on.
+  DataFileScan file(name, 1);  // records of one byte: the file's bytes as they are
+  if (missing) *missing = file.missing();
   std::string bytes;
-  FILESTATUS3 status = {};
-  if (DosQueryFileInfo(hf, FIL_STANDARD, &status, sizeof status) == NO_ERROR) bytes.resize(status.cbFile);
-  std::size_t have = 0;
-  APIRET rc = NO_ERROR;
-  for (;;) {
-    if (have == bytes.size()) bytes.resize(have + (1 << 16));
-    ULONG got = 0;
-    rc = DosRead(hf, bytes.data() + have, (ULONG)(bytes.size() - have), &got);
-    if (rc != NO_ERROR || got == 0) break;
-    have += got;
-  }
-  bytes.resize(have);
-  DosClose(hf);
-  if (rc != NO_ERROR) fail_on_file(name, "cannot be read", rc, true);
+  bytes.reserve(file.file_bytes());
+  file.scan([&](const char* records, std::size_t count) { bytes.append(records, count); });
   return bytes;
 }
 

@@ -1,10 +1,13 @@
-// The data folder tevora works on, and its files read whole.
+// The data folder tevora works on, and its data files read a block at a time or whole.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "doscalls.h"
+#include "golf/data/record_files.h"
 
 namespace tevora {
 
@@ -24,10 +27,35 @@ void enter_data_folder(const std::string& folder);
 // file was being opened or read, so that a file that may not be opened is said to be unreadable.
 [[noreturn]] void fail_on_file(const char* name, const std::string& what, APIRET rc, bool reading);
 
-// Opens data file `name` of the current folder to read (found whatever its letter case, as the
-// score keeper finds it). Returns false when it is missing; throws Failure (exit code 2) when it
-// exists but cannot be opened.
-bool open_data_file(const char* name, HFILE* hf);
+// A data file of the current folder (found whatever its letter case, as the score keeper finds
+// it) read a block of whole records at a time through the score keeper's block scan
+// (golf/data/record_files.h): the reading of export, check and read_data_file.
+class DataFileScan {
+ public:
+  // Opens data file `name` for records of `record_size` bytes (1..65536). A missing file is none
+  // of a failure: it reads as empty. Throws Failure (exit code 2) when it exists but cannot be
+  // opened.
+  DataFileScan(const char* name, std::size_t record_size);
+  ~DataFileScan();  // closes the file if it was not scanned
+  DataFileScan(const DataFileScan&) = delete;
+  DataFileScan& operator=(const DataFileScan&) = delete;
+
+  bool missing() const { return missing_; }
+  // The file's size when it was opened; 0 when it is missing.
+  std::size_t file_bytes() const { return scan_.file_bytes; }
+
+  // Gives the records to take(records, count), a block at a time in file order, a short last
+  // record completed with zero bytes, and closes the file. Throws Failure (exit code 2) when a
+  // read fails; the records before it have been given.
+  void scan(const std::function<void(const char* records, std::size_t count)>& take);
+  // After the scan: the bytes of the file's short last record, 0 when it had none.
+  std::size_t short_bytes() const { return scan_.short_bytes; }
+
+ private:
+  const char* name_;
+  record_block_scan scan_;
+  bool missing_ = false;
+};
 
 // The bytes of data file `name` of the current folder (found whatever its letter case, as the
 // score keeper finds it). A missing file reads as empty and sets *missing. Throws Failure (exit

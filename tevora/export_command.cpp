@@ -319,14 +319,6 @@ class Exporter {
     }
   }
 
-  // Exports a short last record of `size` bytes, its missing bytes zero as the score keeper
-  // reads it.
-  void add_short(const char* record, std::size_t size) {
-    std::vector<char> padded(kind_.record_size, 0);
-    std::memcpy(padded.data(), record, size);
-    add(padded.data(), 1);
-  }
-
   bool finish() {
     if (format_ == Format::kCsv) {
       flush_rows();
@@ -360,40 +352,18 @@ class Exporter {
 
 // Exports the data file of `kind` a block of records at a time. Returns false when a write failed.
 bool export_file(const Kind& kind, Format format, std::FILE* out) {
-  HFILE hf = NULLHANDLE;
-  if (!open_data_file(kind.file, &hf)) {
-    Exporter none(kind, format, out, 0);
-    return none.finish();
-  }
-  FILESTATUS3 status = {};
-  DosQueryFileInfo(hf, FIL_STANDARD, &status, sizeof status);
-  Exporter exporter(kind, format, out, status.cbFile / kind.record_size + 1);
-  std::vector<char> block(kind.record_size * 4096);
-  std::size_t have = 0;
-  APIRET rc = NO_ERROR;
-  for (;;) {
-    ULONG got = 0;
-    rc = DosRead(hf, block.data() + have, (ULONG)(block.size() - have), &got);
-    if (rc != NO_ERROR || got == 0) break;
-    have += got;
-    std::size_t whole = have / kind.record_size;
-    exporter.add(block.data(), whole);
-    std::memmove(block.data(), block.data() + whole * kind.record_size, have - whole * kind.record_size);
-    have -= whole * kind.record_size;
-  }
-  DosClose(hf);
-  if (rc != NO_ERROR) fail_on_file(kind.file, "cannot be read", rc, true);
-  if (have > 0) exporter.add_short(block.data(), have);
+  DataFileScan file(kind.file, kind.record_size);
+  Exporter exporter(kind, format, out, file.missing() ? 0 : file.file_bytes() / kind.record_size + 1);
+  file.scan([&](const char* records, std::size_t count) { exporter.add(records, count); });
   return exporter.finish();
 }
 
 }  // namespace
 
-bool export_records(const Kind& kind, const std::string& bytes, Format format, std::FILE* out) {
-  std::size_t whole = bytes.size() / kind.record_size, rest = bytes.size() % kind.record_size;
-  Exporter exporter(kind, format, out, whole + 1);
-  exporter.add(bytes.data(), whole);
-  if (rest > 0) exporter.add_short(bytes.data() + whole * kind.record_size, rest);
+bool export_records(const Kind& kind, const std::string& records, Format format, std::FILE* out) {
+  std::size_t count = records.size() / kind.record_size;
+  Exporter exporter(kind, format, out, count + 1);
+  exporter.add(records.data(), count);
   return exporter.finish();
 }
 

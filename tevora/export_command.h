@@ -12,14 +12,15 @@ namespace tevora {
 
 enum class Format { kCsv, kJson };
 
-// Writes the records of `bytes` (the contents of kind.file; a short last record is written as
-// the score keeper reads it, its missing bytes zero) to `out`. Returns false when a write failed.
-bool export_records(const Kind& kind, const std::string& bytes, Format format, std::FILE* out);
+// Writes the whole records of `records` (records of the kind back to back; bytes beyond the last
+// whole record are not written) to `out`, as the command writes those of a file. Returns false
+// when a write failed.
+bool export_records(const Kind& kind, const std::string& records, Format format, std::FILE* out);
 
-// The command: reads kind.file of the current folder, a block of records at a time, and writes
-// it to `output` ("" or "-":
-// standard output). Returns the exit code; throws Failure for a file that cannot be read or
-// written.
+// The command: reads kind.file of the current folder a block of records at a time (a short last
+// record is written as the score keeper reads it, its missing bytes zero) and writes it to
+// `output` ("" or "-": standard output). Returns the exit code; throws Failure for a file that
+// cannot be read or written.
 int run_export(const Kind& kind, Format format, const std::string& output);
 
 }  // namespace tevora
