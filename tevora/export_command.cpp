@@ -13,7 +13,7 @@
 #include "golf/data/vector_paths.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
-#include "tevora/full_card.h"
+#include "tevora/plain_round_row.h"
 #include "tevora/progress.h"
 #include "doscalls.h"
 
@@ -51,23 +51,10 @@ void append_header(const Kind& kind, std::string* out) {
   out->append("\r\n");
 }
 
-// The bytes a plain field may hold as they stand: printable ASCII but the comma and the quote,
-// which CSV would quote; for a number field, digits. A table: one look per byte, the commonest
-// work of an export.
-struct PlainBytes {
-  bool text[256] = {}, digit[256] = {};
-  constexpr PlainBytes() {
-    for (int b = 0x20; b < 0x7F; b++) text[b] = b != ',' && b != '"';
-    for (int b = '0'; b <= '9'; b++) digit[b] = true;
-  }
-};
-constexpr PlainBytes kPlainBytes;
-constexpr const bool* kPlainText = kPlainBytes.text;
-constexpr const bool* kPlainDigit = kPlainBytes.digit;
-
-// The CSV rows, written straight into a buffer. Most fields are short texts of plain ASCII (a
-// name, a date, a one-digit score): those are copied as they stand; every other field takes the
-// general way of codepage.h. A row's derived round values are made from the same fields.
+// The CSV rows, written straight into a buffer. A plain round's row is written the fast way of
+// plain_round_row.h. Other rows field by field: most fields are short texts of plain ASCII (a
+// name, a date, a one-digit score), copied as they stand; every other field takes the general
+// way of codepage.h; a round's derived values come from their one definition in record_kinds.h.
 class CsvRows {
  public:
   explicit CsvRows(std::size_t reserve) { buffer_.resize(reserve + kRowRoom); }
@@ -80,7 +67,13 @@ class CsvRows {
   }
 
   void row(const Kind& kind, const char* record) {
-    if (&kind == &rounds_kind() && plain_round((const roundstype*)record)) return;
+    if (&kind == &rounds_kind() && use_vector_paths) {
+      char* end = plain_round_row((const roundstype*)record, buffer_.data() + at_);
+      if (end != nullptr) {
+        at_ = (std::size_t)(end - buffer_.data());
+        return;
+      }
+    }
     const std::size_t begin = at_;
     char* p = buffer_.data() + at_;
     for (std::size_t i = 0; i < kind.stored.size(); i++) {
@@ -100,110 +93,6 @@ class CsvRows {
   }
 
  private:
-  // TRUE when the `size` bytes at `at` are all zero; eight at a time.
-  static bool all_zero(const char* at, std::size_t size) {
-    std::uint64_t any = 0, word;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-      std::memcpy(&word, at + i, 8);
-      any |= word;
-    }
-    for (; i < size; i++) any |= (unsigned char)at[i];
-    return any == 0;
-  }
-
-  // Writes the 18 score or putt fields from `first` on (back to back: full_card.h checks it) at p
-  // as CSV fields, each "," and its one digit or nothing, and adds the digits of holes 1-9 and
-  // 10-18 to sums[0] and sums[1]. Returns the end, or nullptr when a field is not plain (more
-  // than one digit, or not a digit). The fields are checked without a branch per hole.
-  static char* hole_texts(const char* first, char* p, long sums[2]) {
-    long out = 0, in = 0;
-    unsigned bad = 0;
-    for (int hole = 0; hole < HOLE_COUNT; hole++) {
-      const char* f = first + hole * HOLE_FIELD_SIZE;
-      bool empty = f[0] == 0;
-      unsigned char digit = (unsigned char)(f[0] - '0');
-      bad |= (unsigned char)(f[1] | f[2]) | (unsigned)(!empty && digit > 9);
-      *p++ = ',';
-      *p = f[0];
-      p += !empty;
-      long value = empty ? 0 : digit;
-      if (hole < 9)
-        out += value;
-      else
-        in += value;
-    }
-    if (bad != 0) return nullptr;
-    sums[0] += out;
-    sums[1] += in;
-    return p;
-  }
-
-  // Writes a round's 18 score or putt fields from `first` on as hole_texts does, when their stored
-  // total behind them is zero bytes; else returns nullptr.
-  static char* card_texts(const char* first, char* p, long sums[2]) {
-    if (use_vector_paths && full_card(first, p, sums)) return p + 2 * HOLE_COUNT;
-    p = hole_texts(first, p, sums);
-    return p != nullptr && all_zero(first + HOLE_COUNT * HOLE_FIELD_SIZE, 4) ? p : nullptr;
-  }
-
-  // The row of a round whose fields are all plain (ASCII names and date, one-digit or empty
-  // hole fields, empty totals), the common case; false (nothing written) for any other round.
-  // The derived values of plain hole fields are their texts: they are copied from the stored
-  // columns.
-  bool plain_round(const roundstype* r) {
-    char* start = buffer_.data() + at_;
-    char* p = start;
-    if (!plain_field(r->name, sizeof r->name, false, &p)) return false;
-    *p++ = ',';
-    if (!plain_field(r->coursename, sizeof r->coursename, false, &p)) return false;
-    *p++ = ',';
-    if (!plain_field(r->dateentered, sizeof r->dateentered, false, &p)) return false;
-    long sums[2] = {0, 0}, putt_sums[2] = {0, 0};
-    const char* scores = p;
-    p = card_texts(r->scoreholeone, p, sums);
-    if (p == nullptr) return false;
-    std::size_t scores_length = (std::size_t)(p - scores);
-    *p++ = ',';  // the empty stored total
-    const char* putts = p;
-    p = card_texts(r->putts_holeone, p, putt_sums);
-    if (p == nullptr) return false;
-    std::size_t putts_length = (std::size_t)(p - putts);
-    *p++ = ',';
-    *p++ = ',';
-    p += write_iso_date(r->dateentered, sizeof r->dateentered, p);
-    // At most 2 x 18 bytes each, more than that before p: a copy of a fixed length is inlined.
-    std::memmove(p, scores, 2 * HOLE_COUNT);
-    p += scores_length;
-    std::memmove(p, putts, 2 * HOLE_COUNT);
-    p += putts_length;
-    for (long value : {sums[0], sums[1], sums[0] + sums[1]}) {
-      *p++ = ',';
-      p = write_number(p, value, 0);
-    }
-    *p++ = '\r';
-    *p++ = '\n';
-    at_ += (std::size_t)(p - start);
-    return true;
-  }
-
-  // Copies the field's text to *p when it is plain ASCII text that needs no quoting (for a
-  // number field: empty or digits); false when the general way must write it. The bytes are
-  // copied as they are checked: *p has room for the whole field.
-  static bool plain_field(const char* field, std::size_t size, bool number, char** p) {
-    const bool* plain = number ? kPlainDigit : kPlainText;
-    std::size_t length = 0;
-    char* to = *p;
-    for (; length < size && field[length] != 0; length++) {
-      unsigned char b = (unsigned char)field[length];
-      if (!plain[b]) return false;
-      to[length] = (char)b;
-    }
-    if (length == size || !all_zero(field + length, size - length)) return false;
-    *p += length;
-    return true;
-  }
-
   char* general_field(const char* field, const Column& c, char* p) {
     text_.clear();
     quoted_.clear();
@@ -217,29 +106,24 @@ class CsvRows {
     at_ = (std::size_t)(write_number(buffer_.data() + at_, value, 0) - buffer_.data());
   }
 
-  // The value of a hole field: one digit as it stands, else as the general way reads it.
-  void hole_value(const char* field) {
-    if (field[0] >= '0' && field[0] <= '9' && field[1] == 0 && field[2] == 0)
-      buffer_[at_++] = field[0];
-    else if (field[0] != 0 && field_is_text(field, HOLE_FIELD_SIZE, true))
-      number(number_from_field(field, HOLE_FIELD_SIZE));
+  void field_number(FieldNumber n) {
+    if (n.present) number(n.value);
   }
 
+  // A round's derived values, from their one definition.
   void round_values(const char* record) {
-    const roundstype* r = (const roundstype*)record;
+    derive_round_values((const roundstype*)record, &round_);
     buffer_[at_++] = ',';
-    at_ += write_iso_date(r->dateentered, sizeof r->dateentered, buffer_.data() + at_);
-    long nine[2] = {0, 0};
-    for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    put(std::string_view(round_.iso_date, round_.iso_length));
+    for (const FieldNumber& n : round_.score) {
       buffer_[at_++] = ',';
-      hole_value(round_score(r, hole));
-      nine[hole / 9] += number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
+      field_number(n);
     }
-    for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    for (const FieldNumber& n : round_.putts) {
       buffer_[at_++] = ',';
-      hole_value(round_putts(r, hole));
+      field_number(n);
     }
-    for (long value : {nine[0], nine[1], nine[0] + nine[1]}) {
+    for (long value : {round_.out, round_.in, round_.total}) {
       buffer_[at_++] = ',';
       number(value);
     }
@@ -258,6 +142,7 @@ class CsvRows {
   std::size_t at_ = 0;
   std::string text_, quoted_;
   std::vector<Derived> derived_;
+  RoundValues round_;
 };
 
 nlohmann::ordered_json json_row(const Kind& kind, const char* record, std::vector<Derived>* derived) {

@@ -46,23 +46,15 @@ Kind make_rounds() {
   return k;
 }
 
-// The number a number field reads as, when its text is a whole number; absent otherwise.
-Derived number_of(const char* field, std::size_t size) {
-  Derived d;
-  if (field[0] != 0 && field_is_text(field, size, true)) {
-    d.type = Derived::kNumber;
-    d.number = number_from_field(field, (ULONG)size);
-  }
-  return d;
-}
-
 Derived number(long value) { return {Derived::kNumber, value, {}}; }
+
+Derived derived(FieldNumber n) { return n.present ? number(n.value) : Derived{}; }
 
 void derive_course(const char* record, std::vector<Derived>* values) {
   const coursetype* c = (const coursetype*)record;
-  (*values)[0] = number_of(c->courserating, sizeof c->courserating);
-  (*values)[1] = number_of(c->courseslope, sizeof c->courseslope);
-  (*values)[2] = number_of(c->courselength, sizeof c->courselength);
+  (*values)[0] = derived(field_number(c->courserating, sizeof c->courserating));
+  (*values)[1] = derived(field_number(c->courseslope, sizeof c->courseslope));
+  (*values)[2] = derived(field_number(c->courselength, sizeof c->courselength));
   long pars = 0;
   for (int hole = 0; hole < HOLE_COUNT; hole++)
     pars += number_from_field(course_par(c, hole), PAR_FIELD_SIZE);
@@ -70,18 +62,17 @@ void derive_course(const char* record, std::vector<Derived>* values) {
 }
 
 void derive_round(const char* record, std::vector<Derived>* values) {
-  const roundstype* r = (const roundstype*)record;
-  std::string iso = iso_date(r->dateentered, sizeof r->dateentered);
-  (*values)[0] = iso.empty() ? Derived{} : Derived{Derived::kText, 0, iso};
-  long nine[2] = {0, 0};
+  RoundValues v;
+  derive_round_values((const roundstype*)record, &v);
+  (*values)[0] =
+      v.iso_length == 0 ? Derived{} : Derived{Derived::kText, 0, std::string(v.iso_date, v.iso_length)};
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    (*values)[1 + hole] = number_of(round_score(r, hole), HOLE_FIELD_SIZE);
-    (*values)[1 + HOLE_COUNT + hole] = number_of(round_putts(r, hole), HOLE_FIELD_SIZE);
-    nine[hole / 9] += number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
+    (*values)[1 + hole] = derived(v.score[hole]);
+    (*values)[1 + HOLE_COUNT + hole] = derived(v.putts[hole]);
   }
-  (*values)[1 + 2 * HOLE_COUNT] = number(nine[0]);
-  (*values)[2 + 2 * HOLE_COUNT] = number(nine[1]);
-  (*values)[3 + 2 * HOLE_COUNT] = number(nine[0] + nine[1]);
+  (*values)[1 + 2 * HOLE_COUNT] = number(v.out);
+  (*values)[2 + 2 * HOLE_COUNT] = number(v.in);
+  (*values)[3 + 2 * HOLE_COUNT] = number(v.total);
 }
 
 int two_digits(const char* at) {
@@ -116,6 +107,27 @@ void derive_values(const Kind& kind, const char* record, std::vector<Derived>* v
   if (&kind == &rounds_kind()) derive_round(record, values);
 }
 
+FieldNumber field_number(const char* field, std::size_t size) {
+  // One digit in a hole field, as most hold, needs no look at the code page.
+  if (size == HOLE_FIELD_SIZE && field[0] >= '0' && field[0] <= '9' && field[1] == 0 && field[2] == 0)
+    return {true, field[0] - '0'};
+  if (field[0] != 0 && field_is_text(field, size, true)) return {true, number_from_field(field, (ULONG)size)};
+  return {};
+}
+
+void derive_round_values(const roundstype* round, RoundValues* values) {
+  values->iso_length = write_iso_date(round->dateentered, sizeof round->dateentered, values->iso_date);
+  long nine[2] = {0, 0};
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    values->score[hole] = field_number(round_score(round, hole), HOLE_FIELD_SIZE);
+    values->putts[hole] = field_number(round_putts(round, hole), HOLE_FIELD_SIZE);
+    nine[hole / 9] += number_from_field(round_score(round, hole), HOLE_FIELD_SIZE);
+  }
+  values->out = nine[0];
+  values->in = nine[1];
+  values->total = nine[0] + nine[1];
+}
+
 std::size_t write_iso_date(const char* field, std::size_t size, char* out) {
   if (size < 9 || field[2] != '/' || field[5] != '/' || field[8] != 0) return 0;
   int yy = two_digits(field), month = two_digits(field + 3), day = two_digits(field + 6);
@@ -138,11 +150,6 @@ std::size_t write_iso_date(const char* field, std::size_t size, char* out) {
                          field[7]};
   std::memcpy(out, text, sizeof text);
   return sizeof text;
-}
-
-std::string iso_date(const char* field, std::size_t size) {
-  char text[10];
-  return std::string(text, write_iso_date(field, size, text));
 }
 
 }  // namespace tevora

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "golf/data/records.h"
+
 namespace tevora {
 
 struct Column {
@@ -47,9 +49,29 @@ struct Derived {
 // The derived values of `record`, one per name in kind.derived, into *values (resized).
 void derive_values(const Kind& kind, const char* record, std::vector<Derived>* values);
 
-// The ISO form (YYYY-MM-DD) of a stored date, or "" when it does not read as a date.
-std::string iso_date(const char* field, std::size_t size);
-// The same written to `out` (room for 10 bytes); returns its length, 0 or 10.
+// The value of a number field: present when its text is a whole number (codepage.h writes it as
+// text then), absent when it is empty or holds no number.
+struct FieldNumber {
+  bool present = false;
+  long value = 0;
+};
+FieldNumber field_number(const char* field, std::size_t size);
+
+// A round's derived values: the one definition of them, which export writes as the derived
+// columns of a CSV row (the general way: the fast way of plain_round_row.h is held to it by the
+// tests) and derive_values gives the JSON objects.
+struct RoundValues {
+  char iso_date[10];       // the date's ISO form, iso_length bytes of it
+  std::size_t iso_length;  // 0 when the date does not read as one
+  FieldNumber score[HOLE_COUNT], putts[HOLE_COUNT];
+  // The scores of holes 1-9, 10-18 and all, added as the score keeper adds them: each field as
+  // number_from_field reads it, a field that holds no number too.
+  long out, in, total;
+};
+void derive_round_values(const roundstype* round, RoundValues* values);
+
+// The ISO form (YYYY-MM-DD) of a stored date written to `out` (room for 10 bytes); returns its
+// length: 10, or 0 when the date does not read as one.
 std::size_t write_iso_date(const char* field, std::size_t size, char* out);
 
 }  // namespace tevora

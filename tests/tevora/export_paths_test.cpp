@@ -1,5 +1,7 @@
-// Export's two paths for the hole fields (full_card.h and the field-by-field one) write the same
-// CSV, for full cards and for every way a card can fall short of one.
+// Export's two ways of writing a round's row, the fast one of plain_round_row.h (vector paths
+// on) and the general one, field by field with the derived values from their one definition
+// (vector paths off), write the same CSV: for full cards and for every way a card can fall short
+// of one.
 #include <gtest/gtest.h>
 
 #include <cstdio>
