@@ -1,21 +1,26 @@
-// Code page conversion with iconv. The two conversion descriptors are opened once and kept, and
-// each call resets the descriptor's shift state first. They take no lock: texts are converted by
-// the window, profile and desktop calls, which the programs make on their user-interface thread
-// only; the second thread of the statistics reads record bytes and converts none.
+// The code page of the programs' texts: one table per process of each byte's UTF-8 form, made with
+// iconv at first use, and every conversion between code-page bytes and UTF-8 over it - the layer's
+// own at the window, profile and desktop boundaries and the Tvx calls that programs make. The
+// table is a function-local static (made once, even when two threads ask first) and only read
+// afterwards, so the conversions take no lock.
 #include "doscalls/doscalls_codepage.h"
+#include "doscalls_ext.h"
 
 #include <iconv.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
-struct CpState {
+struct CpTable {
   std::string name;
-  iconv_t toUtf8 = (iconv_t)-1;
-  iconv_t fromUtf8 = (iconv_t)-1;
+  char forms[256][TVX_CP_FORM_MAX] = {};
+  unsigned char lengths[256] = {};                        // 0: the byte has no form
+  std::vector<std::pair<char32_t, unsigned char>> bytes;  // each character with its lowest byte
 };
 
 // Turns the setting into an iconv name: a number n means "CPn".
@@ -26,63 +31,111 @@ std::string cp_name_from_setting(const char* setting) {
   return digits ? std::string("CP") + setting : std::string(setting);
 }
 
-// Opens both descriptors for the configured code page, or for 437 when that fails.
-CpState& cp_state() {
-  static CpState st = [] {
-    CpState s;
-    s.name = cp_name_from_setting(std::getenv("OS2_CODEPAGE"));
-    s.toUtf8 = iconv_open("UTF-8", s.name.c_str());
-    s.fromUtf8 = iconv_open(s.name.c_str(), "UTF-8");
-    if (s.toUtf8 == (iconv_t)-1 || s.fromUtf8 == (iconv_t)-1) {
-      if (s.toUtf8 != (iconv_t)-1) iconv_close(s.toUtf8);
-      if (s.fromUtf8 != (iconv_t)-1) iconv_close(s.fromUtf8);
-      s.name = "CP437";
-      s.toUtf8 = iconv_open("UTF-8", "CP437");
-      s.fromUtf8 = iconv_open("CP437", "UTF-8");
-    }
-    return s;
-  }();
-  return st;
+// A descriptor that converts the code page to UTF-8, when iconv converts it both ways; else -1.
+iconv_t cp_open(const std::string& name) {
+  iconv_t to = iconv_open("UTF-8", name.c_str());
+  iconv_t from = iconv_open(name.c_str(), "UTF-8");
+  if (from != (iconv_t)-1) iconv_close(from);
+  if (to != (iconv_t)-1 && from == (iconv_t)-1) {
+    iconv_close(to);
+    return (iconv_t)-1;
+  }
+  return to;
 }
 
-// Length of the UTF-8 sequence that starts with byte c (1 for a stray byte).
-size_t utf8_len(unsigned char c) {
+// Number of bytes a UTF-8 sequence takes that starts with byte c: 1 for ASCII and for a byte
+// that starts none (a continuation byte), else what the lead byte says (4 for 0xF8 and above).
+size_t utf8_span(unsigned char c) {
   if (c >= 0xF0) return 4;
   if (c >= 0xE0) return 3;
   if (c >= 0xC0) return 2;
   return 1;
 }
 
-// Converts one piece with cd; false when iconv refuses it. Appends to out.
-bool convert_piece(iconv_t cd, std::string_view in, std::string& out) {
-  iconv(cd, nullptr, nullptr, nullptr, nullptr);
-  char buf[64];
-  char* src = const_cast<char*>(in.data());
-  size_t left = in.size();
-  while (left > 0) {
-    char* dst = buf;
-    size_t room = sizeof buf;
-    size_t rc = iconv(cd, &src, &left, &dst, &room);
-    out.append(buf, dst - buf);
-    if (rc == (size_t)-1 && errno != E2BIG) return false;
+// The character whose UTF-8 form starts at utf8[*pos], moving *pos past utf8_span bytes (at most
+// to the end). -1 when those bytes are no well-formed character: a stray continuation byte, a cut
+// or broken sequence, an overlong form, a surrogate, or a value beyond U+10FFFF.
+long utf8_next(std::string_view utf8, size_t* pos) {
+  const unsigned char* s = (const unsigned char*)utf8.data() + *pos;
+  size_t n = utf8_span(s[0]), left = utf8.size() - *pos;
+  *pos += std::min(n, left);
+  if (s[0] < 0x80) return s[0];
+  if (s[0] < 0xC0 || s[0] >= 0xF8 || n > left) return -1;
+  static const char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  char32_t ch = s[0] & (0x7F >> n);
+  for (size_t i = 1; i < n; ++i) {
+    if ((s[i] & 0xC0) != 0x80) return -1;
+    ch = (ch << 6) | (s[i] & 0x3F);
   }
-  return true;
+  if (ch < kLeast[n] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return -1;
+  return (long)ch;
+}
+
+// Fills the forms of bytes 1 to 255 with cd, and lists the characters they show (each one form),
+// the lowest byte first for a character that several bytes show.
+void cp_fill(CpTable* t, iconv_t cd) {
+  for (int b = 1; b < 256; ++b) {
+    char in = (char)b;
+    char* src = &in;
+    char* dst = t->forms[b];
+    size_t inLeft = 1, room = TVX_CP_FORM_MAX;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &src, &inLeft, &dst, &room) == (size_t)-1) continue;
+    t->lengths[b] = (unsigned char)(TVX_CP_FORM_MAX - room);
+    std::string_view form(t->forms[b], t->lengths[b]);
+    size_t pos = 0;
+    long ch = form.empty() ? -1 : utf8_next(form, &pos);
+    if (ch >= 0 && pos == form.size()) t->bytes.emplace_back((char32_t)ch, (unsigned char)b);
+  }
+  std::stable_sort(t->bytes.begin(), t->bytes.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  t->bytes.erase(std::unique(t->bytes.begin(), t->bytes.end(),
+                             [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 t->bytes.end());
+}
+
+// The table of the configured code page, or of 437 when iconv does not know that one.
+const CpTable& cp_table() {
+  static const CpTable table = [] {
+    CpTable t;
+    t.name = cp_name_from_setting(std::getenv("OS2_CODEPAGE"));
+    iconv_t cd = cp_open(t.name);
+    if (cd == (iconv_t)-1) {
+      t.name = "CP437";
+      cd = cp_open(t.name);
+    }
+    if (cd != (iconv_t)-1) {  // without the host's converters every byte above ASCII has no form
+      cp_fill(&t, cd);
+      iconv_close(cd);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// The lowest byte of the code page that shows ch, or -1 when none does.
+int cp_byte_of(char32_t ch) {
+  const auto& bytes = cp_table().bytes;
+  auto it = std::lower_bound(bytes.begin(), bytes.end(), ch,
+                             [](const auto& entry, char32_t c) { return entry.first < c; });
+  return it != bytes.end() && it->first == ch ? it->second : -1;
 }
 
 }  // namespace
 
-const char* CpName() { return cp_state().name.c_str(); }
+const char* CpName() { return cp_table().name.c_str(); }
 
 std::string CpToUtf8(std::string_view bytes) {
+  const CpTable& t = cp_table();
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    unsigned char c = (unsigned char)bytes[i];
-    if (c < 0x80) {  // every code page of the layer keeps ASCII as it is
+  for (unsigned char c : bytes) {
+    if (c < 0x80)  // every code page of the layer keeps ASCII as it is
       out.push_back((char)c);
-    } else if (!convert_piece(cp_state().toUtf8, bytes.substr(i, 1), out)) {
+    else if (t.lengths[c] > 0)
+      out.append(t.forms[c], t.lengths[c]);
+    else
       out.append("\xEF\xBF\xBD");
-    }
   }
   return out;
 }
@@ -92,47 +145,40 @@ std::string CpFromUtf8(std::string_view utf8, bool* pfLossless) {
   out.reserve(utf8.size());
   bool lossless = true;
   for (size_t i = 0; i < utf8.size();) {
-    unsigned char c = (unsigned char)utf8[i];
-    size_t n = utf8_len(c);
-    if (i + n > utf8.size()) n = utf8.size() - i;
-    if (c < 0x80) {
-      out.push_back((char)c);
-    } else {
-      std::string piece;
-      if (convert_piece(cp_state().fromUtf8, utf8.substr(i, n), piece) && piece.size() == 1) {
-        out += piece;
-      } else {
-        out.push_back('?');
-        lossless = false;
-      }
+    if ((unsigned char)utf8[i] < 0x80) {
+      out.push_back(utf8[i++]);
+      continue;
     }
-    i += n;
+    long ch = utf8_next(utf8, &i);
+    int b = ch < 0 ? -1 : cp_byte_of((char32_t)ch);
+    out.push_back(b < 0 ? '?' : (char)b);
+    lossless = lossless && b >= 0;
   }
   if (pfLossless) *pfLossless = lossless;
   return out;
 }
 
-bool CpHasChar(char32_t ch) {
-  char buf[4];
-  size_t n;
-  if (ch < 0x80) return true;
-  if (ch < 0x800) {
-    buf[0] = (char)(0xC0 | (ch >> 6));
-    buf[1] = (char)(0x80 | (ch & 0x3F));
-    n = 2;
-  } else if (ch < 0x10000) {
-    buf[0] = (char)(0xE0 | (ch >> 12));
-    buf[1] = (char)(0x80 | ((ch >> 6) & 0x3F));
-    buf[2] = (char)(0x80 | (ch & 0x3F));
-    n = 3;
-  } else {
-    buf[0] = (char)(0xF0 | (ch >> 18));
-    buf[1] = (char)(0x80 | ((ch >> 12) & 0x3F));
-    buf[2] = (char)(0x80 | ((ch >> 6) & 0x3F));
-    buf[3] = (char)(0x80 | (ch & 0x3F));
-    n = 4;
+bool CpHasChar(char32_t ch) { return ch < 0x80 || cp_byte_of(ch) >= 0; }
+
+PCSZ TvxQueryCpName(VOID) { return CpName(); }
+
+ULONG TvxQueryCpByteForm(UCHAR b, PCHAR pchUtf8) {
+  const CpTable& t = cp_table();
+  std::memcpy(pchUtf8, t.forms[b], t.lengths[b]);
+  return t.lengths[b];
+}
+
+APIRET TvxCpFromUtf8(const CHAR* pchUtf8, ULONG cchUtf8, PCHAR pchBytes, ULONG cbBytes, PULONG pcbBytes) {
+  std::string_view text(pchUtf8, cchUtf8);
+  ULONG n = 0;
+  for (size_t i = 0; i < text.size();) {
+    long ch = utf8_next(text, &i);
+    if (ch < 0) return ERROR_INVALID_DATA;
+    int b = cp_byte_of((char32_t)ch);
+    if (b < 0) return TVX_ERROR_NOT_IN_CODE_PAGE;
+    if (n == cbBytes) return ERROR_BUFFER_OVERFLOW;
+    pchBytes[n++] = (char)b;
   }
-  bool ok = false;
-  CpFromUtf8(std::string_view(buf, n), &ok);
-  return ok;
+  *pcbBytes = n;
+  return NO_ERROR;
 }

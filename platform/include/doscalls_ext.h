@@ -76,3 +76,33 @@ APIRET TvxCopyFileData(HFILE hfFrom, HFILE hfTo, PULONG pcbCopied);
 APIRET TvxReplaceFileUnflushed(PCSZ pszNew, PCSZ pszTarget);
 // Flushes the directory's entries (renames and new names in it) to the disk.
 APIRET TvxFlushDirectory(PCSZ pszDir);
+
+// ---- the code page of texts ----------------------------------------------------------------------
+// The programs' texts (the data files' names, the window texts) are bytes of one single-byte code
+// page: the one that the environment variable OS2_CODEPAGE names ("850" means CP850; any name
+// iconv knows, such as "ISO-8859-1"), or 437 when it is unset or names one that the host cannot
+// convert. It is read once per process. These calls convert between it and UTF-8 for a program
+// that reads or writes UTF-8 text; the window services convert by the same table.
+
+#ifndef ERROR_INVALID_DATA
+#define ERROR_INVALID_DATA 13
+#endif
+#define TVX_ERROR_NOT_IN_CODE_PAGE 0x7C01  // a number of the layer's own, beyond the platform's
+#define TVX_CP_FORM_MAX            4       // bytes of the longest UTF-8 form of a code-page byte
+
+// The iconv name of the code page in use: "CP437", "CP850", "ISO-8859-1". Never fails.
+PCSZ TvxQueryCpName(VOID);
+
+// Copies the UTF-8 form of byte b of the code page (at most TVX_CP_FORM_MAX bytes, no terminator)
+// to pchUtf8 and returns its length. A byte that the code page does not map has no form, and
+// neither has byte 0, which ends a text: then 0 comes back and nothing is copied.
+ULONG TvxQueryCpByteForm(UCHAR b, PCHAR pchUtf8);
+
+// Converts the cchUtf8 bytes of UTF-8 text at pchUtf8 into code-page bytes at pchBytes, one byte
+// per character (so cchUtf8 bytes of room always suffice), and sets *pcbBytes to their number.
+// The text's characters are those that TvxQueryCpByteForm gives; a character that two bytes show
+// becomes the lower one. Errors, at the first character that has one (pchBytes then holds an
+// unspecified part, *pcbBytes is not set): ERROR_INVALID_DATA when the text is not well-formed
+// UTF-8, TVX_ERROR_NOT_IN_CODE_PAGE when it holds a character that no byte shows (NUL among
+// them), ERROR_BUFFER_OVERFLOW when cbBytes bytes of room are too few.
+APIRET TvxCpFromUtf8(const CHAR* pchUtf8, ULONG cchUtf8, PCHAR pchBytes, ULONG cbBytes, PULONG pcbBytes);
