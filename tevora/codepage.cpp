@@ -1,11 +1,10 @@
-// The code page tables and the text and raw forms of fields (see codepage.h).
+// The code page table (from the layer's code page, doscalls_ext.h) and the text and raw forms of
+// fields (see codepage.h).
 #include "tevora/codepage.h"
 
-#include <iconv.h>
-
-#include <cstdlib>
 #include <cstring>
-#include <unordered_map>
+
+#include "doscalls_ext.h"
 
 namespace tevora {
 
@@ -30,61 +29,27 @@ int hex_digit(char c) {
   return -1;
 }
 
-// The iconv name of the code page OS2_CODEPAGE names ("850" means CP850), 437 by default.
-std::string code_page_name() {
-  const char* set = std::getenv("OS2_CODEPAGE");
-  std::string name = set && *set ? set : "437";
-  if (name.find_first_not_of("0123456789") == std::string::npos) name = "CP" + name;
-  iconv_t probe = iconv_open("UTF-8", name.c_str());
-  if (probe == (iconv_t)-1) return "CP437";
-  iconv_close(probe);
-  return name;
-}
-
 }  // namespace
 
 CodePage::CodePage(const std::string& name) : name_(name) {
-  iconv_t cd = iconv_open("UTF-8", name.c_str());
-  for (int b = 1; b < 256; b++) {
-    char in = (char)b;
-    char* inp = &in;
-    std::size_t inleft = 1, outleft = sizeof forms_[b];
-    char* outp = forms_[b];
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &inp, &inleft, &outp, &outleft) != (std::size_t)-1)
-      lengths_[b] = (unsigned char)(sizeof forms_[b] - outleft);
-  }
-  iconv_close(cd);
+  static_assert(sizeof forms_[0] == TVX_CP_FORM_MAX, "a byte's form must fit");
+  for (int b = 0; b < 256; b++) lengths_[b] = (unsigned char)TvxQueryCpByteForm((UCHAR)b, forms_[b]);
 }
 
 const CodePage& CodePage::current() {
-  static const CodePage page(code_page_name());
+  static const CodePage page(TvxQueryCpName());
   return page;
 }
 
 bool CodePage::to_bytes(std::string_view text, std::string* out) const {
-  // The reverse table, made on first use: UTF-8 form to byte.
-  static const std::unordered_map<std::string_view, char> reverse = [this] {
-    std::unordered_map<std::string_view, char> m;
-    for (int b = 255; b >= 1; b--)
-      if (lengths_[b] > 0) m[utf8((unsigned char)b)] = (char)b;
-    return m;
-  }();
-  std::size_t i = 0;
-  while (i < text.size()) {
-    unsigned char lead = (unsigned char)text[i];
-    std::size_t length = lead < 0x80         ? 1
-                         : (lead >> 5) == 6  ? 2
-                         : (lead >> 4) == 14 ? 3
-                         : (lead >> 3) == 30 ? 4
-                                             : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    auto found = reverse.find(text.substr(i, length));
-    if (found == reverse.end()) return false;
-    out->push_back(found->second);
-    i += length;
-  }
-  return true;
+  // One byte per character: the text's length is room enough.
+  std::size_t start = out->size();
+  out->resize(start + text.size());
+  ULONG written = 0;
+  APIRET rc =
+      TvxCpFromUtf8(text.data(), (ULONG)text.size(), out->data() + start, (ULONG)text.size(), &written);
+  out->resize(start + (rc == NO_ERROR ? written : 0));
+  return rc == NO_ERROR;
 }
 
 std::string field_problem_text(FieldProblem problem, std::size_t size) {
