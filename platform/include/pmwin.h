@@ -4,7 +4,7 @@
 //
 // Coordinates are pixels with the origin at the lower-left corner of the parent window (of the
 // screen for top-level windows); y grows upwards. Window texts are bytes of the single-byte code
-// page (437 unless OS2_CODEPAGE says otherwise, see doscalls/codepage.h); the layer converts them
+// page (437 unless OS2_CODEPAGE says otherwise, see doscalls_ext.h); the layer converts them
 // where they meet the screen.
 //
 // A call given a handle that names no window fails, changes nothing and leaves

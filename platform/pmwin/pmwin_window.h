@@ -2,7 +2,7 @@
 //
 // This header is the layer's own (not the programs'); the graphics, control-library and help
 // areas build on it. It holds no toolkit type: the Qt widget of a window is an opaque `view`
-// pointer that only the qt_*.cpp files look into (see toolkit.h and qt_view.h).
+// pointer that only the qt_*.cpp files look into (see pmwin_toolkit.h and pmwin_view_qt.h).
 #pragma once
 
 #include "pmwin.h"
