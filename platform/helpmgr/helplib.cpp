@@ -1,4 +1,4 @@
-// The help library reader: the tag subset of helplib.h turned into panels, blocks and runs.
+// The help library reader: the tag subset of helpmgr_helplib.h turned into panels, blocks and runs.
 // The parser walks the text line by line with a small state (the panel, the list, the look of
 // the text) and never rejects input; it only ever appends to the library.
 #include "helpmgr/helpmgr_helplib.h"

@@ -1,4 +1,4 @@
-// Help panels as HTML (render.h). Every text is escaped, so nothing in a library can add markup
+// Help panels as HTML (helpmgr_render.h). Every text is escaped, so nothing in a library can add markup
 // of its own; lists are opened and closed around runs of items of one list.
 #include "helpmgr/helpmgr_render.h"
 
