@@ -38,7 +38,7 @@ void cmd_end_with_caller() {
 
 }  // namespace
 
-// Runs the command after /C; the exit code says how it went (cmd.h).
+// Runs the command after /C; the exit code says how it went (CMD_EXIT_* in cmd_internal.h).
 int main(int argc, char** argv) {
   // A spooler that ends early must give a write error we can report, not kill us.
   signal(SIGPIPE, SIG_IGN);
