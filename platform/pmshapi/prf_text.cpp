@@ -1,4 +1,4 @@
-// The text form of profile names and values: code-page bytes (doscalls/codepage.h) become UTF-8
+// The text form of profile names and values: code-page bytes (doscalls/doscalls_codepage.h) become UTF-8
 // in the file, and text that an INI line cannot carry becomes @Bytes(...) with the bytes
 // percent-encoded.
 #include "pmshapi/pmshapi_internal.h"
