@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Code-page text as UTF-8 (doscalls/codepage.h); false when a byte has no character.
+// Code-page text as UTF-8 (doscalls/doscalls_codepage.h); false when a byte has no character.
 bool wp_to_utf8(const std::string& text, std::string* utf8) {
   bool lossless = false;
   *utf8 = CpToUtf8(text);
@@ -22,7 +22,7 @@ bool wp_has_control(const std::string& s) {
   return false;
 }
 
-// A title as a file name (wp_internal.h); "" when nothing usable is left or it is too long.
+// A title as a file name (pmwp_internal.h); "" when nothing usable is left or it is too long.
 std::string wp_title_to_name(const std::string& title) {
   std::string name;
   if (!wp_to_utf8(title, &name)) return "";

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <unistd.h>
 
-// Removes object i (wp_internal.h).
+// Removes object i (pmwp_internal.h).
 void wp_remove_object(std::vector<wp_object>* objects, size_t i, const std::string& keep,
                       std::vector<std::string>* mimes) {
   wp_object gone = (*objects)[i];

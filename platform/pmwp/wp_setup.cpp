@@ -14,7 +14,7 @@ std::string wp_trim(const std::string& s) {
 
 }  // namespace
 
-// Splits the setup string into upper-cased keys and their values (wp_internal.h). Empty pairs
+// Splits the setup string into upper-cased keys and their values (pmwp_internal.h). Empty pairs
 // (";;", a final ';') are skipped; a value keeps everything after the first '='.
 bool wp_parse_setup(PCSZ setup, std::map<std::string, std::string>* pairs) {
   pairs->clear();
