@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "doscalls_ext.h"
+#include "golf/data/number_text.h"
 
 namespace tevora {
 
@@ -14,13 +15,7 @@ namespace {
 inline bool printable(unsigned char b) { return b >= 0x20 && b != 0x7F; }
 
 // A whole number as the score keeper writes one: an optional sign, then digits.
-bool whole_number(const char* text, std::size_t length) {
-  std::size_t i = (length > 0 && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
-  if (i == length) return false;
-  for (; i < length; i++)
-    if (text[i] < '0' || text[i] > '9') return false;
-  return true;
-}
+bool whole_number(const char* text, std::size_t length) { return is_whole_number_text(text, (ULONG)length); }
 
 int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
