@@ -23,7 +23,11 @@ VOID make_pattern(name_pattern* p, PCSZ text, ULONG size) {
 }  // namespace
 
 VOID make_round_filter(round_filter* filter, ULONG owner) {
+  make_round_filter_of(filter, owner, choosengolfer, choosencourse);
+}
+
+VOID make_round_filter_of(round_filter* filter, ULONG owner, PCSZ golfer, PCSZ course) {
   filter->owner = owner;
-  make_pattern(&filter->golfer, choosengolfer, sizeof(roundstype::name));
-  make_pattern(&filter->course, choosencourse, sizeof(roundstype::coursename));
+  make_pattern(&filter->golfer, golfer, sizeof(roundstype::name));
+  make_pattern(&filter->course, course, sizeof(roundstype::coursename));
 }

@@ -40,6 +40,9 @@ typedef struct _round_filter {
 
 // Makes `filter` match `owner` (ROUNDS_OF_...) of the selection as it is now.
 VOID make_round_filter(round_filter* filter, ULONG owner);
+// Makes `filter` match `owner` of the golfer `golfer` and the course `course` (names as the
+// selection holds them), for a walk that is given its selection rather than taking the present one.
+VOID make_round_filter_of(round_filter* filter, ULONG owner, PCSZ golfer, PCSZ course);
 
 // The words of a pattern are read from the start of a name field: both name fields have that many
 // bytes of the record from their start.
