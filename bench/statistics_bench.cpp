@@ -13,14 +13,12 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
 #include "bench_support.h"
 #include "golf/data/record_files.h"
-#include "golf/state/state.h"
 #include "golf/stats/statistics.h"
 #include "support/records.h"
 
@@ -82,15 +80,23 @@ void plain_read(benchmark::State& state) {
   benchmark::DoNotOptimize(total);
 }
 
-// Enters the files of `kCourses` courses with the bench golfer and a course chosen.
+// Enters the files of `kCourses` courses.
 template <int kCourses>
 void enter_statistics_run() {
   // The computation shows the wait pointer, which needs the window system: without a display,
   // the toolkit's offscreen one.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   enter_statistics_dir<kCourses>();
-  std::strcpy(choosengolfer, "Bench Golfer");
-  std::strcpy(choosencourse, "Course 17");
+}
+
+// The block of the measured runs.
+statisticstype block;
+
+// The statistics of the bench golfer with a course chosen; FALSE when they did not count every
+// round.
+bool run_bench_statistics() {
+  run_statistics("Bench Golfer", "Course 17", &block);
+  return !block.not_enough_rounds && block.round_counter == kRounds;
 }
 
 template <int kCourses>
@@ -101,8 +107,7 @@ void statistics_measured(benchmark::State& state) {
     time_pair_best_of(
         state, kRuns, [] {},
         [&] {
-          run_statistics();
-          if (not_enough_rounds || round_counter != kRounds) state.SkipWithError("statistics failed");
+          if (!run_bench_statistics()) state.SkipWithError("statistics failed");
         },
         [] {}, [&] { plain_read<kCourses>(state); }, &baseline_total);
   }
@@ -112,9 +117,9 @@ void statistics_measured(benchmark::State& state) {
 // The statistics of the 1,000-course files, the reading thread on or off.
 void statistics_with(benchmark::State& state, BOOL ahead) {
   use_read_ahead = ahead;
-  run_statistics();
+  bool counted = run_bench_statistics();
   use_read_ahead = TRUE;
-  if (not_enough_rounds || round_counter != kRounds) state.SkipWithError("statistics failed");
+  if (!counted) state.SkipWithError("statistics failed");
 }
 
 void statistics_ahead_measured(benchmark::State& state) {

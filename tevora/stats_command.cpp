@@ -1,5 +1,5 @@
-// tevora stats (see figures_command.h): the same five routines the score keeper runs before its
-// figures dialog, then the dialog's rows.
+// tevora stats (see figures_command.h): the same run of the statistics the score keeper makes
+// before its figures dialog, into a block of its own, then the dialog's rows.
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -28,35 +28,33 @@ int run_stats(const std::string& golfer, const std::string& course, bool json) {
   std::string golfer_bytes = name_argument(golfer, sizeof choosengolfer, "golfer");
   std::string course_bytes =
       course.empty() ? NO_COURSE_TEXT : name_argument(course, sizeof choosencourse, "course");
-  std::memset(choosengolfer, 0, sizeof choosengolfer);
-  std::memcpy(choosengolfer, golfer_bytes.data(), golfer_bytes.size());
-  std::memset(choosencourse, 0, sizeof choosencourse);
-  std::memcpy(choosencourse, course_bytes.data(), course_bytes.size());
-  run_statistics();
+  statisticstype block;
+  run_statistics(golfer_bytes.c_str(), course_bytes.c_str(), &block);
   const char* not_enough = "Not enough rounds to compute";
   if (json) {
     nlohmann::ordered_json out;
     out["golfer"] = golfer;
     out["course"] = course.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(course);
-    if (not_enough_rounds) out["message"] = not_enough;
+    if (block.not_enough_rounds) out["message"] = not_enough;
     nlohmann::ordered_json& figures = out["figures"] = nlohmann::ordered_json::array();
     for (const figure_row& row : figure_rows) {
       CHAR value[FIGURE_TEXT_SIZE];
-      figure_row_value(&row, value);
-      if (!not_enough_rounds) figures.push_back({{"label", row.label}, {"name", row.key}, {"value", value}});
+      figure_row_value(&row, &block, value);
+      if (!block.not_enough_rounds)
+        figures.push_back({{"label", row.label}, {"name", row.key}, {"value", value}});
     }
     std::printf("%s\n", out.dump(2).c_str());
-  } else if (not_enough_rounds) {
+  } else if (block.not_enough_rounds) {
     std::printf("%s\n", not_enough);
   } else {
     for (const figure_row& row : figure_rows) {
       CHAR value[FIGURE_TEXT_SIZE];
-      figure_row_value(&row, value);
+      figure_row_value(&row, &block, value);
       std::size_t length = std::strlen(row.label);
       std::printf("%s%s%s\n", row.label, length > 0 && row.label[length - 1] == ' ' ? "" : " ", value);
     }
   }
-  return not_enough_rounds ? 1 : 0;
+  return block.not_enough_rounds ? 1 : 0;
 }
 
 }  // namespace tevora

@@ -8,18 +8,18 @@
 #include "golf/shell/shell.h"
 #include "golf/resources/shell_ids.h"
 #include "golf/stats/dialogs/handicap_dialogs.h"
-#include "golf/stats/statistics.h"
 
 namespace {
 
-// Runs the statistics, then shows DLG_HANDICAP_ERROR with PrintHandicapErrorDlgProc when no round
-// was processed, else the command's own dialog idDlg with pfnDlgProc. The wait pointer shows while
-// the statistics read the files: the computation itself knows no windows.
+// Runs the statistics of the selection into the dialogs' block, then shows DLG_HANDICAP_ERROR with
+// PrintHandicapErrorDlgProc when no round was processed, else the command's own dialog idDlg with
+// pfnDlgProc. The wait pointer shows while the statistics read the files: the computation itself
+// knows no windows.
 VOID show_statistics(ULONG idDlg, PFNWP pfnDlgProc) {
   TvxDlgWaitPointer();
-  run_statistics();
+  run_statistics(choosengolfer, choosencourse, &handicap_statistics);
   TvxDlgArrowPointer();
-  if (not_enough_rounds)
+  if (handicap_statistics.not_enough_rounds)
     start_dialog(DLG_HANDICAP_ERROR, PrintHandicapErrorDlgProc);
   else
     start_dialog(idDlg, pfnDlgProc);

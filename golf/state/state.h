@@ -25,8 +25,7 @@ extern CHAR dummy[ROUND_LINE_SIZE];  // text of the list line last queried by a 
 extern SHORT dummy_length;
 extern ULONG dlgloaded;  // cleared before a list dialog opens, set when it fills its list
 extern LONG xValue;      // screen width in pixels, taken when the main window is created
-// Lines inserted into the round list so far, as its count field shows them. The statistics set it
-// afresh and count with it for their own use.
+// Lines inserted into the round list so far, as its count field shows them.
 extern LONG round_counter;
 
 // Exact, whole-text tests of the selection state.

@@ -4,12 +4,22 @@
 #include <cstdio>
 #include <cstring>
 
-#define TEXT_ROW(label, figure) \
-  { label, #figure, figure, nullptr, nullptr }
-#define COUNT_ROW(label, figure) \
-  { label, #figure, nullptr, &figure, nullptr }
-#define SHORT_ROW(label, figure) \
-  { label, #figure, nullptr, nullptr, &figure }
+namespace {
+
+// The offset of a field of the block, given with its member pointer so that a row of the wrong
+// kind for its field does not compile.
+template <typename T>
+constexpr std::size_t field_at(T statisticstype::*, std::size_t offset) {
+  return offset;
+}
+
+}  // namespace
+
+#define FIGURE_ROW(label, kind, type, field) \
+  { label, #field, kind, field_at<type>(&statisticstype::field, offsetof(statisticstype, field)) }
+#define TEXT_ROW(label, field)  FIGURE_ROW(label, FIGURE_TEXT, CHAR[FIGURE_TEXT_SIZE], field)
+#define COUNT_ROW(label, field) FIGURE_ROW(label, FIGURE_COUNT, LONG, field)
+#define SHORT_ROW(label, field) FIGURE_ROW(label, FIGURE_SHORT, SHORT, field)
 
 const figure_row figure_rows[FIGURE_ROW_COUNT] = {
     TEXT_ROW("Average Score =", average_round_str),
@@ -34,12 +44,18 @@ const figure_row figure_rows[FIGURE_ROW_COUNT] = {
     COUNT_ROW("Rounds Played = ", round_counter),
 };
 
-VOID figure_row_value(const figure_row* row, CHAR value[FIGURE_TEXT_SIZE]) {
+VOID figure_row_value(const figure_row* row, const statisticstype* s, CHAR value[FIGURE_TEXT_SIZE]) {
+  const CHAR* field = (const CHAR*)s + row->field;
   std::memset(value, 0, FIGURE_TEXT_SIZE);
-  if (row->text != nullptr)
-    std::memcpy(value, row->text, FIGURE_TEXT_SIZE - 1);
-  else if (row->count != nullptr)
-    std::snprintf(value, FIGURE_TEXT_SIZE, "%ld", (long)*row->count);
-  else
-    std::snprintf(value, FIGURE_TEXT_SIZE, "%d", (int)*row->short_number);
+  if (row->kind == FIGURE_TEXT) {
+    std::memcpy(value, field, FIGURE_TEXT_SIZE - 1);
+  } else if (row->kind == FIGURE_COUNT) {
+    LONG count;
+    std::memcpy(&count, field, sizeof count);
+    std::snprintf(value, FIGURE_TEXT_SIZE, "%ld", (long)count);
+  } else {
+    SHORT number;
+    std::memcpy(&number, field, sizeof number);
+    std::snprintf(value, FIGURE_TEXT_SIZE, "%d", (int)number);
+  }
 }

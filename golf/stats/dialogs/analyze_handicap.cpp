@@ -8,7 +8,6 @@
 #include "golf/resources/stats_resources.h"
 #include "golf/state/state.h"
 #include "golf/stats/dialogs/handicap_dialogs.h"
-#include "golf/stats/statistics.h"
 #include "pmwin_ext.h"
 
 namespace {
@@ -20,11 +19,11 @@ float expected_score(const coursetype* c) {
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     LONG par = number_from_field(course_par(c, hole), PAR_FIELD_SIZE);
     if (par == 3)
-      expected = expected + avg_par_three_total;
+      expected = expected + handicap_statistics.avg_par_three_total;
     else if (par == 4)
-      expected = expected + avg_par_four_total;
+      expected = expected + handicap_statistics.avg_par_four_total;
     else
-      expected = expected + avg_par_five_total;
+      expected = expected + handicap_statistics.avg_par_five_total;
   }
   return expected;
 }

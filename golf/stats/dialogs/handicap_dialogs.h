@@ -1,11 +1,17 @@
-// The three statistics dialogs. Each only reads the statistics block that the command handler's
-// run of the statistics has just filled (statistics.h); none of them writes a file.
+// The three statistics dialogs. Each only reads the score keeper's statistics block,
+// handicap_statistics, that the command handler's run of the statistics has just filled
+// (statistics.h); none of them writes a file.
 #pragma once
 
 #include "os2.h"
+#include "golf/stats/statistics.h"
 
-// The figures (8350): the 20 value fields filled from the block when the dialog opens; any
-// command closes it.
+// The block the three dialogs show: the command handler's last run of the statistics, zeros
+// before the first. One for the whole run of the score keeper.
+extern statisticstype handicap_statistics;
+
+// The figures (8350): the 20 value fields filled from the block (figure_rows.h) when the dialog
+// opens; any command closes it.
 MRESULT EXPENTRY ShowHandicapDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // The analysis (510): at its first activation, one line per course of COURSE.DAT with the score

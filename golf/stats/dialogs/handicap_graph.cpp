@@ -7,7 +7,6 @@
 
 #include "golf/state/state.h"
 #include "golf/stats/dialogs/handicap_dialogs.h"
-#include "golf/stats/statistics.h"
 #include "pmwin_ext.h"
 
 namespace {
@@ -51,12 +50,13 @@ VOID draw_handicap_graph(HWND hwnd) {
   BOOL wide = xValue > GRAPH_NARROW_SCREEN;
   LONG step = wide ? 7 : 5;
   LONG highest = wide ? 120 : 110;
+  const float* history = handicap_statistics.last95_array;
   HPS hps = WinGetPS(hwnd);
   draw_scale(hps, wide);
   for (LONG i = 0; i < HISTORY_SIZE; i++) {
-    POINTL at = {GRAPH_LEFT + step * i, graph_y(plotted_total(last95_array[i], highest))};
-    if (i == 0 || last95_array[i] == 0.0f) GpiMove(hps, &at);
-    if (last95_array[i] == 0.0f) continue;
+    POINTL at = {GRAPH_LEFT + step * i, graph_y(plotted_total(history[i], highest))};
+    if (i == 0 || history[i] == 0.0f) GpiMove(hps, &at);
+    if (history[i] == 0.0f) continue;
     GpiLine(hps, &at);
     GpiSetMarker(hps, MARKSYM_SMALLCIRCLE);
     GpiSetColor(hps, CLR_RED);

@@ -1,57 +1,32 @@
 // The figures dialog (8350), ShowHandicapDlgProc: fills its 20 value fields from the statistics
-// block once, when it opens; any command closes it.
-#include "golf/data/number_text.h"
+// block once, when it opens, row by row of figure_rows; any command closes it. The block of the
+// three dialogs is defined here.
 #include "golf/resources/stats_resources.h"
 #include "golf/stats/dialogs/handicap_dialogs.h"
-#include "golf/stats/statistics.h"
+#include "golf/stats/figure_rows.h"
 #include "pmwin_ext.h"
+
+statisticstype handicap_statistics;
 
 namespace {
 
-// One value field and what it shows: a figure's text, a count written whole as a signed number,
-// or usga_qra as a signed 16-bit number.
-typedef struct _figure_field {
-  ULONG id;
-  const CHAR* text;   // NULL for a number
-  const LONG* count;  // NULL for a text or a short number
-  const SHORT* short_number;
-} figure_field;
-
-// In the order the fields are filled.
-const figure_field figure_fields[] = {
-    {IDE_STATS_HANDICAP_ALL, handicaptotal_str, nullptr, nullptr},
-    {IDE_STATS_HANDICAP_LAST5, handicaptotal2_str, nullptr, nullptr},
-    {IDE_STATS_COURSE_HANDICAP, current_course_handicap_str, nullptr, nullptr},
-    {IDE_STATS_AVERAGE, average_round_str, nullptr, nullptr},
-    {IDE_STATS_COURSE_AVERAGE, average_round_course_str, nullptr, nullptr},
-    {IDE_STATS_AVERAGE_LAST5, last5_rounds_average_str, nullptr, nullptr},
-    {IDE_STATS_COURSE_AVG_LAST5, last5_course_average_str, nullptr, nullptr},
-    {IDE_STATS_COURSE_HCP_LAST5, last5_course_handi_str, nullptr, nullptr},
-    {IDE_STATS_PAR_PERCENT, par_count_str, nullptr, nullptr},
-    {IDE_STATS_BOGEY_PERCENT, bogey_count_str, nullptr, nullptr},
-    {IDE_STATS_BIRDIE_PERCENT, birdie_count_str, nullptr, nullptr},
-    {IDE_STATS_DOUBLE_PERCENT, double_bogey_count_str, nullptr, nullptr},
-    {IDE_STATS_ROUNDS, nullptr, &round_counter, nullptr},
-    {IDE_STATS_EIGHTEEN, nullptr, &eighteen_counter, nullptr},
-    {IDE_STATS_STROKES_HOLE, avg_hole_score_str, nullptr, nullptr},
-    {IDE_STATS_STROKES_PAR3, avg_par_three_str, nullptr, nullptr},
-    {IDE_STATS_STROKES_PAR4, avg_par_four_str, nullptr, nullptr},
-    {IDE_STATS_STROKES_PAR5, avg_par_five_str, nullptr, nullptr},
-    {IDE_STATS_USGA_QRA, nullptr, nullptr, &usga_qra},
-    {IDE_STATS_PUTTS_HOLE, avg_putts_str, nullptr, nullptr},
+// The value field of each row of figure_rows, in its order.
+const ULONG row_fields[] = {
+    IDE_STATS_AVERAGE,          IDE_STATS_AVERAGE_LAST5,  IDE_STATS_COURSE_HANDICAP,
+    IDE_STATS_COURSE_HCP_LAST5, IDE_STATS_COURSE_AVERAGE, IDE_STATS_COURSE_AVG_LAST5,
+    IDE_STATS_HANDICAP_ALL,     IDE_STATS_HANDICAP_LAST5, IDE_STATS_USGA_QRA,
+    IDE_STATS_EIGHTEEN,         IDE_STATS_BIRDIE_PERCENT, IDE_STATS_PAR_PERCENT,
+    IDE_STATS_BOGEY_PERCENT,    IDE_STATS_DOUBLE_PERCENT, IDE_STATS_STROKES_HOLE,
+    IDE_STATS_STROKES_PAR3,     IDE_STATS_STROKES_PAR4,   IDE_STATS_STROKES_PAR5,
+    IDE_STATS_PUTTS_HOLE,       IDE_STATS_ROUNDS,
 };
+static_assert(sizeof row_fields / sizeof row_fields[0] == FIGURE_ROW_COUNT);
 
 void fill_figure_fields(HWND hwnd) {
-  for (const figure_field& f : figure_fields) {
-    if (f.text != nullptr) {
-      WinSetDlgItemText(hwnd, f.id, f.text);
-    } else if (f.count != nullptr) {
-      CHAR text[12];  // a sign and ten digits
-      *write_number(text, *f.count, 0) = '\0';
-      WinSetDlgItemText(hwnd, f.id, text);
-    } else {
-      WinSetDlgItemShort(hwnd, f.id, (USHORT)*f.short_number, TRUE);
-    }
+  for (int row = 0; row < FIGURE_ROW_COUNT; row++) {
+    CHAR value[FIGURE_TEXT_SIZE];
+    figure_row_value(&figure_rows[row], &handicap_statistics, value);
+    WinSetDlgItemText(hwnd, row_fields[row], value);
   }
 }
 

@@ -60,8 +60,7 @@ TEST_F(ComputeTest, WorkedExampleWithoutAndWithTheCourseChosen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.course);
-    choose("Ann Lee", c.course);
-    run_statistics();
+    run_statistics_for("Ann Lee", c.course);
     expect_figures(c.want);
   }
 }
@@ -178,8 +177,7 @@ TEST_F(ComputeTest, FiguresOfOneGolferOnOneCourse) {
     for (const char* s : c.scores) rounds += round_record("Ann Lee", "Lakeside", "04/03/05", s, "");
     put_file("COURSE.DAT", course_record("Lakeside", c.rating, "113", "6500", c.pars));
     put_file("ROUNDS.DA2", rounds);
-    choose("Ann Lee", NO_COURSE_TEXT);
-    run_statistics();
+    run_statistics_for("Ann Lee", NO_COURSE_TEXT);
     expect_figures(c.want);
   }
 }
@@ -237,8 +235,7 @@ TEST_F(ComputeTest, FilesThatGiveNoRoundToComputeFrom) {
       std::filesystem::create_directory("COURSE.DAT");
     else if (c.courseFile)
       put_file("COURSE.DAT", c.courses);
-    choose("Ann Lee", "Lakeside");
-    run_statistics();
+    run_statistics_for("Ann Lee", "Lakeside");
     expect_figures(kNothingProcessed);
   }
 }
@@ -249,8 +246,7 @@ TEST_F(ComputeTest, FirstCourseOfANameWinsAndTheFilesStayAsTheyWere) {
   const std::string rounds = round_record("Ann Lee", "Lakeside", "04/03/05", kAllFives, kTwoPutts);
   put_file("COURSE.DAT", courses);
   put_file("ROUNDS.DA2", rounds);
-  choose("Ann Lee", NO_COURSE_TEXT);
-  run_statistics();
+  run_statistics_for("Ann Lee", NO_COURSE_TEXT);
   expect_figures({{"handicaptotal_str", "18.0"}, {"bogey_count_str", "100.0"}});
   EXPECT_EQ(file_bytes("COURSE.DAT"), courses);
   EXPECT_EQ(file_bytes("ROUNDS.DA2"), rounds);
@@ -337,18 +333,15 @@ TEST_F(ComputeTest, OddNumbersInTheRecords) {
     for (int i = 0; i < c.rounds; i++) rounds += round_of_holes(c.score);
     put_file("COURSE.DAT", course);
     put_file("ROUNDS.DA2", rounds);
-    choose("Ann Lee", NO_COURSE_TEXT);
-    run_statistics();
+    run_statistics_for("Ann Lee", NO_COURSE_TEXT);
     expect_figures(c.want);
   }
 }
 
 TEST_F(ComputeTest, EveryRunStartsFromZero) {
   put_stats_worked_example();
-  choose("Ann Lee", "Lakeside");
-  run_statistics();
-  choose("Bo Park", NO_COURSE_TEXT);
-  run_statistics();
+  run_statistics_for("Ann Lee", "Lakeside");
+  run_statistics_for("Bo Park", NO_COURSE_TEXT);
   expect_figures(kNothingProcessed);
   std::string zeros = "0";
   for (int i = 1; i < HISTORY_SIZE; i++) zeros += " 0";
@@ -356,6 +349,23 @@ TEST_F(ComputeTest, EveryRunStartsFromZero) {
                   {"last5_course_handi_str", "0.0"},
                   {"last5_course", "0 0 0 0 0"},
                   {"last95_array", zeros}});
+}
+
+TEST_F(ComputeTest, EachRunFillsTheBlockItIsGivenForTheNamesItIsGiven) {
+  // A run takes its golfer and course as given, not from the selection, and changes no block but
+  // its own.
+  put_stats_worked_example();
+  std::strcpy(choosengolfer, "Bo Park");
+  std::strcpy(choosencourse, NO_COURSE_TEXT);
+  statisticstype ann, bo;
+  run_statistics("Ann Lee", "Lakeside", &ann);
+  run_statistics("Bo Park", NO_COURSE_TEXT, &bo);
+  EXPECT_EQ(ann.not_enough_rounds, 0u);
+  EXPECT_EQ(ann.round_counter, 2);
+  EXPECT_STREQ(ann.average_round_course_str, "81.0");
+  EXPECT_STREQ(ann.current_course_handicap_str, "9.0");
+  EXPECT_EQ(bo.not_enough_rounds, 1u);
+  EXPECT_EQ(bo.round_counter, 0);
 }
 
 TEST_F(ComputeTest, HistoryKeepsTheLatest95Rounds) {
@@ -384,8 +394,7 @@ TEST_F(ComputeTest, HistoryKeepsTheLatest95Rounds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.course);
-    choose("Ann Lee", c.course);
-    run_statistics();
+    run_statistics_for("Ann Lee", c.course);
     expect_figures({{"history", c.history}});
   }
 }
@@ -442,8 +451,7 @@ TEST_F(ComputeTest, LongHistoriesKeepEveryCountWhole) {
     rounds.reserve(round.size() * c.rounds);
     for (int i = 0; i < c.rounds; i++) rounds += round;
     put_file("ROUNDS.DA2", rounds);
-    choose("Ann Lee", NO_COURSE_TEXT);
-    run_statistics();
+    run_statistics_for("Ann Lee", NO_COURSE_TEXT);
     expect_figures(c.want);
   }
 }

@@ -58,8 +58,7 @@ const Row kRows[] = {
 // The 20 fields of the figures dialog, in the order of kRows, as it shows them.
 std::vector<std::string> shown_figures(const char* course) {
   std::vector<std::string> shown;
-  choose("Ann Lee", course);
-  run_statistics();
+  run_statistics_for("Ann Lee", course);
   Script s;
   s.then([&](HWND dlg) {
      for (const Row& row : kRows) {
@@ -120,16 +119,14 @@ TEST_F(StatsDialogTest, FiguresDialogShowsCountsPast16BitsWhole) {
 
 TEST_F(StatsDialogTest, FiguresDialogClosesAtAnyCommand) {
   put_stats_worked_example();
-  choose("Ann Lee", NO_COURSE_TEXT);
-  run_statistics();
+  run_statistics_for("Ann Lee", NO_COURSE_TEXT);
   for (Script s : {Script().key(Qt::Key_Return), Script().key(Qt::Key_Escape), Script().click(DID_OK)})
     EXPECT_EQ(run_dialog(DLG_HANDICAP, ShowHandicapDlgProc, s), 1u);
 }
 
 // The analysis dialog's lines, after the statistics of the worked example.
 std::vector<std::string> analysis_lines(bool activateAgain) {
-  choose("Ann Lee", NO_COURSE_TEXT);
-  run_statistics();
+  run_statistics_for("Ann Lee", NO_COURSE_TEXT);
   dlgloaded = FALSE;  // as the command handler does
   std::vector<std::string> lines;
   Script s;

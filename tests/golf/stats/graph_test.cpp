@@ -47,8 +47,7 @@ void with_graph(const std::vector<int>& totals, LONG width,
   put_file("ROUNDS.DA2", rounds);
   put_file("COURSE.DAT", course_record("Lakeside", "70", "113", "6500", "444444444444444444") +
                              course_record("Pine Hill", "70", "113", "6500", "444444444444444444"));
-  choose("Ann Lee", course);
-  run_statistics();
+  run_statistics_for("Ann Lee", course);
   xValue = width;
   Script s;
   s.then([&](HWND dlg) { look(dlg, *pmwin_backing_image(dlg)); }).click(DID_OK);

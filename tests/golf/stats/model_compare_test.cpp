@@ -44,8 +44,7 @@ class ModelCompareTest : public StatsTest, public ::testing::WithParamInterface<
                     const char* course) {
     put_file("ROUNDS.DA2", rounds);
     put_file("COURSE.DAT", courses);
-    choose(golfer, course);
-    run_statistics();
+    run_statistics_for(golfer, course);
     Figures got = block_figures(), want = model_figures(rounds, courses, golfer, course);
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < got.size(); i++) EXPECT_EQ(got[i], want[i]);
@@ -231,9 +230,9 @@ TEST_F(TevoraStatsTest, ShowsWhatTheDialogShows) {
     put_file("COURSE.DAT", courses);
     const char* golfer = pick(rng, kGolfers);
     const char* course = one_in(rng, 2) ? NO_COURSE_TEXT : pick(rng, kCourseNames);
-    choose(golfer, course);
-    run_statistics();
-    std::string shown = not_enough_rounds ? "Not enough rounds to compute\n" : dialog_lines();
+    run_statistics_for(golfer, course);
+    std::string shown =
+        handicap_statistics.not_enough_rounds ? "Not enough rounds to compute\n" : dialog_lines();
     EXPECT_EQ(tevora_stats(golfer, course), shown);
     if (HasFailure()) break;
   }

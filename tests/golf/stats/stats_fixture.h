@@ -1,5 +1,5 @@
 // Test support of the statistics: the dialog fixture (an empty current directory, the layer
-// started, the resources bound), the selection, the statistics block read back as named texts,
+// started, the resources bound), a run of the statistics, the statistics block read back as named texts,
 // and multi-character hole fields put into the records of the record builders.
 #pragma once
 
@@ -14,7 +14,7 @@
 // "history" as their entries joined by blanks).
 typedef std::vector<std::pair<std::string, std::string>> Figures;
 
-// Every figure of the statistics block as it stands.
+// Every figure of the score keeper's statistics block (handicap_statistics) as it stands.
 Figures block_figures();
 // How a figure reads in Figures: a float exactly, in hexadecimal; the entries of a ring or of the
 // history joined by blanks.
@@ -24,8 +24,9 @@ std::string entries_text(const float* values, int count);
 // The dialog fixture of the score keeper's tests.
 class StatsTest : public GolfDialogTest {};
 
-// Sets choosengolfer and choosencourse.
-void choose(const char* golfer, const char* course);
+// Runs the statistics of `golfer` and `course` (NO_COURSE_TEXT for none) into the score
+// keeper's block, as the command handler does before each statistics dialog.
+void run_statistics_for(const char* golfer, const char* course);
 // Each wanted figure equals the block's figure of that name.
 void expect_figures(const Figures& want);
 
