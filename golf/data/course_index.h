@@ -18,7 +18,7 @@
 // look names up at once.
 #pragma once
 
-#include "os2.h"
+#include "os2def.h"
 #include "golf/data/records.h"
 
 // What a look-up gives when no record has the name.

@@ -6,7 +6,7 @@
 // alive for the whole run.
 #pragma once
 
-#include "os2.h"
+#include "os2def.h"
 #include "golf/data/records.h"
 
 #define NO_GOLFER_TEXT "Golfer not choosen"

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "doscalls.h"
 #include "golf/data/course_index.h"
 #include "golf/data/number_text.h"
 

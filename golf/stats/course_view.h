@@ -9,7 +9,7 @@
 // to its end is taken as holding no courses.
 #pragma once
 
-#include "os2.h"
+#include "os2def.h"
 #include "golf/data/records.h"
 #include "golf/stats/hole_tally.h"
 

@@ -13,6 +13,24 @@
 
 namespace {
 
+// The vector path reads a round's 18 score fields (3 bytes apart) as two 16-byte vectors: the
+// first folds the first 48 bytes into one, taking lanes 0, 3, ..., 15 from bytes 0 to 15 (holes 1
+// to 6), lanes 2, 5, ..., 14 from bytes 16 to 31 (holes 7 to 11) and lanes 1, 4, ..., 13 from
+// bytes 32 to 47 (holes 12 to 16); the second is bytes 48 to 63 as they stand, holes 17 and 18 at
+// lanes 0 and 3. par_lane_hole gives the hole (counted from 0) at each of the 32 lanes, or -1. A
+// course's tally form (course_pars) holds its pars of 3, 4 and 5 in these lanes, zero at every
+// other lane and for any other par.
+#define PAR_LANES_SIZE 32
+static_assert(PAR_LANES_SIZE == COURSE_TALLY_SIZE);
+constexpr int par_lane_hole(int lane) {
+  return lane < 16        ? (lane % 3 == 0   ? lane / 3
+                             : lane % 3 == 2 ? 6 + lane / 3
+                                             : 11 + lane / 3)
+         : lane == 16     ? 16
+         : lane == 16 + 3 ? 17
+                          : -1;
+}
+
 // The number in a hole's score or putt field.
 inline LONG hole_number(const CHAR* field) { return number_from_field(field, HOLE_FIELD_SIZE); }
 
@@ -241,10 +259,10 @@ hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
 VOID read_course_pars(const coursetype* c, course_pars* p) {
   for (int hole = 0; hole < HOLE_COUNT; hole++)
     p->par[hole] = (SHORT)number_from_field(course_par(c, hole), PAR_FIELD_SIZE);
-  std::memset(p->lanes, 0, sizeof p->lanes);
+  std::memset(p->tally_form, 0, sizeof p->tally_form);
   for (int lane = 0; lane < PAR_LANES_SIZE; lane++) {
     int hole = par_lane_hole(lane);
-    if (hole >= 0 && p->par[hole] >= 3 && p->par[hole] <= 5) p->lanes[lane] = (UCHAR)p->par[hole];
+    if (hole >= 0 && p->par[hole] >= 3 && p->par[hole] <= 5) p->tally_form[lane] = (UCHAR)p->par[hole];
   }
 }
 
@@ -254,7 +272,7 @@ VOID tally_holes(const roundstype* r, const course_pars* c, hole_tally* t) {
   // are then counted one by one. Counted straight into *t: a copy of a tally just written field by
   // field would wait for the stores; and set, not cleared first, which costs as much again.
   const CHAR* bytes = (const CHAR*)r;
-  hole_bits other_scores = tally_one_digit_scores(bytes, c->lanes, t);
+  hole_bits other_scores = tally_one_digit_scores(bytes, c->tally_form, t);
   t->unplayed_par = 0;
   t->nine_holer = FALSE;
   for_each_hole(other_scores, [&](int hole) {

@@ -4,31 +4,18 @@
 // hole by hole. The float figures come out the same to the last bit either way.
 #pragma once
 
-#include "os2.h"
+#include "os2def.h"
 #include "golf/data/records.h"
 
-// The vector path of the tally (hole_tally.cpp) reads a round's 18 score fields (3 bytes apart) as
-// two 16-byte vectors: the first folds the first 48 bytes into one, taking lanes 0, 3, ..., 15 from
-// bytes 0 to 15 (holes 1 to 6), lanes 2, 5, ..., 14 from bytes 16 to 31 (holes 7 to 11) and lanes
-// 1, 4, ..., 13 from bytes 32 to 47 (holes 12 to 16); the second is bytes 48 to 63 as they stand,
-// holes 17 and 18 at lanes 0 and 3. par_lane_hole gives the hole (counted from 0) at each of the
-// 32 lanes, or -1.
-#define PAR_LANES_SIZE 32
-constexpr int par_lane_hole(int lane) {
-  return lane < 16        ? (lane % 3 == 0   ? lane / 3
-                             : lane % 3 == 2 ? 6 + lane / 3
-                                             : 11 + lane / 3)
-         : lane == 16     ? 16
-         : lane == 16 + 3 ? 17
-                          : -1;
-}
+// Bytes of the tally's own form of a course's pars (see course_pars).
+#define COURSE_TALLY_SIZE 32
 
 // A course's pars as the tally reads them.
 typedef struct _course_pars {
   SHORT par[HOLE_COUNT];  // hole by hole
-  // The pars of 3, 4 and 5 in the lanes par_lane_hole gives, zero at every other lane and for any
-  // other par: the vector path compares a round's scores with them sixteen holes at a time.
-  UCHAR lanes[PAR_LANES_SIZE];
+  // The pars laid out as the tally's vector path compares a round's scores with them, sixteen
+  // holes at a time: read_course_pars writes it, tally_holes reads it, no one else looks inside.
+  UCHAR tally_form[COURSE_TALLY_SIZE];
 } course_pars;
 
 // Reads the pars of course c into *p.
