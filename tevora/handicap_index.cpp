@@ -4,18 +4,16 @@
 #include "tevora/handicap_index.h"
 
 #include <algorithm>
-#include <unordered_map>
 
+#include "golf/data/data_file_names.h"
 #include "golf/data/number_text.h"
+#include "golf/stats/course_view.h"
+#include "golf/stats/hole_tally.h"
+#include "tevora/data_folder.h"
 
 namespace tevora {
 
 namespace {
-
-struct Course {
-  long rating = 0, slope = 0, par_total = 0;
-  int par[HOLE_COUNT] = {};
-};
 
 // numerator / denominator (denominator > 0) rounded to the nearest whole number, halves away
 // from zero.
@@ -25,24 +23,6 @@ long rounded(long long numerator, long long denominator) {
   return numerator < 0 ? -magnitude : magnitude;
 }
 
-// The first course of each name, as the score keeper's statistics look courses up.
-std::unordered_map<std::string, Course> course_table(const std::string& courses) {
-  std::unordered_map<std::string, Course> table;
-  for (std::size_t at = 0; at + sizeof(coursetype) <= courses.size(); at += sizeof(coursetype)) {
-    const coursetype* c = (const coursetype*)(courses.data() + at);
-    std::string name(c->coursename, field_length(c->coursename, sizeof c->coursename));
-    if (name.empty() || table.count(name)) continue;
-    Course& course = table[name];
-    course.rating = number_from_field(c->courserating, sizeof c->courserating);
-    course.slope = number_from_field(c->courseslope, sizeof c->courseslope);
-    for (int hole = 0; hole < HOLE_COUNT; hole++) {
-      course.par[hole] = (int)number_from_field(course_par(c, hole), PAR_FIELD_SIZE);
-      course.par_total += course.par[hole];
-    }
-  }
-  return table;
-}
-
 // Strokes every hole receives for a course handicap (see handicap_index.h).
 long strokes_per_hole(long course_handicap) {
   return course_handicap > 0 ? (course_handicap + HOLE_COUNT - 1) / HOLE_COUNT
@@ -50,10 +30,8 @@ long strokes_per_hole(long course_handicap) {
 }
 
 // The adjusted gross score of round r, or -1 when the round gives no differential.
-int adjusted_gross(const roundstype* r, const Course& c, bool has_index, long index_tenths) {
-  if (number_from_field(r->scoreholeone, HOLE_FIELD_SIZE) == 0 ||
-      number_from_field(r->scoreholeten, HOLE_FIELD_SIZE) == 0)
-    return -1;  // a nine-hole card
+int adjusted_gross(const roundstype* r, const course_entry& c, bool has_index, long index_tenths) {
+  if (nine_hole_round(r)) return -1;
   long strokes = 0;
   if (has_index)
     strokes = strokes_per_hole(
@@ -61,9 +39,10 @@ int adjusted_gross(const roundstype* r, const Course& c, bool has_index, long in
   int total = 0, scored = 0;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     long score = number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
-    long cap = has_index ? c.par[hole] + 2 + strokes : c.par[hole] + 5;
+    long par = c.pars.par[hole];
+    long cap = has_index ? par + 2 + strokes : par + 5;
     if (score > 0) scored++;
-    total += (int)(score > 0 ? std::min(score, cap) : c.par[hole] + (has_index ? strokes : 0));
+    total += (int)(score > 0 ? std::min(score, cap) : par + (has_index ? strokes : 0));
   }
   return scored >= 14 ? total : -1;
 }
@@ -92,32 +71,39 @@ bool index_from(const std::vector<long>& differentials, long* index_tenths, std:
   return true;
 }
 
-IndexEstimate estimate_index(const std::string& golfer, const std::string& rounds,
-                             const std::string& courses) {
-  std::unordered_map<std::string, Course> table = course_table(courses);
-  IndexEstimate e;
-  std::vector<long> so_far;
-  for (std::size_t at = 0; at + sizeof(roundstype) <= rounds.size(); at += sizeof(roundstype)) {
-    const roundstype* r = (const roundstype*)(rounds.data() + at);
-    if (!field_equals_text(r->name, sizeof r->name, golfer.c_str())) continue;
-    auto found = table.find(std::string(r->coursename, field_length(r->coursename, sizeof r->coursename)));
-    long index = 0;
-    std::size_t used = 0;
-    long adjustment = 0;
-    bool has_index = index_from(so_far, &index, &used, &adjustment);
-    int ags = -1;
-    if (found != table.end() && found->second.rating > 0 && found->second.slope >= 55 &&
-        found->second.slope <= 155)
-      ags = adjusted_gross(r, found->second, has_index, index);
-    if (ags < 0) {
-      e.left_out++;
-      continue;
-    }
-    long tenths = rounded(1130LL * (ags - found->second.rating), found->second.slope);
-    e.differentials.push_back({at / sizeof(roundstype), ags, tenths});
-    so_far.push_back(tenths);
+IndexEstimator::IndexEstimator(const std::string& golfer) : golfer_(golfer) {
+  // The course view takes a file it cannot open or read as holding no courses; the index says
+  // so instead, as of any data file it cannot read.
+  HFILE hf = NULLHANDLE;
+  if (open_data_file(COURSE_FILE, &hf)) DosClose(hf);
+  APIRET rc = stats_load_courses();
+  if (rc != NO_ERROR) fail_on_file(COURSE_FILE, "cannot be read", rc, true);
+}
+
+void IndexEstimator::add_round(const roundstype* r, std::size_t record) {
+  if (!field_equals_text(r->name, sizeof r->name, golfer_.c_str())) return;
+  const CHAR* name = r->coursename;
+  const course_entry* course = nullptr;
+  stats_find_courses(&name, 1, sizeof r->coursename, &course);
+  long index = 0;
+  std::size_t used = 0;
+  long adjustment = 0;
+  bool has_index = index_from(so_far_, &index, &used, &adjustment);
+  int ags = -1;
+  if (course != nullptr && course->rating > 0 && course->slope >= 55 && course->slope <= 155)
+    ags = adjusted_gross(r, *course, has_index, index);
+  if (ags < 0) {
+    estimate_.left_out++;
+    return;
   }
-  e.has_index = index_from(so_far, &e.index_tenths, &e.used, &e.adjustment_tenths);
+  long tenths = rounded(1130LL * (ags - course->rating), course->slope);
+  estimate_.differentials.push_back({record, ags, tenths});
+  so_far_.push_back(tenths);
+}
+
+IndexEstimate IndexEstimator::finish() const {
+  IndexEstimate e = estimate_;
+  e.has_index = index_from(so_far_, &e.index_tenths, &e.used, &e.adjustment_tenths);
   return e;
 }
 

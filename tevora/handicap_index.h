@@ -16,12 +16,13 @@
 //   receives as many strokes as the hole that receives the most (the course handicap divided by
 //   18, rounded up), so no hole is capped lower than the rules could cap it. Before the golfer
 //   has an index, every hole is capped at par + 5.
-// - Nine-hole cards (hole 1 or hole 10 without a score, as the score keeper counts them) are left
+// - Nine-hole cards (hole 1 or hole 10 without a score: the score keeper's nine_hole_round) are left
 //   out: a nine-hole course rating and slope are not stored. On an 18-hole card a hole without a
 //   score counts as net par (par + its strokes); a card with fewer than 14 scored holes is left
 //   out.
-// - Rounds whose course is not in COURSE.DAT, or whose course has no rating or a slope outside
-//   55 to 155, are left out.
+// - A round's course is found as the score keeper's statistics find it (golf/stats/course_view.h):
+//   the first record of its name in COURSE.DAT; a round that names no course has none. Rounds
+//   without a course, or whose course has no rating or a slope outside 55 to 155, are left out.
 #pragma once
 
 #include <string>
@@ -46,10 +47,26 @@ struct IndexEstimate {
   long adjustment_tenths = 0;  // the table's adjustment
 };
 
-// The differentials and the index of the golfer whose name field text is `golfer` (code page
-// bytes), from the contents of ROUNDS.DA2 and COURSE.DAT.
-IndexEstimate estimate_index(const std::string& golfer, const std::string& rounds,
-                             const std::string& courses);
+// The estimate of one golfer, from the rounds of ROUNDS.DA2 taken one record at a time in the
+// file's order, the courses from COURSE.DAT through the statistics' course view.
+class IndexEstimator {
+ public:
+  // For the golfer whose name field text is `golfer` (code page bytes). Loads the course view
+  // from COURSE.DAT (a missing file holds no courses); throws Failure (exit code 2) when the file
+  // exists but cannot be opened or read.
+  explicit IndexEstimator(const std::string& golfer);
+
+  // Takes record `record` (from 0) of ROUNDS.DA2; a round of another golfer is passed over.
+  void add_round(const roundstype* r, std::size_t record);
+
+  // The differentials and the index of the rounds taken.
+  IndexEstimate finish() const;
+
+ private:
+  std::string golfer_;
+  IndexEstimate estimate_;
+  std::vector<long> so_far_;  // the differentials so far, in tenths
+};
 
 // The index from `differentials` (tenths, oldest first) by the rules' table; false with fewer
 // than 3.

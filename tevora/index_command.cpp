@@ -48,8 +48,11 @@ nlohmann::ordered_json json_estimate(const std::string& golfer, const IndexEstim
 
 int run_index(const std::string& golfer, bool json) {
   std::string name = name_argument(golfer, sizeof(roundstype::name), "golfer");
-  std::string rounds = read_data_file(ROUNDS_FILE), courses = read_data_file(COURSE_FILE);
-  IndexEstimate e = estimate_index(name, rounds, courses);
+  std::string rounds = read_data_file(ROUNDS_FILE);
+  IndexEstimator estimator(name);
+  for (std::size_t record = 0; (record + 1) * sizeof(roundstype) <= rounds.size(); record++)
+    estimator.add_round((const roundstype*)(rounds.data() + record * sizeof(roundstype)), record);
+  IndexEstimate e = estimator.finish();
   if (json) {
     std::printf("%s\n", json_estimate(golfer, e, rounds).dump(2).c_str());
   } else if (e.has_index) {

@@ -26,6 +26,7 @@ BOOL fill_courses(VOID) {
     const coursetype* c = course_index_first(e);
     course_entry* entry = &courses[e];
     entry->rating = (SHORT)number_from_field(c->courserating, sizeof c->courserating);
+    entry->slope = (SHORT)number_from_field(c->courseslope, sizeof c->courseslope);
     read_course_pars(c, &entry->pars);
     entry->par_total = 0;
     for (int hole = 0; hole < HOLE_COUNT; hole++)
@@ -36,9 +37,12 @@ BOOL fill_courses(VOID) {
 
 }  // namespace
 
-VOID stats_load_courses(VOID) {
+APIRET stats_load_courses(VOID) {
   // A file that fails part-way is taken as holding no courses, as one that cannot be opened.
-  none = course_index_load() != NO_ERROR || !fill_courses();
+  APIRET rc = course_index_load();
+  if (rc == NO_ERROR && !fill_courses()) rc = ERROR_NOT_ENOUGH_MEMORY;
+  none = rc != NO_ERROR;
+  return rc;
 }
 
 VOID stats_find_courses(const CHAR* const names[], ULONG count, ULONG size, const course_entry* found[]) {

@@ -6,7 +6,8 @@
 // as a read of the file from its start would find it. A round whose course field is empty names
 // no course: it matches none, not even a record of no name (an empty file reads as one all-zero
 // record, which must not match a round that names no course). A course file that cannot be read
-// to its end is taken as holding no courses.
+// to its end is taken as holding no courses. The statistics and tevora's handicap index see the
+// courses through it.
 #pragma once
 
 #include "os2def.h"
@@ -16,14 +17,16 @@
 // One course, its numbers read from its text fields.
 typedef struct _course_entry {
   SHORT rating;     // courserating
+  SHORT slope;      // courseslope
   SHORT par_total;  // the sum of the 18 pars
   course_pars pars;
 } course_entry;
 
 // Reads COURSE.DAT into the view, replacing what it held. A missing file, or one that cannot be
 // opened or read to its end (or too large for the memory), leaves the view empty, as a file that
-// holds no courses.
-VOID stats_load_courses(VOID);
+// holds no courses. Returns NO_ERROR, or the error that left the view empty (that of the read,
+// or ERROR_NOT_ENOUGH_MEMORY), for a caller that must tell it.
+APIRET stats_load_courses(VOID);
 
 // The courses of `count` rounds' course fields at once (each `size` bytes, at most 30, with at
 // least 32 bytes of its record from its start on, as a round's course field has): courses[i] for

@@ -51,10 +51,9 @@ BOOL hole_value(const roundstype* r, const course_pars* c, int which, int hole, 
 namespace {
 
 // A hole that is not a one-digit score on a hole of par 3, 4 or 5: counted on its own.
-void tally_other_hole(hole_tally* n, int hole, LONG s, LONG p) {
+void tally_other_hole(hole_tally* n, LONG s, LONG p) {
   if (s == 0) {
     n->unplayed_par += p;
-    if (hole == 0 || hole == 9) n->nine_holer = TRUE;
     return;
   }
   n->played++;
@@ -274,12 +273,17 @@ VOID tally_holes(const roundstype* r, const course_pars* c, hole_tally* t) {
   const CHAR* bytes = (const CHAR*)r;
   hole_bits other_scores = tally_one_digit_scores(bytes, c->tally_form, t);
   t->unplayed_par = 0;
-  t->nine_holer = FALSE;
-  for_each_hole(other_scores, [&](int hole) {
-    tally_other_hole(t, hole, hole_number(round_score(r, hole)), c->par[hole]);
-  });
+  // A hole counted with the one-digit scores has a score: only when hole 1 or hole 10 is among
+  // the others can the round be a nine-hole one.
+  t->nine_holer = (other_scores & (1u << 0 | 1u << 9)) != 0 && nine_hole_round(r);
+  for_each_hole(other_scores,
+                [&](int hole) { tally_other_hole(t, hole_number(round_score(r, hole)), c->par[hole]); });
   for_each_hole(tally_one_digit_putts(bytes, t),
                 [&](int hole) { tally_other_putts(t, round_putts(r, hole)); });
+}
+
+BOOL nine_hole_round(const roundstype* r) {
+  return hole_number(r->scoreholeone) == 0 || hole_number(r->scoreholeten) == 0;
 }
 
 VOID add_hole_values_one_by_one(float* figure, const roundstype* r, const course_pars* c, int which) {

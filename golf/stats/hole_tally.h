@@ -32,11 +32,15 @@ typedef struct _hole_tally {
   LONG par_holes[3], par_strokes[3], par_size[3];  // played holes of par 3, 4 and 5
   LONG results[4];                                 // played holes one under, level, one over, two over par
   LONG unplayed_par;                               // the par of the holes without a score
-  BOOL nine_holer;                                 // hole 1 or hole 10 has no score
+  BOOL nine_holer;                                 // a nine-hole round (nine_hole_round)
 } hole_tally;
 
 // Counts the holes of round r on course c into *t (cleared first).
 VOID tally_holes(const roundstype* r, const course_pars* c, hole_tally* t);
+
+// TRUE when round r is a nine-hole round: hole 1 or hole 10 has no score (its field reads as 0).
+// The one rule of the statistics and of tevora's handicap index.
+BOOL nine_hole_round(const roundstype* r);
 
 // Whole numbers up to 2^24 in size are exact in a float; past it, not all are.
 #define FLOAT_WHOLE 16777216.0

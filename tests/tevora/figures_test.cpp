@@ -182,9 +182,14 @@ TEST_F(IndexTest, TheTableForFewerThanTwentyScoresAndTheLowestEightOfTwenty) {
 }
 
 TEST_F(IndexTest, CardsLeftOutAndHolesNotPlayed) {
+  // A round's course is the first record of its name, as the statistics take it: the second
+  // "Even" (unrated) changes nothing; a round that names no course has none, even beside a
+  // course of no name.
   put_file("COURSE.DAT", course_record("Even", "72", "113", "6400", kPar72) +
                              course_record("Unrated", "", "113", "6400", kPar72) +
-                             course_record("Flat", "72", "50", "6400", kPar72));
+                             course_record("Flat", "72", "50", "6400", kPar72) +
+                             course_record("Even", "", "113", "6400", kPar72) +
+                             course_record("", "72", "113", "6400", kPar72));
   struct Case {
     const char* what;
     const char* course;
@@ -197,6 +202,7 @@ TEST_F(IndexTest, CardsLeftOutAndHolesNotPlayed) {
       {"thirteen holes scored", "Even", "5555555555555", -1},
       {"fourteen holes scored", "Even", "55555555555555", 86},
       {"a course not stored", "Gone", kPar72, -1},
+      {"no course named", "", kPar72, -1},
       {"a course without rating", "Unrated", kPar72, -1},
       {"a slope out of range", "Flat", kPar72, -1},
   };
