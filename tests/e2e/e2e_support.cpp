@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <fcntl.h>
 #include <regex>
 #include <set>
@@ -189,26 +188,19 @@ RunDir::RunDir() {
 }
 
 void RunDir::put(const std::string& name, const std::string& bytes) const {
-  std::ofstream(path + "/" + name, std::ios::binary) << bytes;
+  put_file(path + "/" + name, bytes);
 }
 
-std::string RunDir::read(const std::string& name) const {
-  std::ifstream in(path + "/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+std::string RunDir::read(const std::string& name) const { return file_text(path + "/" + name); }
 
 void RunDir::add_sound_player() const {
-  fs::create_directories(path + "/bin");
-  std::ofstream(path + "/bin/pw-play") << "#!/bin/sh\necho \"$@\" >> '" << path << "/played.txt'\n";
+  put_file(path + "/bin/pw-play", "#!/bin/sh\necho \"$@\" >> '" + path + "/played.txt'\n");
   fs::permissions(path + "/bin/pw-play", fs::perms::owner_all);
 }
 
 void RunDir::add_spooler(int exitCode) const {
-  fs::create_directories(path + "/bin");
-  std::ofstream(path + "/bin/lp") << "#!/bin/sh\ncat >> '" << path << "/printed.txt'\nexit " << exitCode
-                                  << "\n";
+  put_file(path + "/bin/lp",
+           "#!/bin/sh\ncat >> '" + path + "/printed.txt'\nexit " + std::to_string(exitCode) + "\n");
   fs::permissions(path + "/bin/lp", fs::perms::owner_all);
 }
 

@@ -3,16 +3,10 @@
 // display it says why in one line and ends with 0.
 #include "e2e_support.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace {
 
 std::string sound(const char* name) {
-  std::ifstream in(std::string(TEVORA_SOURCE_DIR) + "/golf/resources/sounds/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return file_text(std::string(TEVORA_SOURCE_DIR) + "/golf/resources/sounds/" + name);
 }
 
 class GolfExit : public ::testing::Test {

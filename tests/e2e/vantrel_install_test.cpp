@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -173,8 +172,7 @@ TEST_F(VantrelInstall, CancelAndMissingScript) {
     keys(x, {"Return"});
     EXPECT_EQ(vantrel.wait_exit(), 0);
   }
-  std::ofstream(disk + "/install.inf")
-      << "[dialog]\ncaption = \"Tevora Setup\"\n[data]\ndefdir = C:\\TEVORA\n";
+  put_file(disk + "/install.inf", "[dialog]\ncaption = \"Tevora Setup\"\n[data]\ndefdir = C:\\TEVORA\n");
   Process vantrel({disk + "/vantrel"}, disk, env);
   ASSERT_TRUE(wait_until([&] { return find_window(x, "Tevora Setup", nullptr); })) << "no main dialog";
   keys(x, {"Escape"});

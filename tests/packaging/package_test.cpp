@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -207,7 +206,7 @@ TEST_F(Package, DataFilesOpenWithTheEntry) {
                     "/.local/share XDG_CONFIG_HOME=" + home.path + "/.config XDG_DATA_DIRS=" + share() +
                     ":/usr/share XDG_CURRENT_DESKTOP=GNOME ";
   for (const Case& c : cases) {
-    std::ofstream(home.path + "/" + c.name, std::ios::binary) << c.bytes;
+    put_file(home.path + "/" + c.name, c.bytes);
     std::string type = command_output(env + "xdg-mime query filetype " + home.path + "/" + c.name + " 2>&1");
     EXPECT_EQ(trimmed(type), c.type) << c.name;
     std::string app = command_output(env + "xdg-mime query default " + c.type + " 2>&1");
@@ -260,7 +259,7 @@ TEST_F(Package, ScoreKeeperWorksInTheFolderOfItsStart) {
     TempDir home;
     for (const char* folder : {"cards", "-", "cards\n"}) fs::create_directories(home.path + "/" + folder);
     std::string rounds = a_round();
-    std::ofstream(home.path + "/cards/ROUNDS.DA2", std::ios::binary) << rounds;
+    put_file(home.path + "/cards/ROUNDS.DA2", rounds);
     std::vector<std::string> env = desktop_env(home.path);
     if (*c.dataHome) env.push_back("XDG_DATA_HOME=" + home.path + "/" + c.dataHome);
     std::vector<std::string> argv{"golf"};
@@ -318,7 +317,7 @@ TEST_F(Package, InstallsAndRemovesWithApt) {
     EXPECT_EQ(golf.wait_exit(), 1);
   }
   std::string data = home.path + "/.local/share/tevora";
-  std::ofstream(data + "/GOLFER.DAT", std::ios::binary) << golfer_record("Jack Nicklaus");
+  put_file(data + "/GOLFER.DAT", golfer_record("Jack Nicklaus"));
 
   std::vector<std::string> installed;
   std::istringstream listed(command_output("dpkg -L tevora"));

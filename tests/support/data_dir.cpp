@@ -2,9 +2,6 @@
 #include "support/data_dir.h"
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -12,8 +9,6 @@
 
 #include "doscalls/faults/doscalls_faults.h"
 #include "support/records.h"
-
-const std::string missing = "<missing>";
 
 void DataDirTest::SetUp() {
   // In memory where there is /dev/shm: the procedures flush every file they write, and the
@@ -27,19 +22,6 @@ void DataDirTest::TearDown() {
   TvxTestResetFaults();
   EXPECT_TRUE(folder_.remove());
 }
-
-std::string file_bytes(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return missing;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void put_file(const char* name, const std::string& bytes) {
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), (std::streamsize)bytes.size());
-}
-
-bool file_there(const char* name) { return std::filesystem::exists(name); }
 
 held_file hold_deny_write(const char* name) {
   int ready[2], release[2];

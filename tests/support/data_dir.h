@@ -1,6 +1,6 @@
-// Test support for the data files: a fresh temporary current directory per test, whole-file
-// reading and writing, a child process that holds a file deny-write, and a child killed at a
-// chosen base-service call. The record builders are in records.h, included here.
+// Test support for the data files: a fresh temporary current directory per test, a child process
+// that holds a file deny-write, and a child killed at a chosen base-service call. The record
+// builders (records.h) and the whole-file reader and writer (host_text.h) are included here.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include "golf/data/datafiles.h"
+#include "support/host_text.h"
 #include "support/records.h"
 #include "support/temp_folder.h"
 
@@ -23,12 +24,6 @@ class DataDirTest : public ::testing::Test {
  private:
   TempFolder folder_;
 };
-
-// The bytes of a file in the current directory; `missing` marks a file that is not there.
-extern const std::string missing;
-std::string file_bytes(const char* name);
-void put_file(const char* name, const std::string& bytes);
-bool file_there(const char* name);
 
 // The worked example of the statistics in the current directory: COURSE.DAT of one course,
 // "Lakeside", 18 par-4 holes rated 70; ROUNDS.DA2 of two rounds of "Ann Lee" there, one of all

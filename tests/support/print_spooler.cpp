@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "support/host_text.h"
 
@@ -12,9 +11,9 @@ StandInSpooler::StandInSpooler(int exitCode, bool installed, const std::string& 
   if (!folder_.make("tevora-spool")) std::abort();  // nothing to print into
   const std::string& dir = folder_.path();
   if (installed) {
-    std::ofstream(dir + "/lp") << "#!/bin/sh\nD='" << dir << "'\n"
-                               << before << "\n/bin/cat >> '" << dir << "/printed'\necho job >> '" << dir
-                               << "/jobs'\nexit " << exitCode << "\n";
+    put_file(dir + "/lp", "#!/bin/sh\nD='" + dir + "'\n" + before + "\n/bin/cat >> '" + dir +
+                              "/printed'\necho job >> '" + dir + "/jobs'\nexit " + std::to_string(exitCode) +
+                              "\n");
     fs::permissions(dir + "/lp", fs::perms::owner_all);
   }
   folder_.set_env("PATH", dir);

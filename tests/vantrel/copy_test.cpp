@@ -43,15 +43,15 @@ class Copy : public VantrelTest {
 };
 
 TEST_F(Copy, FilesKeepBytesDatesAndExecutePermission) {
-  write_file(disk("DISK1/GOLF"), "program");
+  put_file(disk("DISK1/GOLF"), "program");
   chmod(disk("DISK1/GOLF").c_str(), 0755);
-  write_file(disk("DISK1/GOLF.HLP"), "help");
+  put_file(disk("DISK1/GOLF.HLP"), "help");
   struct utimbuf when = {1000000000, 1000000000};  // 2001-09-09, an even second
   utime(disk("DISK1/GOLF.HLP").c_str(), &when);
   std::string failed;
   EXPECT_EQ(copy_files("A:\\DISK1\\GOLF*", "C:\\GOLF", &failed), 0);
-  EXPECT_EQ(read_file(target("GOLF")), "program");
-  EXPECT_EQ(read_file(target("GOLF.HLP")), "help");
+  EXPECT_EQ(file_bytes(target("GOLF")), "program");
+  EXPECT_EQ(file_bytes(target("GOLF.HLP")), "help");
   struct stat st;
   ASSERT_EQ(stat(target("GOLF.HLP").c_str(), &st), 0);
   EXPECT_EQ(st.st_mtime, 1000000000);
@@ -74,7 +74,7 @@ TEST_F(Copy, DatesAreKeptForPackedAndBufferedCopies) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source);
-    write_file(disk(c.source), c.bytes);
+    put_file(disk(c.source), c.bytes);
     struct utimbuf when = {900000000, 1000000000};
     utime(disk(c.source).c_str(), &when);
     std::string failed;
@@ -83,16 +83,16 @@ TEST_F(Copy, DatesAreKeptForPackedAndBufferedCopies) {
     ASSERT_EQ(stat(target(c.dest).c_str(), &st), 0);
     EXPECT_EQ(st.st_mtime, 1000000000);
   }
-  EXPECT_EQ(read_file(target("BIG.DAT")), std::string(200000, 'b'));
+  EXPECT_EQ(file_bytes(target("BIG.DAT")), std::string(200000, 'b'));
 }
 
 TEST_F(Copy, PackedFileIsUnpacked) {
   std::string picture(30000, 'p');
-  write_file(disk("LOGO.BM$"), packed_file(picture));
+  put_file(disk("LOGO.BM$"), packed_file(picture));
   std::string failed;
   EXPECT_EQ(copy_files("A:\\LOGO.BM$", "C:\\GOLF", &failed), 0);
-  EXPECT_EQ(read_file(target("LOGO.BMp")), picture);
-  EXPECT_FALSE(exists(target("LOGO.BM$")));
+  EXPECT_EQ(file_bytes(target("LOGO.BMp")), picture);
+  EXPECT_FALSE(file_there(target("LOGO.BM$")));
 }
 
 struct FailCase {
@@ -107,14 +107,14 @@ struct FailCase {
 TEST_F(Copy, LinksBesideTheDestinationAreNeverWrittenThrough) {
   for (const char* planted : {"GOLF.HLP.$$$", "GOLF.HLP"}) {
     SCOPED_TRACE(planted);
-    write_file(disk("GOLF.HLP"), "help");
-    write_file(dir + "/outside.txt", "outside");
+    put_file(disk("GOLF.HLP"), "help");
+    put_file(dir + "/outside.txt", "outside");
     std::remove(target("GOLF.HLP").c_str());
     ASSERT_EQ(symlink((dir + "/outside.txt").c_str(), target(planted).c_str()), 0);
     std::string failed;
     EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), 0);
-    EXPECT_EQ(read_file(dir + "/outside.txt"), "outside");
-    EXPECT_EQ(read_file(target("GOLF.HLP")), "help");
+    EXPECT_EQ(file_bytes(dir + "/outside.txt"), "outside");
+    EXPECT_EQ(file_bytes(target("GOLF.HLP")), "help");
     struct stat st;
     ASSERT_EQ(lstat(target("GOLF.HLP").c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
@@ -131,22 +131,22 @@ TEST_F(Copy, FailureKeepsThePreviousFile) {
       {"packed file with a short header", "ab", COPY_READ_FAULT},
   };
   for (const FailCase& c : cases) {
-    write_file(disk("LOGO.BM$"), c.source);
-    write_file(target("LOGO.BMp"), "previous picture");
+    put_file(disk("LOGO.BM$"), c.source);
+    put_file(target("LOGO.BMp"), "previous picture");
     std::string failed;
     EXPECT_EQ(copy_files("A:\\LOGO.BM$", "C:\\GOLF", &failed), c.code) << c.name;
-    EXPECT_EQ(read_file(target("LOGO.BMp")), "previous picture") << c.name;
+    EXPECT_EQ(file_bytes(target("LOGO.BMp")), "previous picture") << c.name;
     no_scratch();
   }
 }
 
 TEST_F(Copy, ReadOnlyDestination) {
-  write_file(disk("GOLF.HLP"), "new help");
-  write_file(target("GOLF.HLP"), "old help");
+  put_file(disk("GOLF.HLP"), "new help");
+  put_file(target("GOLF.HLP"), "old help");
   chmod(target("GOLF.HLP").c_str(), 0444);
   std::string failed;
   EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), COPY_WRITE_FAULT);
-  EXPECT_EQ(read_file(target("GOLF.HLP")), "old help");
+  EXPECT_EQ(file_bytes(target("GOLF.HLP")), "old help");
   no_scratch();
   chmod(target("GOLF.HLP").c_str(), 0644);
   chmod((dir + "/c/GOLF").c_str(), 0555);  // a read-only target folder
@@ -154,13 +154,13 @@ TEST_F(Copy, ReadOnlyDestination) {
     EXPECT_EQ(copy_files("A:\\GOLF.HLP", "C:\\GOLF", &failed), COPY_WRITE_FAULT);
   }
   chmod((dir + "/c/GOLF").c_str(), 0755);
-  EXPECT_EQ(read_file(target("GOLF.HLP")), "old help");
+  EXPECT_EQ(file_bytes(target("GOLF.HLP")), "old help");
 }
 
 // A full disk (here: the file size limit) in the middle of a file.
 TEST_F(Copy, FullDiskKeepsThePreviousFile) {
-  write_file(disk("BIG.DAT"), std::string(200000, 'n'));
-  write_file(target("BIG.DAT"), "old data");
+  put_file(disk("BIG.DAT"), std::string(200000, 'n'));
+  put_file(target("BIG.DAT"), "old data");
   pid_t pid = fork();
   if (pid == 0) {
     signal(SIGXFSZ, SIG_IGN);
@@ -173,7 +173,7 @@ TEST_F(Copy, FullDiskKeepsThePreviousFile) {
   waitpid(pid, &status, 0);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), COPY_WRITE_FAULT);
-  EXPECT_EQ(read_file(target("BIG.DAT")), "old data");
+  EXPECT_EQ(file_bytes(target("BIG.DAT")), "old data");
   no_scratch();
 }
 
@@ -181,14 +181,14 @@ TEST_F(Copy, MissingSourceAndClimbingPaths) {
   std::string failed;
   EXPECT_EQ(copy_files("A:\\NOTHERE.*", "C:\\GOLF", &failed), COPY_NOT_FOUND);
   EXPECT_EQ(copy_files("A:\\..\\..\\etc\\passwd", "C:\\GOLF", &failed), COPY_PATH_REFUSED);
-  EXPECT_FALSE(exists(target("passwd")));
+  EXPECT_FALSE(file_there(target("passwd")));
 }
 
 // Groups: the selected ones are copied; the destination "x:..\rest" falls back to "x:rest".
 TEST_F(Copy, SelectedGroupsAndDestinations) {
-  write_file(disk("DISK1/PROG"), "program");
-  write_file(disk("DISK1/EXTRA"), "extra");
-  write_file(disk("DISK1/SHARED"), "shared");
+  put_file(disk("DISK1/PROG"), "program");
+  put_file(disk("DISK1/EXTRA"), "extra");
+  put_file(disk("DISK1/SHARED"), "shared");
   load_script(
       "[disks]\n1 = \".\\DISK1\", \"Disk 1\"\n"
       "[app.tree]\n#app0, 0:\n#ext1, 0:EXTRA\n#shr0, 0:..\\SHARED\n"
@@ -196,9 +196,9 @@ TEST_F(Copy, SelectedGroupsAndDestinations) {
   vantrel_options[0].on = TRUE;
   vantrel_target_dir = "C:\\";  // so C:\..\SHARED climbs and C:SHARED is taken instead
   EXPECT_TRUE(copy_file_groups("app.tree"));
-  EXPECT_EQ(read_file(dir + "/c/PROG"), "program");
-  EXPECT_EQ(read_file(dir + "/c/SHARED/SHARED"), "shared");
-  EXPECT_FALSE(exists(dir + "/c/EXTRA"));
+  EXPECT_EQ(file_bytes(dir + "/c/PROG"), "program");
+  EXPECT_EQ(file_bytes(dir + "/c/SHARED/SHARED"), "shared");
+  EXPECT_FALSE(file_there(dir + "/c/EXTRA"));
   EXPECT_FALSE(copy_file_groups("no.tree"));
 }
 
@@ -245,7 +245,7 @@ TEST_F(Copy, DiskSpaceHintLooksAtTheDriveWrittenTo) {
 // The disk prompt answered with a folder that does not exist asks again; then with the right
 // one, which already names the disk's folder and so is taken as it is.
 TEST_F(Copy, DiskPromptChangesTheSource) {
-  write_file(disk("ELSEWHERE/DISK1/GOLF"), "program");
+  put_file(disk("ELSEWHERE/DISK1/GOLF"), "program");
   load_script("[disks]\n1 = \".\\DISK1\", \"Tevora Disk 1\"\n[g]\n1:GOLF, \"Program\"\n");
   std::string label1, label2;
   User user({{DLG_DISK, text_of(IDT_DISK_LABEL, &label1)},
@@ -259,12 +259,12 @@ TEST_F(Copy, DiskPromptChangesTheSource) {
   EXPECT_EQ(label1, "Tevora Disk 1");
   EXPECT_EQ(label2, "Tevora Disk 1");
   EXPECT_EQ(vantrel_source_dir, "A:\\ELSEWHERE\\DISK1");
-  EXPECT_EQ(read_file(target("GOLF")), "program");
+  EXPECT_EQ(file_bytes(target("GOLF")), "program");
 }
 
 // Cancel in the disk prompt leads to the copy error dialog: Skip goes on, Exit (confirmed) ends.
 TEST_F(Copy, SkipAndExit) {
-  write_file(disk("DISK1/B"), "b");
+  put_file(disk("DISK1/B"), "b");
   load_script("[disks]\n1 = \".\\DISK1\"\n[g]\n1:A\n1:B\n");
   std::string error, confirm_text;
   {
@@ -274,7 +274,7 @@ TEST_F(Copy, SkipAndExit) {
     EXPECT_EQ(copy_group("#g", "0:"), 0);
   }
   EXPECT_EQ(error, "File not found; unable to copy file\nA:\\DISK1\\A");
-  EXPECT_EQ(read_file(target("B")), "b");
+  EXPECT_EQ(file_bytes(target("B")), "b");
   {
     User user({{DLG_DISK, command(DID_CANCEL)},
                {DLG_COPY_ERROR, command(DID_COPY_EXIT)},
@@ -287,8 +287,8 @@ TEST_F(Copy, SkipAndExit) {
 
 // A write error names the destination: the target folder joined with the source's file name.
 TEST_F(Copy, WriteErrorNamesTheDestination) {
-  write_file(disk("SUB/X"), "new");
-  write_file(target("X"), "old");
+  put_file(disk("SUB/X"), "new");
+  put_file(target("X"), "old");
   chmod(target("X").c_str(), 0444);
   load_script("[disks]\n1 = \"A:\\\"\n[g]\n1:SUB\\X\n");
   std::string error;
@@ -296,13 +296,13 @@ TEST_F(Copy, WriteErrorNamesTheDestination) {
   EXPECT_EQ(copy_group("#g", "0:"), 0);
   user.finish();
   EXPECT_EQ(error, "Write error; unable to copy file\nC:\\GOLF\\X");
-  EXPECT_EQ(read_file(target("X")), "old");
+  EXPECT_EQ(file_bytes(target("X")), "old");
 }
 
 // Retry in the copy error dialog copies the file again: once the cause is gone, it succeeds.
 TEST_F(Copy, RetryAfterAWriteErrorCopiesTheFile) {
-  write_file(disk("X"), "new");
-  write_file(target("X"), "old");
+  put_file(disk("X"), "new");
+  put_file(target("X"), "old");
   chmod(target("X").c_str(), 0444);
   load_script("[disks]\n1 = \"A:\\\"\n[g]\n1:X\n");
   int errors = 0;
@@ -313,7 +313,7 @@ TEST_F(Copy, RetryAfterAWriteErrorCopiesTheFile) {
   EXPECT_EQ(copy_group("#g", "0:"), 0);
   user.finish();
   EXPECT_EQ(errors, 2);
-  EXPECT_EQ(read_file(target("X")), "new");
+  EXPECT_EQ(file_bytes(target("X")), "new");
   no_scratch();
 }
 
@@ -342,7 +342,7 @@ TEST_F(Copy, LowFreeSpaceIsToldForWriteErrorsOnly) {
 // The progress maximum is the number of lines of the selected groups; every line adds one to the
 // count when it is done, a skipped one too, so the slider ends full.
 TEST_F(Copy, ProgressCountsEveryLineOfTheSelectedGroups) {
-  for (const char* name : {"DISK1/A", "DISK1/B", "DISK1/C"}) write_file(disk(name), name);
+  for (const char* name : {"DISK1/A", "DISK1/B", "DISK1/C"}) put_file(disk(name), name);
   load_script(
       "[disks]\n1 = \".\\DISK1\"\n"
       "[app.tree]\n#app0, 0:\n#ext1, 0:EXTRA\n#two0, 0:\n"
@@ -368,8 +368,8 @@ TEST_F(Copy, ProgressCountsEveryLineOfTheSelectedGroups) {
   user.finish();
   EXPECT_EQ(at_error, range / 4) << "one line of four done";
   EXPECT_EQ(arm(), range) << "four lines of four done, the skipped one included";
-  EXPECT_EQ(read_file(target("C")), "DISK1/C");
-  EXPECT_FALSE(exists(target("EXTRA")));
+  EXPECT_EQ(file_bytes(target("C")), "DISK1/C");
+  EXPECT_FALSE(file_there(target("EXTRA")));
 }
 
 // A destination that climbs above its drive's root is refused with the copy error dialog.
@@ -380,7 +380,7 @@ TEST_F(Copy, DestinationAboveTheRootIsRefused) {
   EXPECT_EQ(copy_group("#g", "C:..\\..\\..\\ESCAPE"), COPY_NO_DIRECTORY);
   user.finish();
   EXPECT_EQ(error.substr(0, 14), "DOS Error #-1\n");
-  EXPECT_FALSE(exists(dir + "/ESCAPE"));
+  EXPECT_FALSE(file_there(dir + "/ESCAPE"));
 }
 
 }  // namespace

@@ -48,16 +48,16 @@ const char kDesktopScript[] =
     "[Tevora]\n0, \"Tevora Golf\", 0:GOLF\n1, \"Extra\", 0:EXTRA\n";
 
 TEST_F(Desktop, FolderWithProgramObjectsOfSelectedOptions) {
-  write_file(dir + "/c/GOLF/GOLF", "program");
+  put_file(dir + "/c/GOLF/GOLF", "program");
   load_script(kDesktopScript);
   EXPECT_TRUE(create_desktop_objects(HWND_DESKTOP));
-  std::string entry = read_file(desktop("Tevora/Tevora Golf.desktop"));
+  std::string entry = file_bytes(desktop("Tevora/Tevora Golf.desktop"));
   EXPECT_NE(entry.find("Exec=\"" + dir + "/c/GOLF/GOLF\" %f"), std::string::npos) << entry;
   EXPECT_NE(entry.find("Path=" + dir + "/c/GOLF\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("MimeType=application/x-tevora-golf;"), std::string::npos) << entry;
-  EXPECT_FALSE(exists(desktop("Tevora/Extra.desktop")));  // option 1 is not selected
-  EXPECT_TRUE(exists(dir + "/data/applications/tevora-golf.desktop"));
-  EXPECT_TRUE(exists(dir + "/data/mime/packages/tevora-golf.xml"));
+  EXPECT_FALSE(file_there(desktop("Tevora/Extra.desktop")));  // option 1 is not selected
+  EXPECT_TRUE(file_there(dir + "/data/applications/tevora-golf.desktop"));
+  EXPECT_TRUE(file_there(dir + "/data/mime/packages/tevora-golf.xml"));
   EXPECT_EQ(progress_window(), NULLHANDLE);  // released again
 }
 
@@ -66,21 +66,21 @@ TEST_F(Desktop, FolderWithProgramObjectsOfSelectedOptions) {
 TEST_F(Desktop, RunningAgainReplacesAndKeepsTheUsersItems) {
   load_script(kDesktopScript);
   create_desktop_objects(HWND_DESKTOP);
-  write_file(desktop("Tevora/my notes.txt"), "mine");
+  put_file(desktop("Tevora/my notes.txt"), "mine");
   vantrel_options[1].on = TRUE;
   create_desktop_objects(HWND_DESKTOP);
-  EXPECT_EQ(read_file(desktop("Tevora/my notes.txt")), "mine");
+  EXPECT_EQ(file_bytes(desktop("Tevora/my notes.txt")), "mine");
   size_t entries = 0;
   for (auto& e : std::filesystem::directory_iterator(desktop("Tevora")))
     entries += e.path().extension() == ".desktop";
   EXPECT_EQ(entries, 2u);
-  EXPECT_TRUE(exists(desktop("Tevora/Extra.desktop")));
+  EXPECT_TRUE(file_there(desktop("Tevora/Extra.desktop")));
 }
 
 TEST_F(Desktop, NoGroupsNoObjects) {
   load_script("[Tevora]\n0, \"Tevora Golf\", 0:GOLF\n");
   EXPECT_TRUE(create_desktop_objects(HWND_DESKTOP));
-  EXPECT_FALSE(exists(desktop("Tevora")));
+  EXPECT_FALSE(file_there(desktop("Tevora")));
   EXPECT_EQ(progress_window(), NULLHANDLE);
 }
 
@@ -88,8 +88,8 @@ TEST_F(Desktop, OverLongFolderIdIsPassedOver) {
   std::string name(110, 'f');  // "<" name ">" is 112 characters
   load_script("[progman.groups]\n" + name + "\nShort\n");
   create_desktop_objects(HWND_DESKTOP);
-  EXPECT_FALSE(exists(desktop(name)));
-  EXPECT_TRUE(exists(desktop("Short")));
+  EXPECT_FALSE(file_there(desktop(name)));
+  EXPECT_TRUE(file_there(desktop("Short")));
 }
 
 // What is refused is named, in a box before the completion message: a launcher whose path holds a
@@ -149,10 +149,10 @@ TEST_F(Desktop, ProfileEntries) {
     load_script("[inifiles]\n" + c.lines);
     write_profile_entries();
     if (c.file.empty()) {
-      EXPECT_FALSE(exists(dir + "/c/OS2") && !std::filesystem::is_empty(dir + "/c/OS2")) << c.name;
+      EXPECT_FALSE(file_there(dir + "/c/OS2") && !std::filesystem::is_empty(dir + "/c/OS2")) << c.name;
       continue;
     }
-    EXPECT_EQ(read_file(dir + "/" + c.file), c.text) << c.name;
+    EXPECT_EQ(file_bytes(dir + "/" + c.file), c.text) << c.name;
   }
 }
 

@@ -137,7 +137,7 @@ TEST_F(Flow, ContinueChecksSpaceAndMakesTheTarget) {
   load_script("[data]\ndefdir = GOLF\n[buttons]\n1,0,\"Base\"\n");
   options_read();
   std::string no_space, no_dir;
-  write_file(dir + "/c/FILE", "x");
+  put_file(dir + "/c/FILE", "x");
   User user({{DLG_MAIN, command(DID_OK)},
              {BOX, answer(&no_space)},
              {DLG_MAIN, set_text(IDE_MAIN_TARGET, "C:\\FILE\\SUB")},

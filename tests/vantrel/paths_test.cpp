@@ -83,11 +83,11 @@ TEST_F(Paths, ClimbingAboveTheDriveRoot) {
 
 TEST_F(Paths, CreateDirectoryWithParents) {
   EXPECT_EQ(create_directory("C:\\A\\B\\C"), 0);
-  EXPECT_TRUE(exists(dir + "/c/A/B/C"));
+  EXPECT_TRUE(file_there(dir + "/c/A/B/C"));
   EXPECT_EQ(create_directory("C:\\A\\B\\C"), 0);  // already there
   EXPECT_EQ(create_directory("C:\\A\\..\\..\\ESCAPE"), COPY_NO_DIRECTORY);
-  EXPECT_FALSE(exists(dir + "/ESCAPE"));
-  write_file(dir + "/c/FILE", "x");
+  EXPECT_FALSE(file_there(dir + "/ESCAPE"));
+  put_file(dir + "/c/FILE", "x");
   EXPECT_EQ(create_directory("C:\\FILE\\SUB"), COPY_NO_DIRECTORY);
   EXPECT_EQ(create_directory("C:\\" + std::string(300, 'x')), COPY_NO_DIRECTORY);
 }

@@ -249,7 +249,7 @@ TEST_F(ScriptLoad, FileBesideTheProgram) {
   EXPECT_EQ(script_path_for("A:VANTREL.EXE"), "A:install.inf");
   EXPECT_EQ(script_path_for("/media/disk/vantrel"), "/media/disk/install.inf");
   EXPECT_EQ(script_path_for("vantrel"), "install.inf");
-  write_file(dir + "/install.inf", "[dialog]\r\ncaption = \"Golf Setup\"");  // no line end at the end
+  put_file(dir + "/install.inf", "[dialog]\r\ncaption = \"Golf Setup\"");  // no line end at the end
   ASSERT_EQ(script_load("./vantrel"), 0u);
   std::string value;
   EXPECT_TRUE(script_lookup_dotted("dialog.caption", &value));
@@ -258,14 +258,14 @@ TEST_F(ScriptLoad, FileBesideTheProgram) {
 
 TEST_F(ScriptLoad, Failures) {
   EXPECT_EQ(script_load("./vantrel"), (ULONG)IDS_NO_SCRIPT);
-  write_file(dir + "/install.inf", "");
+  put_file(dir + "/install.inf", "");
   EXPECT_EQ(script_load("./vantrel"), (ULONG)IDS_NO_MEMORY);
-  write_file(dir + "/install.inf", std::string(65536, 'x'));  // its 16-bit size is 0
+  put_file(dir + "/install.inf", std::string(65536, 'x'));  // its 16-bit size is 0
   EXPECT_EQ(script_load("./vantrel"), (ULONG)IDS_NO_MEMORY);
 }
 
 TEST_F(ScriptLoad, SizeTakenIn16Bits) {
-  write_file(dir + "/install.inf", "[a]\nk=1\n" + std::string(65536, ';'));
+  put_file(dir + "/install.inf", "[a]\nk=1\n" + std::string(65536, ';'));
   ASSERT_EQ(script_load("./vantrel"), 0u);
   std::string value;
   EXPECT_TRUE(script_lookup("a", "k", &value));

@@ -8,8 +8,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 
 #include "doscalls/faults/doscalls_faults.h"
@@ -51,21 +49,6 @@ void VantrelTest::TearDown() {
 void load_script(const std::string& text) {
   script_set(script_normalise((const BYTE*)text.data(), (ULONG)text.size()));
 }
-
-void write_file(const std::string& path, const std::string& bytes) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool exists(const std::string& path) { return fs::exists(path); }
 
 struct User::Play {
   std::vector<UserStep> steps;

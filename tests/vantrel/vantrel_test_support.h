@@ -1,12 +1,14 @@
 // Test support for the installer: every test in a fresh temporary folder that is the current
 // directory, with the boot drive C: and the desktop and data folders inside it, the layer started,
 // the installer's resources bound and its state as at start-up; scripts loaded from text; and a
-// scripted user who answers the installer's dialogs and message boxes by keys.
+// scripted user who answers the installer's dialogs and message boxes by keys. Host files are read
+// and written with host_text.h, included here.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "os2.h"
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 #include <functional>
@@ -27,10 +29,6 @@ class VantrelTest : public ::testing::Test {
 
 // Normalises the text and makes it the loaded script.
 void load_script(const std::string& text);
-// Whole-file helpers on host paths; read gives "<missing>" for a file that is not there.
-void write_file(const std::string& path, const std::string& bytes);
-std::string read_file(const std::string& path);
-bool exists(const std::string& path);
 
 // One thing the user does; gets the active window (a dialog or a message box).
 typedef std::function<void(HWND active)> Step;

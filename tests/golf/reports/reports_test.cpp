@@ -23,19 +23,10 @@
 
 namespace {
 
-std::string read_whole_file(const std::string& path) {
-  std::string bytes;
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    for (int c; (c = std::fgetc(f)) != EOF;) bytes += (char)c;
-    std::fclose(f);
-  }
-  return bytes;
-}
-
 // True once process `pid` is gone (or a zombie of another parent); false after a generous wait.
 bool process_ends(pid_t pid) {
   for (int i = 0; i < 2000; i++) {
-    std::string stat = read_whole_file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
     if (stat.empty() || stat.find(") Z") != std::string::npos) return true;
     usleep(5000);
   }
@@ -375,7 +366,7 @@ TEST_F(ReportTest, APrintThatDoesNotEndInTimeIsStoppedAndToldAsFailed) {
   EXPECT_EQ(box_of([] { print_cmd_within(500); }),
             "The report could not be printed: the print command did not finish in time and was stopped.");
   EXPECT_FALSE(file_there(PRINT_FILE));
-  std::string pid = read_whole_file(spooler.dir() + "/pid");
+  std::string pid = file_text(spooler.dir() + "/pid");
   ASSERT_FALSE(pid.empty());
   EXPECT_TRUE(process_ends(std::stoi(pid)));
 }

@@ -1,4 +1,4 @@
-// Helpers for the asset tests: paths in the source tree, whole-file reads, scratch folders and
+// Helpers for the asset tests: paths in the source tree, files as bytes, scratch folders and
 // running the asset generators (Python scripts) the way a developer runs them.
 #pragma once
 
@@ -8,11 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 namespace assets {
@@ -22,16 +21,11 @@ inline std::filesystem::path source(const std::string& relative) {
   return std::filesystem::path(TEVORA_SOURCE_DIR) / relative;
 }
 
-// The whole file as bytes; empty when it cannot be read (the caller's checks then fail).
+// The whole file as bytes for the checks of a format's fields; empty when it cannot be read (the
+// caller's checks then fail). Whole texts are compared with file_text (host_text.h).
 inline std::vector<std::uint8_t> read_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The whole file as text.
-inline std::string read_text(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  std::string bytes = file_text(path);
+  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
 // Little-endian unsigned values at an offset of a byte buffer (0 past its end).

@@ -58,7 +58,7 @@ void scan_line(const std::string& text, int line, Library& lib) {
 
 Library read_library() {
   Library lib;
-  std::istringstream in(assets::read_text(assets::source("golf/resources/help/GOLF.HLP")));
+  std::istringstream in(file_text(assets::source("golf/resources/help/GOLF.HLP")));
   std::string text;
   for (int line = 1; std::getline(in, text); ++line) {
     if (text.rfind(".*", 0) == 0) continue;

@@ -91,8 +91,7 @@ TEST(Pictures, SvgSourcesMatchTheirGenerator) {
   ASSERT_EQ(assets::run_python("golf/resources/pictures/make-svgs.py", assets::quoted(out.path())), 0);
   for (const auto& p : kPictures) {
     std::string name = std::to_string(p.id) + ".svg";
-    EXPECT_EQ(assets::read_text(out.path() / name),
-              assets::read_text(assets::source("golf/resources/pictures/" + name)))
+    EXPECT_EQ(file_text(out.path() / name), file_text(assets::source("golf/resources/pictures/" + name)))
         << name << ": run golf/resources/pictures/make-pictures.sh and commit the results";
   }
 }

@@ -187,7 +187,7 @@ TEST_F(SampleData, ExistingDataIsLeftAloneUnlessForced) {
   Bytes mine = {'A', 'd', 'a', 0};
   for (const char* name : {"GOLFER.DAT", "COURSE.DAT", "ROUNDS.DA2"})
     std::filesystem::remove(dir.path() / name);
-  { std::ofstream(dir.path() / "golfer.dat", std::ios::binary).write("Ada", 4); }
+  put_file(dir.path() / "golfer.dat", std::string("Ada", 4));
   EXPECT_NE(assets::run_python(kScript, assets::quoted(dir.path())), 0);
   EXPECT_EQ(assets::read_bytes(dir.path() / "golfer.dat"), mine) << "an old file in any letter case is kept";
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "GOLFER.DAT"));

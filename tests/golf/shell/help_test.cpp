@@ -6,6 +6,7 @@
 #include "helpmgr/helpmgr_qt.h"
 #include "pmwin/pmwin_qt.h"
 #include "pmwin/pmwin_window.h"
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <unistd.h>
 #include <vector>
 
@@ -110,11 +109,9 @@ class HelpRoutinesTest : public ::testing::Test {
   }
   // Puts the score keeper's help library in the current directory, under a lower-case name.
   void put_library() {
-    std::ifstream in(TEVORA_SOURCE_DIR "/golf/resources/help/GOLF.HLP", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ASSERT_FALSE(text.str().empty());
-    std::ofstream(dir + "/golf.hlp", std::ios::binary) << text.str();
+    std::string text = file_text(TEVORA_SOURCE_DIR "/golf/resources/help/GOLF.HLP");
+    ASSERT_FALSE(text.empty());
+    put_file(dir + "/golf.hlp", text);
   }
   // What the help window shows, "" when it is not open.
   std::string shown() {

@@ -6,10 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <unistd.h>
 
 #include "golf/resources/golf_resources.h"
@@ -126,14 +124,4 @@ void ShellTest::restart_main_window() {
   drain();
   ASSERT_TRUE(start_main_window());
   drain();
-}
-
-void put_file(const char* name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
-
-std::string file_bytes(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return "<missing>";
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }

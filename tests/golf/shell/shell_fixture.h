@@ -2,6 +2,7 @@
 // (with the help library, so help starts), the layer started, the resources bound, the selection
 // as at program start, and the main window made as main makes it. Commands are sent to the main
 // window as the menu sends them, while a watcher answers every window they open and notes it.
+// Files are read and written with host_text.h, included here.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "os2.h"
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 // A window that a command opened: its window id (the dialog's resource id, or the message box's
@@ -44,8 +46,3 @@ class ShellTest : public ::testing::Test {
  private:
   TempFolder folder_;
 };
-
-// Writes a file of the given bytes in the current directory.
-void put_file(const char* name, const std::string& bytes);
-// The whole file, or "<missing>".
-std::string file_bytes(const char* name);

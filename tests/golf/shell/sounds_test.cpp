@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
 #include "golf/shell/shell.h"
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -47,18 +46,13 @@ class SoundPlay : public ::testing::Test {
     ASSERT_TRUE(folder_.make("golf-sounds"));
     dir_ = folder_.path();
     ASSERT_TRUE(folder_.enter());
-    std::ofstream(dir_ + "/cmd") << "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > " << dir_
-                                 << "/args.txt\n";
+    put_file(dir_ + "/cmd",
+             "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > " + dir_ + "/args.txt\n");
     std::filesystem::permissions(dir_ + "/cmd", std::filesystem::perms::owner_all);
     folder_.set_env("TEVORA_CMD", dir_ + "/cmd");
   }
   void TearDown() override { folder_.remove(); }
-  std::string args() {
-    std::ifstream in(dir_ + "/args.txt");
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string args() { return file_text(dir_ + "/args.txt"); }
   std::string dir_;
   TempFolder folder_;
 };
@@ -78,7 +72,7 @@ TEST_F(SoundPlay, MissingCommandProcessorIsNotReported) {
 
 TEST_F(SoundPlay, WaveFileExistenceIsAPlainNameTest) {
   EXPECT_FALSE(sound_file_exists(SOUND_START_FILE));
-  std::ofstream("golf.wav") << "RIFF";
+  put_file("golf.wav", "RIFF");
   EXPECT_TRUE(sound_file_exists(SOUND_START_FILE));
   EXPECT_FALSE(sound_file_exists(SOUND_END_FILE));
   std::filesystem::create_directory("golf2.wav");
@@ -110,7 +104,7 @@ TEST_F(SoundPlay, TheWaitIsTheSoundsLengthAndAMargin) {
       {"a chunk claiming more than the file", "RIFF\0\0\0\0WAVELIST\xff\xff\xff\xff", SOUND_MARGIN_MS},
   };
   for (const auto& c : cases) {
-    std::ofstream("golf.wav", std::ios::binary) << c.bytes;
+    put_file("golf.wav", c.bytes);
     EXPECT_EQ(sound_wait_limit(SOUND_START_FILE), c.ms) << c.what;
   }
   EXPECT_EQ(sound_wait_limit(SOUND_END_FILE), (ULONG)SOUND_MARGIN_MS) << "a missing file";
@@ -118,14 +112,13 @@ TEST_F(SoundPlay, TheWaitIsTheSoundsLengthAndAMargin) {
 
 // A player that never ends: the sound is given up after the wait, and nothing of it keeps running.
 TEST_F(SoundPlay, AHungPlayerIsStoppedAndTheProgramGoesOn) {
-  std::ofstream("golf.wav", std::ios::binary) << wave(88200, 0);
-  std::ofstream(dir_ + "/cmd") << "#!/bin/sh\necho $$ > " << dir_ << "/args.txt\nexec /bin/sleep 1000\n";
+  put_file("golf.wav", wave(88200, 0));
+  put_file(dir_ + "/cmd", "#!/bin/sh\necho $$ > " + dir_ + "/args.txt\nexec /bin/sleep 1000\n");
   play_sound();
   pid_t pid = (pid_t)std::stol(args());
   bool gone = false;
   for (int i = 0; i < 2000 && !gone; i++) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string stat = file_text("/proc/" + std::to_string(pid) + "/stat");
     gone = stat.empty() || stat.find(") Z") != std::string::npos;
     if (!gone) usleep(5000);
   }

@@ -7,13 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -39,24 +38,10 @@ class CmdFixture : public ::testing::Test {
   // An environment variable changed until the end of the test.
   void set_env(const std::string& name, const std::string& value) { folder.set_env(name, value); }
 
-  // Writes a file with exactly these bytes.
-  static void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
-  // The file's bytes; "<missing>" when it does not exist.
-  static std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "<missing>";
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-
   // Writes an executable /bin/sh script; its body may use only shell built-ins and /bin tools by
   // full path, since PATH holds nothing but the stand-ins.
   void write_script(const std::string& path, const std::string& body) {
-    write_file(path, "#!/bin/sh\n" + body + "\n");
+    put_file(path, "#!/bin/sh\n" + body + "\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   }
 
@@ -80,7 +65,7 @@ class CmdFixture : public ::testing::Test {
     if (err) {
       dup2(saved, 2);
       close(saved);
-      *err = read_file(errPath);
+      *err = file_bytes(errPath);
     }
     return rc;
   }

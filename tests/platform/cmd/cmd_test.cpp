@@ -37,7 +37,7 @@ struct PlayCase {
 };
 
 TEST_F(CmdTest, PlayUsesTheFirstPlayerFoundAndWaitsForIt) {
-  write_file(dir + "/golf.wav", "RIFF....WAVE");
+  put_file(dir + "/golf.wav", "RIFF....WAVE");
   std::string wav = dir + "/golf.wav";
   const PlayCase cases[] = {
       {"pw-play first", {"pw-play", "paplay", "aplay"}, "/C play file=golf.wav", 0, "pw-play", ""},
@@ -59,7 +59,7 @@ TEST_F(CmdTest, PlayUsesTheFirstPlayerFoundAndWaitsForIt) {
     EXPECT_EQ(run_cmd(c.text, &err), c.exitCode);
     if (*c.playedBy) {
       EXPECT_TRUE(std::filesystem::exists(dir + "/marker")) << "returned before the sound ended";
-      EXPECT_EQ(read_file(dir + "/played.txt"), std::string(c.playedBy) + "\n" + wav + "\n");
+      EXPECT_EQ(file_bytes(dir + "/played.txt"), std::string(c.playedBy) + "\n" + wav + "\n");
     } else {
       EXPECT_FALSE(std::filesystem::exists(dir + "/played.txt"));
     }
@@ -73,7 +73,7 @@ TEST_F(CmdTest, PlayUsesTheFirstPlayerFoundAndWaitsForIt) {
 }
 
 TEST_F(CmdTest, PlayReportsAFailingPlayer) {
-  write_file(dir + "/golf.wav", "RIFF");
+  put_file(dir + "/golf.wav", "RIFF");
   add_player("pw-play", 1);
   std::string err;
   EXPECT_EQ(run_cmd("/C play file=golf.wav", &err), 4u);
@@ -82,11 +82,11 @@ TEST_F(CmdTest, PlayReportsAFailingPlayer) {
 
 TEST_F(CmdTest, PlayPassesAFileNameWithSpecialCharactersAsOneArgument) {
   std::string name = "-x $(y) ;z.wav";
-  write_file(dir + "/" + name, "RIFF");
+  put_file(dir + "/" + name, "RIFF");
   add_player("pw-play");
   std::string err;
   EXPECT_EQ(run_cmd("/C play \"file=" + name + "\"", &err), 0u) << err;
-  EXPECT_EQ(read_file(dir + "/played.txt"), "pw-play\n" + dir + "/" + name + "\n");
+  EXPECT_EQ(file_bytes(dir + "/played.txt"), "pw-play\n" + dir + "/" + name + "\n");
 }
 
 TEST_F(CmdTest, PrintSendsTheTextWithoutNulBytesToLp) {
@@ -95,24 +95,24 @@ TEST_F(CmdTest, PrintSendsTheTextWithoutNulBytesToLp) {
   std::string par = "\r\nPar   :  4  3 = 7";
   std::string block1 = heading + std::string(256 - heading.size(), '\0');
   std::string block2 = par + std::string(79 - par.size(), '\0');
-  write_file(dir + "/PRINT.DAT", block1 + block2 + std::string("\f\0", 2) + block1);
+  put_file(dir + "/PRINT.DAT", block1 + block2 + std::string("\f\0", 2) + block1);
   add_lp();
   std::string err;
   EXPECT_EQ(run_cmd("/C print PRINT.DAT", &err), 0u);
   EXPECT_EQ(err, "");
-  EXPECT_EQ(read_file(dir + "/lp.stdin"), heading + par + "\f" + heading);
-  EXPECT_EQ(read_file(dir + "/lp.args"), "");
+  EXPECT_EQ(file_bytes(dir + "/lp.stdin"), heading + par + "\f" + heading);
+  EXPECT_EQ(file_bytes(dir + "/lp.args"), "");
 }
 
 TEST_F(CmdTest, PrintOfALargeFileReachesLpWhole) {
   std::string text;
   for (int i = 0; i < 20000; i++) text += "line " + std::to_string(i) + "\r\n" + std::string(3, '\0');
-  write_file(dir + "/print.dat", text);
+  put_file(dir + "/print.dat", text);
   add_lp();
   std::string err;
   EXPECT_EQ(run_cmd("/C PRINT PRINT.DAT", &err), 0u) << err;
   text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
-  EXPECT_EQ(read_file(dir + "/lp.stdin"), text);
+  EXPECT_EQ(file_bytes(dir + "/lp.stdin"), text);
 }
 
 struct FailCase {
@@ -125,7 +125,7 @@ struct FailCase {
 };
 
 TEST_F(CmdTest, FailuresGiveOneLineReasonAndNonZeroExit) {
-  write_file(dir + "/PRINT.DAT", "text");
+  put_file(dir + "/PRINT.DAT", "text");
   const FailCase cases[] = {
       {"no spooler", false, 0, "/C print PRINT.DAT", 3, "no print spooler"},
       {"missing file", true, 0, "/C print NONE.DAT", 2, "file not found: NONE.DAT"},

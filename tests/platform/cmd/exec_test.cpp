@@ -42,7 +42,7 @@ TEST_F(ExecTest, ArgumentTextIsSplitIntoWordsWithoutAShell) {
     ASSERT_EQ(exec(recorder.c_str(), c.text, &res), NO_ERROR);
     EXPECT_EQ(res.codeTerminate, (ULONG)TC_EXIT);
     EXPECT_EQ(res.codeResult, 0u);
-    EXPECT_EQ(read_file(dir + "/args.txt"), c.words);
+    EXPECT_EQ(file_bytes(dir + "/args.txt"), c.words);
   }
   EXPECT_FALSE(std::filesystem::exists(dir + "/pwned"));
   EXPECT_FALSE(std::filesystem::exists(dir + "/pwned2"));
@@ -89,16 +89,16 @@ TEST_F(ExecTest, EnvironmentBlockReplacesTheInheritedOne) {
   char fail[32];
   ASSERT_EQ(DosExecPgm(fail, sizeof fail, EXEC_SYNC, block.data(), env, &res, (bin + "/env").c_str()),
             NO_ERROR);
-  EXPECT_EQ(read_file(dir + "/env.txt"), "1|two words|");
+  EXPECT_EQ(file_bytes(dir + "/env.txt"), "1|two words|");
 }
 
 TEST_F(ExecTest, BareNameIsFoundInTheCurrentDirectoryWhateverItsCaseThenOnPath) {
   RESULTCODES res;
   ASSERT_EQ(exec("record", "on path", &res), NO_ERROR);
-  EXPECT_EQ(read_file(dir + "/args.txt"), "<on><path>");
+  EXPECT_EQ(file_bytes(dir + "/args.txt"), "<on><path>");
   write_script(dir + "/golfprog", "printf here > \"" + dir + "/here.txt\"");
   ASSERT_EQ(exec("GOLFPROG", "", &res), NO_ERROR);
-  EXPECT_EQ(read_file(dir + "/here.txt"), "here");
+  EXPECT_EQ(file_bytes(dir + "/here.txt"), "here");
 }
 
 TEST_F(ExecTest, Os2PathsAreMappedToHostPaths) {
@@ -107,7 +107,7 @@ TEST_F(ExecTest, Os2PathsAreMappedToHostPaths) {
   set_env("OS2_DRIVE_D", dir + "/drive_d");
   RESULTCODES res;
   EXPECT_EQ(exec("D:\\TOOLS\\RUN", "", &res), NO_ERROR);
-  EXPECT_EQ(read_file(dir + "/ran.txt"), "ran");
+  EXPECT_EQ(file_bytes(dir + "/ran.txt"), "ran");
 }
 
 struct FailCase {
@@ -116,9 +116,9 @@ struct FailCase {
 };
 
 TEST_F(ExecTest, ProgramThatCannotStartGivesTheErrorAndItsName) {
-  write_file(dir + "/notexec", "#!/bin/sh\n");
+  put_file(dir + "/notexec", "#!/bin/sh\n");
   std::filesystem::create_directories(dir + "/adir");
-  write_file(dir + "/garbage", "not a program");
+  put_file(dir + "/garbage", "not a program");
   std::filesystem::permissions(dir + "/garbage", std::filesystem::perms::owner_all);
   const FailCase cases[] = {
       {"NOPE.EXE", ERROR_FILE_NOT_FOUND}, {"nodir\\NOPE.EXE", ERROR_PATH_NOT_FOUND},
@@ -153,7 +153,7 @@ TEST_F(ExecTest, BadArgumentsAreRefused) {
             ERROR_INVALID_PARAMETER);
   EXPECT_EQ(DosExecPgm(fail, sizeof fail, EXEC_SYNC, block.data(), nullptr, &res, nullptr),
             ERROR_INVALID_PARAMETER);
-  EXPECT_EQ(read_file(dir + "/args.txt"), "<missing>");
+  EXPECT_EQ(file_bytes(dir + "/args.txt"), "<missing>");
 }
 
 TEST_F(ExecTest, CmdExeStartsTheCommandProcessorNamedByTevoraCmd) {
@@ -164,7 +164,7 @@ TEST_F(ExecTest, CmdExeStartsTheCommandProcessorNamedByTevoraCmd) {
     SCOPED_TRACE(name);
     RESULTCODES res;
     ASSERT_EQ(exec(name, "/C print PRINT.DAT", &res), NO_ERROR);
-    EXPECT_EQ(read_file(dir + "/cmd.txt"), "</C><print><PRINT.DAT>");
+    EXPECT_EQ(file_bytes(dir + "/cmd.txt"), "</C><print><PRINT.DAT>");
   }
   set_env("TEVORA_CMD", dir + "/missing/cmd");
   RESULTCODES res;

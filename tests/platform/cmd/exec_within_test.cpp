@@ -15,7 +15,7 @@ class ExecWithinTest : public CmdFixture {
   // The process id a stand-in wrote into `file`, once it is there; 0 when it never came.
   pid_t pid_in(const std::string& file) {
     for (int i = 0; i < 2000; i++) {
-      std::string text = read_file(file);
+      std::string text = file_bytes(file);
       if (text != "<missing>" && !text.empty() && text.back() == '\n') return (pid_t)std::stol(text);
       usleep(5000);
     }
@@ -25,7 +25,7 @@ class ExecWithinTest : public CmdFixture {
   // still runs after a generous wait.
   static bool ends(pid_t pid) {
     for (int i = 0; i < 2000; i++) {
-      std::string stat = read_file("/proc/" + std::to_string(pid) + "/stat");
+      std::string stat = file_bytes("/proc/" + std::to_string(pid) + "/stat");
       if (stat == "<missing>" || stat.find(") Z") != std::string::npos) return true;
       usleep(5000);
     }
@@ -70,7 +70,7 @@ TEST_F(ExecWithinTest, NothingTheProgramStartedOutlivesTheCall) {
 // The program that waits for the command processor is killed outright: the processor and the
 // player it started end too.
 TEST_F(ExecWithinTest, TheCommandProcessorAndItsPlayerEndWithTheirCaller) {
-  write_file(dir + "/golf.wav", "RIFF");
+  put_file(dir + "/golf.wav", "RIFF");
   write_script(bin + "/aplay", std::string("echo $$ > \"") + dir + "/player\"\nexec /bin/sleep 1000");
   pid_t caller = fork();
   if (caller == 0) {

@@ -2,9 +2,6 @@
 #include "doscalls_test_support.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,24 +28,6 @@ void DosTest::TearDown() {
 void make_dir(const std::string& path) {
   std::string cmd = "mkdir -p '" + path + "'";
   ASSERT_EQ(system(cmd.c_str()), 0);
-}
-
-void put_file(const std::string& path, const std::string& bytes) {
-  make_dir(path.substr(0, path.rfind('/')));
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::string file_bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-bool file_there(const std::string& path) {
-  struct stat st;
-  return stat(path.c_str(), &st) == 0;
 }
 
 HFILE open_file(const char* name, ULONG flags, ULONG mode, APIRET* rc, ULONG* action) {

@@ -1,6 +1,6 @@
 // Test support for the base services: a fresh temporary folder per test, made the current
-// directory, with drive letters mapped into it, and small helpers to make and read host files
-// and to run a piece of work in a second process.
+// directory, with drive letters mapped into it, and small helpers to make host folders, open files
+// and run a piece of work in a second process. Host files are read and written with host_text.h.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "doscalls.h"
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 // Each test runs in its own temporary folder T, which is the current directory:
@@ -29,10 +30,7 @@ class DosTest : public ::testing::Test {
   TempFolder folder_;
 };
 
-// Writes bytes to a host file (creating its folders); reads a host file whole.
-void put_file(const std::string& path, const std::string& bytes);
-std::string file_bytes(const std::string& path);
-bool file_there(const std::string& path);
+// Makes a host folder and the folders above it.
 void make_dir(const std::string& path);
 
 // Opens a file the usual ways; returns the handle, or 0 with rc set.

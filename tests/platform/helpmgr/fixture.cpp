@@ -7,7 +7,6 @@
 
 #include "pmwin/pmwin_qt.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -33,13 +32,6 @@ const char* const kTestLibrary =
     ":h1 res=40.Dialog Panel\n"
     ":p.Help for the dialog.\n"
     ":euserdoc.\n";
-
-void write_file(const std::string& name, const std::string& text) {
-  FILE* f = std::fopen(name.c_str(), "wb");
-  ASSERT_NE(f, nullptr) << name;
-  std::fwrite(text.data(), 1, text.size(), f);
-  std::fclose(f);
-}
 
 void TempDirTest::SetUp() {
   ASSERT_TRUE(folder.make("helpmgr-test"));
@@ -68,7 +60,7 @@ void HelpTest::SetUp() {
   hmq = WinCreateMsgQueue(hab, 100);
   bind_help_test_resources();
   WinRegisterClass(hab, "HelpTestClient", RecordingClient, 0, 0);
-  write_file("TEST.HLP", kTestLibrary);
+  ASSERT_TRUE(put_file("TEST.HLP", kTestLibrary));
   hmErrors.clear();
   f1Chars = 0;
 }

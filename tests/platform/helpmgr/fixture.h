@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 #include <QString>
@@ -30,9 +31,6 @@ void bind_help_test_resources();
 
 // The test library: panels 1 (Contents), 10, 20 (links to 21), 21 (an :h2.), 30, 40.
 extern const char* const kTestLibrary;
-
-// Writes text to file `name` of the current directory.
-void write_file(const std::string& name, const std::string& text);
 
 // Moves into a fresh temporary directory for each test and back out after it.
 class TempDirTest : public ::testing::Test {

@@ -131,7 +131,9 @@ TEST_F(HelpLibraryFiles, LoadResults) {
        HMERR_INVALID_LIB_FILE},
   };
   for (const Case& c : cases) {
-    if (std::string(c.name) != "missing.hlp") write_file(c.name, c.text);
+    if (std::string(c.name) != "missing.hlp") {
+      ASSERT_TRUE(put_file(c.name, c.text));
+    }
     HelpLibrary lib;
     EXPECT_EQ(helplib_load(c.name, &lib), c.want) << c.what;
   }
@@ -141,7 +143,7 @@ TEST_F(HelpLibraryFiles, LoadResults) {
 }
 
 TEST_F(HelpLibraryFiles, LoadRefusesAFileTooLarge) {
-  write_file("big.hlp", ":h1 res=1.A\n");
+  ASSERT_TRUE(put_file("big.hlp", ":h1 res=1.A\n"));
   std::filesystem::resize_file("big.hlp", HELPLIB_MAX_BYTES + 1);
   HelpLibrary lib;
   EXPECT_EQ(helplib_load("big.hlp", &lib), HMERR_OPEN_LIB_FILE);
@@ -149,9 +151,9 @@ TEST_F(HelpLibraryFiles, LoadRefusesAFileTooLarge) {
 }
 
 TEST_F(HelpLibraryFiles, FoundWhateverTheCaseOfItsName) {
-  write_file("golf.hlp", "x");
+  ASSERT_TRUE(put_file("golf.hlp", "x"));
   std::filesystem::create_directory("sub");
-  write_file("sub/Other.Hlp", "y");
+  ASSERT_TRUE(put_file("sub/Other.Hlp", "y"));
   std::filesystem::create_directory("DIR.HLP");
   struct Case {
     const char* name;
@@ -172,14 +174,14 @@ TEST_F(HelpLibraryFiles, FoundWhateverTheCaseOfItsName) {
 }
 
 TEST_F(HelpLibraryFiles, ExactNameFirstThenTheProgramsDirectoryFirst) {
-  write_file("Case.hlp", "a");
-  write_file("CASE.HLP", "b");
+  ASSERT_TRUE(put_file("Case.hlp", "a"));
+  ASSERT_TRUE(put_file("CASE.HLP", "b"));
   EXPECT_EQ(helplib_locate("CASE.HLP"), "./CASE.HLP");
   // A library beside the test program wins over one in the current directory.
   std::string exeDir = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   std::string name = "HELPTEST" + std::to_string(getpid()) + ".HLP";
-  write_file(exeDir + "/" + name, "c");
-  write_file(name, "d");
+  ASSERT_TRUE(put_file(exeDir + "/" + name, "c"));
+  ASSERT_TRUE(put_file(name, "d"));
   std::string lower = name;
   for (char& ch : lower) ch = (char)std::tolower((unsigned char)ch);
   EXPECT_EQ(helplib_locate(lower.c_str()), exeDir + "/" + name);

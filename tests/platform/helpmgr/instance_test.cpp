@@ -44,8 +44,8 @@ TEST_F(InstanceTest, RecordSizesTheProgramsGive) {
 }
 
 TEST_F(InstanceTest, ReturnCodesOfTheStart) {
-  write_file("empty.hlp", "");
-  write_file("lower.hlp", kTestLibrary);
+  ASSERT_TRUE(put_file("empty.hlp", ""));
+  ASSERT_TRUE(put_file("lower.hlp", kTestLibrary));
   struct Case {
     const char* what;
     PCSZ lib;

@@ -6,28 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-void write_file(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::string hex(const std::string& s) {
   static const char digits[] = "0123456789abcdef";
@@ -64,24 +52,24 @@ class ProfileTest : public ::testing::Test {
   // strict: a duplicate section or key is an error), one entry_line each; "error" when it fails.
   std::string configparser(const std::string& path) {
     std::string script = dir + "/read.py";
-    write_file(script,
-               "import configparser, sys\n"
-               "cp = configparser.ConfigParser(interpolation=None, strict=True)\n"
-               "cp.optionxform = str\n"
-               "cp.read(sys.argv[1], encoding='utf-8')\n"
-               "for s in cp.sections():\n"
-               "    for k, v in cp.items(s, raw=True):\n"
-               "        print(' '.join(x.encode('utf-8').hex() for x in (s, k, v)))\n");
+    put_file(script,
+             "import configparser, sys\n"
+             "cp = configparser.ConfigParser(interpolation=None, strict=True)\n"
+             "cp.optionxform = str\n"
+             "cp.read(sys.argv[1], encoding='utf-8')\n"
+             "for s in cp.sections():\n"
+             "    for k, v in cp.items(s, raw=True):\n"
+             "        print(' '.join(x.encode('utf-8').hex() for x in (s, k, v)))\n");
     std::string out = dir + "/read.out";
     std::string cmd = "python3 '" + script + "' '" + path + "' > '" + out + "' 2>&1";
-    if (std::system(cmd.c_str()) != 0) return "error: " + read_file(out);
-    return read_file(out);
+    if (std::system(cmd.c_str()) != 0) return "error: " + file_text(out);
+    return file_text(out);
   }
 
   // The value of app/key as the layer reads the file back; "<none>" when there is no such entry.
   static std::string layer_value(const std::string& path, const std::string& app, const std::string& key) {
     prf_ini ini;
-    EXPECT_TRUE(prf_parse(read_file(path), &ini));
+    EXPECT_TRUE(prf_parse(file_text(path), &ini));
     bool inApp = false;
     for (const prf_line& l : ini.lines) {
       if (l.kind == PRF_SECTION) inApp = l.known && l.name == app;
@@ -182,7 +170,7 @@ TEST_F(ProfileTest, WritingAgainReplacesTheValueAndKeepsOtherLinesByteForByte) {
       "\r\n"
       "[Colours]\r\n"
       "Back=blue";
-  write_file(dir + "/golf.ini", original);
+  put_file(dir + "/golf.ini", original);
   HINI h = PrfOpenProfile(0, "GOLF.INI");  // found whatever its case
   ASSERT_NE(h, NULLHANDLE);
   EXPECT_TRUE(PrfWriteProfileString(h, "Settings", "Path", "new"));
@@ -190,7 +178,7 @@ TEST_F(ProfileTest, WritingAgainReplacesTheValueAndKeepsOtherLinesByteForByte) {
   EXPECT_TRUE(PrfWriteProfileString(h, "Colours", "Fore", "red"));
   EXPECT_TRUE(PrfWriteProfileString(h, "Fresh", "Key", "v"));
   EXPECT_TRUE(PrfCloseProfile(h));
-  EXPECT_EQ(read_file(dir + "/golf.ini"),
+  EXPECT_EQ(file_text(dir + "/golf.ini"),
             "; settings of the golf program\r\n"
             "[Settings]\r\n"
             "Path=new\r\n"
@@ -216,21 +204,21 @@ TEST_F(ProfileTest, NamesAreExactAndCaseSensitive) {
 }
 
 TEST_F(ProfileTest, DuplicateKeysOfAHandEditedFileBecomeOne) {
-  write_file(dir + "/d.ini", "[A]\nk=1\nk=2\n[B]\nx=y\n[A]\nk=3\n");
+  put_file(dir + "/d.ini", "[A]\nk=1\nk=2\n[B]\nx=y\n[A]\nk=3\n");
   write_one("d.ini", "A", "k", "new");
-  EXPECT_EQ(read_file(dir + "/d.ini"), "[A]\nk=new\n[B]\nx=y\n[A]\n");
+  EXPECT_EQ(file_text(dir + "/d.ini"), "[A]\nk=new\n[B]\nx=y\n[A]\n");
 }
 
 TEST_F(ProfileTest, NullDataDeletesTheKeyAndNullKeyTheApplication) {
-  write_file(dir + "/del.ini", "[A]\nk=1\nj=2\n\n[B]\nk=1\n[A]\nk=3\n");
+  put_file(dir + "/del.ini", "[A]\nk=1\nj=2\n\n[B]\nk=1\n[A]\nk=3\n");
   HINI h = PrfOpenProfile(0, "del.ini");
   ASSERT_NE(h, NULLHANDLE);
   EXPECT_TRUE(PrfWriteProfileString(h, "A", "k", nullptr));
-  EXPECT_EQ(read_file(dir + "/del.ini"), "[A]\nj=2\n\n[B]\nk=1\n[A]\n");
+  EXPECT_EQ(file_text(dir + "/del.ini"), "[A]\nj=2\n\n[B]\nk=1\n[A]\n");
   EXPECT_TRUE(PrfWriteProfileString(h, "A", nullptr, "ignored"));
-  EXPECT_EQ(read_file(dir + "/del.ini"), "[B]\nk=1\n");
+  EXPECT_EQ(file_text(dir + "/del.ini"), "[B]\nk=1\n");
   EXPECT_TRUE(PrfWriteProfileString(h, "None", "k", nullptr));  // nothing to delete
-  EXPECT_EQ(read_file(dir + "/del.ini"), "[B]\nk=1\n");
+  EXPECT_EQ(file_text(dir + "/del.ini"), "[B]\nk=1\n");
   EXPECT_TRUE(PrfCloseProfile(h));
 }
 
@@ -244,14 +232,14 @@ TEST_F(ProfileTest, TwoHandlesOnOneFileLoseNothing) {
   EXPECT_TRUE(PrfWriteProfileString(b, "S", "b", "2"));
   EXPECT_TRUE(PrfCloseProfile(a));
   EXPECT_TRUE(PrfCloseProfile(b));
-  EXPECT_EQ(read_file(dir + "/two.ini"), "[S]\na=1\nb=2\n");
+  EXPECT_EQ(file_text(dir + "/two.ini"), "[S]\na=1\nb=2\n");
 }
 
 TEST_F(ProfileTest, OpenCreatesAnEmptyProfile) {
   HINI h = PrfOpenProfile(0, "C:\\OS2\\NEW.INI");
   ASSERT_NE(h, NULLHANDLE);
   EXPECT_TRUE(std::filesystem::exists(dir + "/c/OS2/NEW.INI"));
-  EXPECT_EQ(read_file(dir + "/c/OS2/NEW.INI"), "");
+  EXPECT_EQ(file_text(dir + "/c/OS2/NEW.INI"), "");
   EXPECT_TRUE(PrfCloseProfile(h));
 }
 
@@ -262,7 +250,7 @@ struct BadOpenCase {
 
 TEST_F(ProfileTest, OpenFailsWithoutChangingAnything) {
   std::string binary("OS/2 INI\0\0\x01\x02", 12);
-  write_file(dir + "/OS2.INI", binary);
+  put_file(dir + "/OS2.INI", binary);
   std::filesystem::create_directories(dir + "/adir");
   const BadOpenCase cases[] = {
       {"no name", nullptr},          {"empty name", ""},      {"missing directory", "NODIR\\X.INI"},
@@ -272,7 +260,7 @@ TEST_F(ProfileTest, OpenFailsWithoutChangingAnything) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(PrfOpenProfile(0, c.name), NULLHANDLE);
   }
-  EXPECT_EQ(read_file(dir + "/OS2.INI"), binary);
+  EXPECT_EQ(file_text(dir + "/OS2.INI"), binary);
   EXPECT_FALSE(std::filesystem::exists(dir + "/NODIR"));
 }
 
@@ -286,12 +274,12 @@ TEST_F(ProfileTest, BadHandlesAndArgumentsAreRefused) {
   EXPECT_TRUE(PrfCloseProfile(h));
   EXPECT_FALSE(PrfCloseProfile(h));
   EXPECT_FALSE(PrfWriteProfileString(h, "A", "k", "v"));
-  EXPECT_EQ(read_file(dir + "/h.ini"), "");
+  EXPECT_EQ(file_text(dir + "/h.ini"), "");
 }
 
 TEST_F(ProfileTest, AFailedWriteLeavesTheOldProfileWholeAndNoTemporaryFile) {
   std::string old = "[A]\nk=" + std::string(100, 'x') + "\n";
-  write_file(dir + "/full.ini", old);
+  put_file(dir + "/full.ini", old);
   HINI h = PrfOpenProfile(0, "full.ini");
   ASSERT_NE(h, NULLHANDLE);
   // A file size limit makes the write of the new file fail part-way, as a full disk does.
@@ -304,7 +292,7 @@ TEST_F(ProfileTest, AFailedWriteLeavesTheOldProfileWholeAndNoTemporaryFile) {
   setrlimit(RLIMIT_FSIZE, &saved);
   signal(SIGXFSZ, SIG_DFL);
   EXPECT_FALSE(ok);
-  EXPECT_EQ(read_file(dir + "/full.ini"), old);
+  EXPECT_EQ(file_text(dir + "/full.ini"), old);
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(dir)) files += e.path().filename() != "read.py";
   EXPECT_EQ(files, 2);  // full.ini and the c drive
@@ -313,11 +301,11 @@ TEST_F(ProfileTest, AFailedWriteLeavesTheOldProfileWholeAndNoTemporaryFile) {
 
 TEST_F(ProfileTest, ALinkedProfileIsWrittenThroughTheLinkWithItsMode) {
   std::filesystem::create_directories(dir + "/real");
-  write_file(dir + "/real/x.ini", "[A]\nk=1\n");
+  put_file(dir + "/real/x.ini", "[A]\nk=1\n");
   std::filesystem::permissions(dir + "/real/x.ini", std::filesystem::perms(0640));
   std::filesystem::create_symlink(dir + "/real/x.ini", dir + "/link.ini");
   write_one("link.ini", "A", "k", "2");
   EXPECT_TRUE(std::filesystem::is_symlink(dir + "/link.ini"));
-  EXPECT_EQ(read_file(dir + "/real/x.ini"), "[A]\nk=2\n");
+  EXPECT_EQ(file_text(dir + "/real/x.ini"), "[A]\nk=2\n");
   EXPECT_EQ(std::filesystem::status(dir + "/real/x.ini").permissions(), std::filesystem::perms(0640));
 }

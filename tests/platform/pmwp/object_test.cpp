@@ -15,11 +15,11 @@ class ObjectTest : public WpFixture {
     golf = drive + "/GOLF";
     std::filesystem::create_directories(golf);
     // Records its arguments in a file that appears whole (the test waits for it to appear).
-    write_file(golf + "/GOLF.EXE", "#!/bin/sh\nprintf '<%s>' \"$@\" > \"" + dir + "/launching\"\n/bin/mv \"" +
-                                       dir + "/launching\" \"" + dir + "/launched\"\n");
+    put_file(golf + "/GOLF.EXE", "#!/bin/sh\nprintf '<%s>' \"$@\" > \"" + dir + "/launching\"\n/bin/mv \"" +
+                                     dir + "/launching\" \"" + dir + "/launched\"\n");
     std::filesystem::permissions(golf + "/GOLF.EXE", std::filesystem::perms::owner_all);
-    write_file(golf + "/VANTREL.EXE", "");
-    write_file(golf + "/GOLF.ICO", "");
+    put_file(golf + "/VANTREL.EXE", "");
+    put_file(golf + "/GOLF.ICO", "");
   }
 
   // The Desktop step of an installation: one folder, two programs, the golf program associated
@@ -58,7 +58,7 @@ TEST_F(ObjectTest, FolderWithTwoProgramsCreatedTwiceHasNoDuplicates) {
   EXPECT_EQ(registry().size(), 3u);
   EXPECT_EQ(list(data + "/mime/packages"), (std::set<std::string>{"tevora-golf.xml"}));
   // The program that opens the type, where file managers look for it.
-  std::string app = read_file(data + "/applications/tevora-golf.desktop");
+  std::string app = file_bytes(data + "/applications/tevora-golf.desktop");
   EXPECT_NE(app.find("MimeType=application/x-tevora-golf;"), std::string::npos) << app;
 }
 
@@ -83,7 +83,7 @@ TEST_F(ObjectTest, EntriesPassDesktopFileValidateAndCarryTheSetup) {
 TEST_F(ObjectTest, AssociatedPatternsAreFoundByTheMimeDatabase) {
   HOBJECT h[3];
   install(h);
-  std::string package = read_file(data + "/mime/packages/tevora-golf.xml");
+  std::string package = file_bytes(data + "/mime/packages/tevora-golf.xml");
   EXPECT_NE(package.find("<glob pattern=\"*.CRS\"/>"), std::string::npos) << package;
   EXPECT_NE(package.find("<glob pattern=\"*.RND\"/>"), std::string::npos) << package;
   struct {
@@ -97,7 +97,7 @@ TEST_F(ObjectTest, AssociatedPatternsAreFoundByTheMimeDatabase) {
   };
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
-    write_file(dir + "/" + c.name, "text\n");
+    put_file(dir + "/" + c.name, "text\n");
     EXPECT_EQ(content_type(dir + "/" + c.name), c.type);
   }
 }
@@ -112,17 +112,17 @@ TEST_F(ObjectTest, ADesktopLaunchStartsTheProgramWithTheFile) {
   // gio does not wait for the program; give it ample time to write its record.
   for (int i = 0; i < 200 && !std::filesystem::exists(dir + "/launched"); i++)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(read_file(dir + "/launched"), "<" + dir + "/a.rnd>");
+  EXPECT_EQ(file_bytes(dir + "/launched"), "<" + dir + "/a.rnd>");
 }
 
 TEST_F(ObjectTest, ReplacingTheFolderDropsItsOldProgramsButKeepsTheUsersFiles) {
   HOBJECT h[3];
   install(h, "Old Title");
-  write_file(desktop + "/Tevora/my notes.txt", "mine");
+  put_file(desktop + "/Tevora/my notes.txt", "mine");
   install(h, "Tevora Golf");
   EXPECT_EQ(list(desktop + "/Tevora"),
             (std::set<std::string>{"Install.desktop", "Tevora Golf.desktop", "my notes.txt"}));
-  EXPECT_EQ(read_file(desktop + "/Tevora/my notes.txt"), "mine");
+  EXPECT_EQ(file_bytes(desktop + "/Tevora/my notes.txt"), "mine");
   EXPECT_EQ(registry().size(), 3u);
 }
 
@@ -135,28 +135,28 @@ TEST_F(ObjectTest, AFileTypeNoLongerNamedLosesItsPackage) {
   EXPECT_EQ(list(desktop + "/Tevora"), (std::set<std::string>{}));
   EXPECT_EQ(list(data + "/mime/packages"), (std::set<std::string>{}));
   EXPECT_FALSE(list(data + "/applications").count("tevora-golf.desktop"));
-  write_file(dir + "/x.rnd", "text\n");
+  put_file(dir + "/x.rnd", "text\n");
   EXPECT_NE(content_type(dir + "/x.rnd"), "application/x-tevora-golf");
 }
 
 TEST_F(ObjectTest, FailIfExistsLeavesTheObjectAlone) {
   HOBJECT h[3];
   install(h);
-  std::string before = read_file(desktop + "/Tevora/Tevora Golf.desktop");
+  std::string before = file_bytes(desktop + "/Tevora/Tevora Golf.desktop");
   EXPECT_EQ(WinCreateObject("WPFolder", "Other", "OBJECTID=<Tevora>", "<WP_DESKTOP>", CO_FAILIFEXISTS),
             NULLHANDLE);
   EXPECT_EQ(list(desktop), (std::set<std::string>{"Tevora"}));
-  EXPECT_EQ(read_file(desktop + "/Tevora/Tevora Golf.desktop"), before);
+  EXPECT_EQ(file_bytes(desktop + "/Tevora/Tevora Golf.desktop"), before);
   EXPECT_EQ(registry().size(), 3u);
 }
 
 TEST_F(ObjectTest, AFileThatIsNotOursIsNeverOverwritten) {
   std::filesystem::create_directories(desktop);
-  write_file(desktop + "/Golf.desktop", "the user's own");
+  put_file(desktop + "/Golf.desktop", "the user's own");
   HOBJECT h =
       WinCreateObject("WPProgram", "Golf", "EXENAME=C:\\GOLF\\GOLF.EXE", "<WP_DESKTOP>", CO_REPLACEIFEXISTS);
   EXPECT_NE(h, NULLHANDLE);
-  EXPECT_EQ(read_file(desktop + "/Golf.desktop"), "the user's own");
+  EXPECT_EQ(file_bytes(desktop + "/Golf.desktop"), "the user's own");
   EXPECT_EQ(validate(desktop + "/Golf (2).desktop"), "");
   // Created again, the object of ours is replaced, not duplicated.
   EXPECT_EQ(
@@ -178,10 +178,10 @@ TEST_F(ObjectTest, PathsWithSpecialCharactersStayOneArgument) {
   EXPECT_EQ(validate(entry), "");
   int status = 0;
   std::string out = run("cd '" + dir + "' && gio launch '" + entry + "' '" + dir + "/b c.rnd'", &status);
-  ASSERT_EQ(status, 0) << out << read_file(entry);
+  ASSERT_EQ(status, 0) << out << file_bytes(entry);
   for (int i = 0; i < 200 && !std::filesystem::exists(dir + "/launched"); i++)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_EQ(read_file(dir + "/launched"), "<" + dir + "/b c.rnd>");
+  EXPECT_EQ(file_bytes(dir + "/launched"), "<" + dir + "/b c.rnd>");
   EXPECT_FALSE(std::filesystem::exists(dir + "/pwned"));
 }
 
@@ -207,7 +207,7 @@ struct RefusedCase {
 TEST_F(ObjectTest, UnusableArgumentsAreRefusedAndChangeNothing) {
   HOBJECT h[3];
   install(h);
-  std::string golfEntry = read_file(desktop + "/Tevora/Tevora Golf.desktop");
+  std::string golfEntry = file_bytes(desktop + "/Tevora/Tevora Golf.desktop");
   const RefusedCase cases[] = {
       {"unknown class", "WPShadow", "X", "", "<WP_DESKTOP>", CO_REPLACEIFEXISTS},
       {"no class", nullptr, "X", "", "<WP_DESKTOP>", CO_REPLACEIFEXISTS},
@@ -231,7 +231,7 @@ TEST_F(ObjectTest, UnusableArgumentsAreRefusedAndChangeNothing) {
   }
   EXPECT_EQ(list(desktop), (std::set<std::string>{"Tevora"}));
   EXPECT_EQ(list(desktop + "/Tevora"), (std::set<std::string>{"Install.desktop", "Tevora Golf.desktop"}));
-  EXPECT_EQ(read_file(desktop + "/Tevora/Tevora Golf.desktop"), golfEntry);
+  EXPECT_EQ(file_bytes(desktop + "/Tevora/Tevora Golf.desktop"), golfEntry);
   EXPECT_EQ(registry().size(), 3u);
 }
 
@@ -272,7 +272,7 @@ TEST_F(ObjectTest, TheDesktopIsFoundByTheFreedesktopRules) {
       std::string text = c.userDirs;
       size_t at = text.find("/ABS");
       if (at != std::string::npos) text.replace(at, 4, abs);
-      write_file(home + "/.config/user-dirs.dirs", text);
+      put_file(home + "/.config/user-dirs.dirs", text);
     }
     std::string title = std::string("F ") + c.label;
     EXPECT_NE(WinCreateObject("WPFolder", title.c_str(), "", "<WP_DESKTOP>", CO_REPLACEIFEXISTS), NULLHANDLE);

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/host_text.h"
 #include "support/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -44,23 +44,11 @@ class WpFixture : public ::testing::Test {
   void set_env(const std::string& name, const std::string& value) { folder.set_env(name, value); }
   void unset_env(const std::string& name) { folder.unset_env(name); }
 
-  static std::string read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "<missing>";
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-  }
-
-  static void write_file(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-  }
-
   // Runs a command line of the test (never of the layer) and returns its output and status.
   std::string run(const std::string& cmd, int* status) {
     std::string out = dir + "/run.out";
     *status = std::system((cmd + " > '" + out + "' 2>&1").c_str());
-    return read_file(out);
+    return file_bytes(out);
   }
 
   // desktop-file-validate's complaints about a file ("" when it accepts it).
@@ -90,7 +78,7 @@ class WpFixture : public ::testing::Test {
 
   // The value of key in a Desktop Entry file, "<none>" when it has none.
   static std::string entry_value(const std::string& path, const std::string& key) {
-    std::istringstream in(read_file(path));
+    std::istringstream in(file_bytes(path));
     for (std::string line; std::getline(in, line);)
       if (line.compare(0, key.size() + 1, key + "=") == 0) return line.substr(key.size() + 1);
     return "<none>";
