@@ -1,7 +1,7 @@
 // The toolkit's application side: the QApplication (one per process; a test's own is used), the
 // waits of the layer's loops, the keyboard (key presses become WM_CHAR in the queue and are handed
-// back to the widget when the control's procedure lets them through), pointers, the screen, fonts
-// and the code-page texts of widgets.
+// back to the widget when the control's procedure lets them through), pointers, the screen, text
+// widths and the code-page texts of widgets. The fonts of presentation parameters are qt_fonts.cpp's.
 #include "pmwin/pmwin_view_qt.h"
 #include "doscalls/doscalls_codepage.h"
 
@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScreen>
@@ -405,22 +404,4 @@ QString pmwin_plain_text(const std::string& cp) {
   QString s = pmwin_qstring(cp);
   s.remove('~');
   return s;
-}
-
-QFont pmwin_font(const std::string& pres) {
-  QFont f = QApplication::font();
-  size_t dot = pres.find('.');
-  if (pres.empty() || dot == std::string::npos) return f;
-  int size = std::atoi(pres.substr(0, dot).c_str());
-  std::string face = pres.substr(dot + 1);
-  if (face.find("VIO") != std::string::npos || face == "Courier") {
-    // Character-cell fonts: the size names a cell, so the smallest sizes stay readable and a
-    // 126-character list line fits a list of 400 dialog units at size 5.
-    f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    f.setPixelSize(std::max(8, size + 5));
-  } else if (size > 0) {
-    if (face == "Tms Rmn") f.setStyleHint(QFont::Serif);
-    f.setPointSize(std::max(6, size + 1));
-  }
-  return f;
 }
