@@ -1,8 +1,9 @@
 // Rounds List driven as a person opens it: under each selection state the right lines, newest
 // entry first, and the count; rounds that add up to 0; names that differ only in letter case; an
-// empty or missing file; the three templates with their fixed-pitch font.
+// empty or missing file; the three templates with a font in which the columns line up.
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QListView>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "golf/rounds/round_dialogs.h"
 #include "round_lines.h"
 #include "golf/shell/globals.h"
+#include "doscalls/doscalls_codepage.h"
 #include "support/dialog_driver.h"
 #include "pmwin/pmwin_qt.h"
 
@@ -124,7 +126,29 @@ TEST_F(RoundListTest, ListIsFilledOnceAtTheFirstActivation) {
   EXPECT_EQ(run_dialog(DLG_ROUND_LIST_1024, RoundListAllDlgProc, s), (ULONG)DID_CANCEL);
 }
 
-TEST_F(RoundListTest, ThreeTemplatesShowTheColumnsInAFixedPitchFont) {
+// The characters whose advances must agree for the columns to line up: the printable ASCII and
+// the upper half of the code page, where a name's letters (é, ü) are.
+QString list_characters() {
+  std::string bytes;
+  for (int b = ' '; b <= 0xFF; ++b)
+    if (b != 0x7F) bytes += (char)b;
+  return QString::fromStdString(CpToUtf8(bytes));
+}
+
+// The characters of `chars` whose advance in `font` differs from the first one's, with their
+// advances ("" when they all agree).
+std::string uneven_advances(const QFont& font, const QString& chars) {
+  QFontMetrics m(font);
+  const int first = m.horizontalAdvance(chars.left(1));
+  std::string uneven;
+  for (QChar c : chars)
+    if (int advance = m.horizontalAdvance(QString(c)); advance != first)
+      uneven += QString(c).toStdString() + "=" + std::to_string(advance) + " ";
+  return uneven;
+}
+
+// Whatever fonts the machine has: every character a line can show is as wide as every other.
+TEST_F(RoundListTest, ThreeTemplatesShowTheColumnsInAFontWhoseCharactersLineUp) {
   put_file("ROUNDS.DA2", kAnnOak1);
   struct Case {
     ULONG dlg;
@@ -147,7 +171,9 @@ TEST_F(RoundListTest, ThreeTemplatesShowTheColumnsInAFixedPitchFont) {
       EXPECT_EQ(list_lines(h, IDL_ROUND_LIST), std::vector<std::string>{line_of(kAnnOak1)});
       QListView* list = pmwin_list_view(WinWindowFromID(h, IDL_ROUND_LIST));
       ASSERT_NE(list, nullptr);
-      EXPECT_TRUE(QFontInfo(list->font()).fixedPitch()) << list->font().family().toStdString();
+      EXPECT_EQ(uneven_advances(list->font(), list_characters()), "")
+          << QFontInfo(list->font()).family().toStdString() << ", the first "
+          << QFontMetrics(list->font()).horizontalAdvance(' ');
     });
     s.key(Qt::Key_Escape);
     run_dialog(c.dlg, RoundListAllDlgProc, s);
