@@ -47,13 +47,4 @@ void DataFileScan::scan(const std::function<void(const char* records, std::size_
   if (rc != NO_ERROR) fail_on_file(name_, "cannot be read", rc, true);
 }
 
-std::string read_data_file(const char* name, bool* missing) {
-  DataFileScan file(name, 1);  // records of one byte: the file's bytes as they are
-  if (missing) *missing = file.missing();
-  std::string bytes;
-  bytes.reserve(file.file_bytes());
-  file.scan([&](const char* records, std::size_t count) { bytes.append(records, count); });
-  return bytes;
-}
-
 }  // namespace tevora

@@ -1,4 +1,4 @@
-// The data folder tevora works on, and its data files read a block at a time or whole.
+// The data folder tevora works on, and its data files read a block of records at a time.
 #pragma once
 
 #include <cstddef>
@@ -29,7 +29,7 @@ void enter_data_folder(const std::string& folder);
 
 // A data file of the current folder (found whatever its letter case, as the score keeper finds
 // it) read a block of whole records at a time through the score keeper's block scan
-// (golf/data/record_files.h): the reading of export, check and read_data_file.
+// (golf/data/record_files.h): the reading of export, check and the index.
 class DataFileScan {
  public:
   // Opens data file `name` for records of `record_size` bytes (1..65536). A missing file is none
@@ -56,10 +56,5 @@ class DataFileScan {
   record_block_scan scan_;
   bool missing_ = false;
 };
-
-// The bytes of data file `name` of the current folder (found whatever its letter case, as the
-// score keeper finds it). A missing file reads as empty and sets *missing. Throws Failure (exit
-// code 2) naming the file when it exists but cannot be read.
-std::string read_data_file(const char* name, bool* missing = nullptr);
 
 }  // namespace tevora

@@ -4,6 +4,7 @@
 #include "tevora/handicap_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "golf/data/data_file_names.h"
 #include "golf/data/number_text.h"
@@ -74,8 +75,7 @@ bool index_from(const std::vector<long>& differentials, long* index_tenths, std:
 IndexEstimator::IndexEstimator(const std::string& golfer) : golfer_(golfer) {
   // The course view takes a file it cannot open or read as holding no courses; the index says
   // so instead, as of any data file it cannot read.
-  HFILE hf = NULLHANDLE;
-  if (open_data_file(COURSE_FILE, &hf)) DosClose(hf);
+  { DataFileScan opened(COURSE_FILE, sizeof(coursetype)); }  // throws for a file it cannot open
   APIRET rc = stats_load_courses();
   if (rc != NO_ERROR) fail_on_file(COURSE_FILE, "cannot be read", rc, true);
 }
@@ -97,7 +97,10 @@ void IndexEstimator::add_round(const roundstype* r, std::size_t record) {
     return;
   }
   long tenths = rounded(1130LL * (ags - course->rating), course->slope);
-  estimate_.differentials.push_back({record, ags, tenths});
+  ScoreDifferential d = {record, ags, tenths, {}, {}};
+  std::memcpy(d.date, r->dateentered, sizeof d.date);
+  std::memcpy(d.course, r->coursename, sizeof d.course);
+  estimate_.differentials.push_back(d);
   so_far_.push_back(tenths);
 }
 

@@ -35,7 +35,9 @@ namespace tevora {
 struct ScoreDifferential {
   std::size_t record;  // the round's record in ROUNDS.DA2, from 0
   int adjusted_gross;
-  long tenths;  // the differential in tenths
+  long tenths;                                  // the differential in tenths
+  CHAR date[sizeof(roundstype::dateentered)];   // the round's date field, as stored
+  CHAR course[sizeof(roundstype::coursename)];  // and its course field
 };
 
 struct IndexEstimate {

@@ -22,8 +22,7 @@ std::string field_utf8(const char* field, std::size_t size) {
   return text;
 }
 
-nlohmann::ordered_json json_estimate(const std::string& golfer, const IndexEstimate& e,
-                                     const std::string& rounds) {
+nlohmann::ordered_json json_estimate(const std::string& golfer, const IndexEstimate& e) {
   nlohmann::ordered_json out;
   out["unofficial"] = true;
   out["note"] = "an unofficial estimate from the stored rounds, not a World Handicap System index";
@@ -34,10 +33,9 @@ nlohmann::ordered_json json_estimate(const std::string& golfer, const IndexEstim
   out["rounds_left_out"] = e.left_out;
   nlohmann::ordered_json& list = out["differentials"] = nlohmann::ordered_json::array();
   for (const ScoreDifferential& d : e.differentials) {
-    const roundstype* r = (const roundstype*)(rounds.data() + d.record * sizeof(roundstype));
     list.push_back({{"record", d.record + 1},
-                    {"date", field_utf8(r->dateentered, sizeof r->dateentered)},
-                    {"course", field_utf8(r->coursename, sizeof r->coursename)},
+                    {"date", field_utf8(d.date, sizeof d.date)},
+                    {"course", field_utf8(d.course, sizeof d.course)},
                     {"adjusted_gross", d.adjusted_gross},
                     {"differential", tenths(d.tenths)}});
   }
@@ -48,13 +46,16 @@ nlohmann::ordered_json json_estimate(const std::string& golfer, const IndexEstim
 
 int run_index(const std::string& golfer, bool json) {
   std::string name = name_argument(golfer, sizeof(roundstype::name), "golfer");
-  std::string rounds = read_data_file(ROUNDS_FILE);
+  DataFileScan rounds(ROUNDS_FILE, sizeof(roundstype));
   IndexEstimator estimator(name);
-  for (std::size_t record = 0; (record + 1) * sizeof(roundstype) <= rounds.size(); record++)
-    estimator.add_round((const roundstype*)(rounds.data() + record * sizeof(roundstype)), record);
+  std::size_t record = 0;
+  rounds.scan([&](const char* records, std::size_t count) {
+    for (std::size_t i = 0; i < count; i++, record++)
+      estimator.add_round((const roundstype*)(records + i * sizeof(roundstype)), record);
+  });
   IndexEstimate e = estimator.finish();
   if (json) {
-    std::printf("%s\n", json_estimate(golfer, e, rounds).dump(2).c_str());
+    std::printf("%s\n", json_estimate(golfer, e).dump(2).c_str());
   } else if (e.has_index) {
     std::printf("Handicap index %.1f (unofficial estimate, not a World Handicap System index)\n",
                 tenths(e.index_tenths));
