@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "golf/data/datafiles.h"
-#include "golf/data/vector_paths.h"
+#include "golf/data/fast_paths.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
 #include "tevora/plain_round_row.h"
@@ -67,7 +67,7 @@ class CsvRows {
   }
 
   void row(const Kind& kind, const char* record) {
-    if (&kind == &rounds_kind() && use_vector_paths) {
+    if (&kind == &rounds_kind() && use_fast_paths) {
       char* end = plain_round_row((const roundstype*)record, buffer_.data() + at_);
       if (end != nullptr) {
         at_ = (std::size_t)(end - buffer_.data());

@@ -10,7 +10,7 @@
 //
 // Plain C++ (no vector unit is needed), the same on a machine of either byte order. The portable
 // path, every field on its own, is export's general row code, which writes a round's derived
-// values from their one definition (derive_round_values, record_kinds.h); `use_vector_paths`
+// values from their one definition (derive_round_values, record_kinds.h); `use_fast_paths`
 // chooses between them and the tests run both (tests/tevora/export_paths_test.cpp: the two
 // write the same CSV). The export of 100,000 full cards (tevora_bench's export figure, three runs
 // each way in turns): 15.6 ms with this path, 19.3 ms with the portable one, against 8.9 ms to

@@ -1,14 +1,14 @@
 // Course name keys (see name_key.h): a speed trick. The key of a name is made for every round the
 // statistics and the reports look up; the vector path reads the 32 bytes at once and finds the
 // text's end without a loop, the portable path a word at a time. Both give the same key
-// (name_key_test runs both); vector_paths.h chooses between them.
+// (name_key_test runs both); fast_paths.h chooses between them.
 #include "golf/data/name_key.h"
 
 #include <cstddef>
 #include <cstring>
 
 #include "golf/data/records.h"
-#include "golf/data/vector_paths.h"
+#include "golf/data/fast_paths.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ BOOL portable_key_of(const CHAR* field, ULONG size, name_key* key) {
 
 BOOL name_key_of(const CHAR* field, ULONG size, name_key* key) {
 #if defined(__SSE2__)
-  if (use_vector_paths) return vector_key_of(field, size, key);
+  if (use_fast_paths) return vector_key_of(field, size, key);
 #endif
   return portable_key_of(field, size, key);
 }

@@ -1,7 +1,7 @@
 // The hole tally of one round (see hole_tally.h): a speed trick. Most holes are a one-digit score
 // on a hole of par 3, 4 or 5 and a one-digit putt count; the vector path counts those sixteen
 // holes at a time, and only the others one by one. The portable path counts every hole one by one
-// and gives the same tally (the model comparison of the statistics runs both); vector_paths.h
+// and gives the same tally (the model comparison of the statistics runs both); fast_paths.h
 // chooses between them.
 #include "golf/stats/hole_tally.h"
 
@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "golf/data/number_text.h"
-#include "golf/data/vector_paths.h"
+#include "golf/data/fast_paths.h"
 
 namespace {
 
@@ -238,7 +238,7 @@ const hole_bits kAllHoles = (1u << HOLE_COUNT) - 1;
 
 hole_bits tally_one_digit_scores(const CHAR* round, const UCHAR* pars, hole_tally* n) {
 #if defined(__SSE2__)
-  if (use_vector_paths) return vector_one_digit_scores(round, pars, n);
+  if (use_fast_paths) return vector_one_digit_scores(round, pars, n);
 #endif
   (void)round, (void)pars;
   std::memset(n, 0, sizeof *n);
@@ -247,7 +247,7 @@ hole_bits tally_one_digit_scores(const CHAR* round, const UCHAR* pars, hole_tall
 
 hole_bits tally_one_digit_putts(const CHAR* round, hole_tally* n) {
 #if defined(__SSE2__)
-  if (use_vector_paths) return vector_one_digit_putts(round, n);
+  if (use_fast_paths) return vector_one_digit_putts(round, n);
 #endif
   (void)round, (void)n;
   return kAllHoles;

@@ -9,21 +9,21 @@
 #include <string>
 
 #include "golf/data/datafiles.h"
-#include "golf/data/vector_paths.h"
+#include "golf/data/fast_paths.h"
 #include "support/records.h"
 #include "tevora/export_command.h"
 
 namespace {
 
 // The CSV of `rounds` as export writes it with the vector paths on or off.
-std::string exported(const std::string& rounds, BOOL vector_paths) {
-  use_vector_paths = vector_paths;
+std::string exported(const std::string& rounds, BOOL fast_paths) {
+  use_fast_paths = fast_paths;
   char* text = nullptr;
   std::size_t size = 0;
   std::FILE* out = open_memstream(&text, &size);
   bool ok = tevora::export_records(tevora::rounds_kind(), rounds, tevora::Format::kCsv, out);
   std::fclose(out);
-  use_vector_paths = TRUE;
+  use_fast_paths = TRUE;
   std::string csv(text, size);
   std::free(text);
   EXPECT_TRUE(ok);
@@ -36,9 +36,9 @@ TEST(ExportPaths, FullCardRowAndItsSums) {
   const std::string row =
       "Ann Lee,Lakeside,24/05/01,4,5,6,3,4,5,4,5,0,4,5,6,3,4,5,4,5,9,,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,9,,"
       "2024-05-01,4,5,6,3,4,5,4,5,0,4,5,6,3,4,5,4,5,9,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,9,36,45,81\r\n";
-  for (BOOL vector_paths : {TRUE, FALSE}) {
-    std::string csv = exported(round, vector_paths);
-    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), row) << "vector paths " << vector_paths;
+  for (BOOL fast_paths : {TRUE, FALSE}) {
+    std::string csv = exported(round, fast_paths);
+    EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), row) << "fast paths " << fast_paths;
   }
 }
 

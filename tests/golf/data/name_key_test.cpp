@@ -1,6 +1,6 @@
 // Course name keys: the key of a name field is its text up to the first zero byte or the field's
 // end, the bytes after it zero; names longer than a round's course field have none. Each test runs
-// on the vector path and on the portable path (vector_paths.h).
+// on the vector path and on the portable path (fast_paths.h).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,15 +8,15 @@
 #include <string>
 
 #include "golf/data/name_key.h"
-#include "golf/data/vector_paths.h"
+#include "golf/data/fast_paths.h"
 
 namespace {
 
 // The parameter: whether the vector path runs (else the portable one).
 class NameKeyTest : public ::testing::TestWithParam<bool> {
  protected:
-  void SetUp() override { use_vector_paths = GetParam(); }
-  void TearDown() override { use_vector_paths = TRUE; }
+  void SetUp() override { use_fast_paths = GetParam(); }
+  void TearDown() override { use_fast_paths = TRUE; }
 };
 
 const ULONG kLongestKeyed = 30;  // a round's course field

@@ -2,7 +2,7 @@
 // many generated data sets: courses that share a name, rounds on deleted courses, other golfers,
 // scores, putts, pars and ratings of every odd form the files may hold, records cut short; then a
 // course file of thousands of names, and 100,000 rounds of one golfer. Each runs with the speed
-// tricks (the vector paths, vector_paths.h, and the reading thread, record_files.h) and on their
+// tricks (the vector paths, fast_paths.h, and the reading thread, record_files.h) and on their
 // portable paths (one thread, no vector unit).
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "golf/data/record_files.h"
-#include "golf/data/vector_paths.h"
+#include "golf/data/fast_paths.h"
 #include "golf/state/state.h"
 #include "golf/resources/shell_ids.h"
 #include "golf/resources/stats_resources.h"
@@ -30,11 +30,11 @@ class ModelCompareTest : public StatsTest, public ::testing::WithParamInterface<
  protected:
   void SetUp() override {
     StatsTest::SetUp();
-    use_vector_paths = GetParam();
+    use_fast_paths = GetParam();
     use_read_ahead = GetParam();
   }
   void TearDown() override {
-    use_vector_paths = TRUE;
+    use_fast_paths = TRUE;
     use_read_ahead = TRUE;
     StatsTest::TearDown();
   }
