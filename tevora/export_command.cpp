@@ -2,7 +2,6 @@
 // megabyte at a time.
 #include "tevora/export_command.h"
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include "golf/data/fast_paths.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
+#include "tevora/output_file.h"
 #include "tevora/plain_round_row.h"
 #include "tevora/progress.h"
 #include "doscalls.h"
@@ -253,24 +253,9 @@ bool export_records(const Kind& kind, const std::string& records, Format format,
 }
 
 int run_export(const Kind& kind, Format format, const std::string& output) {
-  bool to_stdout = output.empty() || output == "-";
-  std::FILE* out = to_stdout ? stdout : std::fopen(output.c_str(), "wb");
-  if (!out) throw Failure(2, output + ": cannot be written: " + std::strerror(errno));
-  bool ok;
-  try {
-    ok = export_file(kind, format, out);
-  } catch (const Failure&) {
-    if (!to_stdout) {
-      std::fclose(out);
-      std::remove(output.c_str());
-    }
-    throw;
-  }
-  if (!to_stdout && std::fclose(out) != 0) ok = false;
-  if (!ok) {
-    if (!to_stdout) std::remove(output.c_str());  // no half-written export is left behind
-    throw Failure(2, (to_stdout ? std::string("standard output") : output) + ": writing failed");
-  }
+  OutputFile out(output);  // a failure thrown on the way leaves no scratch file behind
+  bool ok = export_file(kind, format, out.stream());
+  if (!ok || !out.commit()) throw Failure(2, out.name() + ": writing failed");
   return 0;
 }
 

@@ -19,7 +19,8 @@ bool export_records(const Kind& kind, const std::string& records, Format format,
 
 // The command: reads kind.file of the current folder a block of records at a time (a short last
 // record is written as the score keeper reads it, its missing bytes zero) and writes it to
-// `output` ("" or "-": standard output). Returns the exit code; throws Failure for a file that
+// `output` ("" or "-": standard output) as output_file.h says: a regular file whole or not at all,
+// never one of the data folder's own files. Returns the exit code; throws Failure for a file that
 // cannot be read or written.
 int run_export(const Kind& kind, Format format, const std::string& output);
 

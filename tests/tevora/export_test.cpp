@@ -5,6 +5,10 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "tevora_fixture.h"
 
@@ -199,6 +203,66 @@ TEST_F(ExportTest, ToAFile) {
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(file_bytes("golfers.csv"), "golfer\r\nAnn Lee\r\n");
+}
+
+// A failed export leaves the file it was to replace as it was, and removes nothing it did not make:
+// a device it could not write to stays.
+TEST_F(ExportTest, AFailedExportLeavesTheOutputAsItWas) {
+  mkdir("ROUNDS.DA2", 0755);  // cannot be read: the export fails after its output was opened
+  put_text("rounds.csv", "the previous export\n");
+  Outcome run = tevora({"export", "rounds", "-o", "rounds.csv"});
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(file_bytes("rounds.csv"), "the previous export\n");
+
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+  if (mknod("full", S_IFCHR | 0666, makedev(1, 7)) != 0) GTEST_SKIP() << "mknod needs root";
+  run = tevora({"export", "golfers", "-o", "./full"});
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err, "tevora: ./full: writing failed\n");
+  struct stat status;
+  ASSERT_EQ(stat("full", &status), 0) << "the device was removed";
+  EXPECT_TRUE(S_ISCHR(status.st_mode));
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(".", error))
+    EXPECT_TRUE(entry.path().filename().string()[0] != '.') << "left behind: " << entry.path();
+}
+
+// An export never writes a data, backup or working file of the folder: it would empty the data
+// file before reading it. Caught by name in any case, through a link and by another spelling.
+TEST_F(ExportTest, TheFoldersOwnFilesAreNoOutput) {
+  const std::string rounds = round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2");
+  put_file("ROUNDS.DA2", rounds);
+  put_text("NEW.DAT", "a scratch file\n");
+  mkdir("sub", 0755);
+  ASSERT_EQ(symlink("ROUNDS.DA2", "rounds.csv"), 0);
+  const char* outputs[] = {"ROUNDS.DA2", "rounds.da2", "rounds.csv", "sub/../ROUNDS.DA2",
+                           "NEW.DAT",    "ROUNDS.BAK", "GOLFER.DAT"};
+  for (const char* output : outputs) {
+    SCOPED_TRACE(output);
+    Outcome run = tevora({"export", "rounds", "-o", output});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err.find(std::string("tevora: ") + output + ": is the data folder's "), 0u) << run.err;
+    EXPECT_EQ(file_bytes("ROUNDS.DA2"), rounds);
+    EXPECT_EQ(file_bytes("NEW.DAT"), "a scratch file\n");
+    EXPECT_FALSE(file_there("ROUNDS.BAK"));
+    EXPECT_FALSE(file_there("GOLFER.DAT"));
+  }
+}
+
+// A file replaced by an export keeps its mode, and a link to it stays a link.
+TEST_F(ExportTest, AReplacedFileKeepsItsModeAndItsLink) {
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+  put_text("golfers.csv", "old\n");
+  chmod("golfers.csv", 0640);
+  ASSERT_EQ(symlink("golfers.csv", "linked.csv"), 0);
+  Outcome run = tevora({"export", "golfers", "-o", "linked.csv"});
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(file_bytes("golfers.csv"), "golfer\r\nAnn Lee\r\n");
+  struct stat status;
+  ASSERT_EQ(lstat("linked.csv", &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  ASSERT_EQ(stat("golfers.csv", &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
 TEST_F(ExportTest, Errors) {
