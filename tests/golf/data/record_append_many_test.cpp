@@ -170,6 +170,45 @@ TEST_F(AddByRewrite, AFailedWriteOrAHeldFileChangesNothing) {
   EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee") + "Bo");
 }
 
+// A source that saves a golfer as the score keeper does (an append) while the addition is under way.
+struct racing_source {
+  given_source given;
+  APIRET append_rc;
+};
+APIRET put_while_a_save_comes(record_sink* sink, void* context) {
+  racing_source* race = (racing_source*)context;
+  std::string saved = golfer_record("Saved Meanwhile");
+  race->append_rc = append_record("GOLFER.DAT", saved.data(), 35);
+  return put_given(sink, &race->given);
+}
+
+// A save that comes while an addition is under way is refused as "in use", whether the file was
+// there or not (the addition holds its name from the start): no record reported saved is lost.
+TEST_F(AddByRewrite, ASaveDuringTheAdditionIsRefusedWithOrWithoutAFile) {
+  const std::string batch = golfer_record("Bo Park") + golfer_record("Cy Dee");
+  for (const std::string& before : {missing, golfer_record("Ann Lee")}) {
+    SCOPED_TRACE(before == missing ? "no file" : "a file");
+    for (const char* name : {"GOLFER.DAT", "GOLFER.BAK"}) std::remove(name);
+    if (before != missing) put_file("GOLFER.DAT", before);
+    racing_source race{{batch, {2}}, NO_ERROR};
+    EXPECT_EQ(add_records_by_rewrite("GOLFER.DAT", "GOLFER.BAK", 35, put_while_a_save_comes, &race),
+              NO_ERROR);
+    EXPECT_EQ(race.append_rc, (APIRET)ERROR_SHARING_VIOLATION);
+    EXPECT_EQ(file_bytes("GOLFER.DAT"), (before == missing ? "" : before) + batch);
+    EXPECT_EQ(file_bytes("GOLFER.BAK"), before);
+    EXPECT_FALSE(file_there("NEW.DAT"));
+  }
+}
+
+// An addition to a file that does not exist, abandoned, leaves no file behind: the empty file it
+// held the name with goes again.
+TEST_F(AddByRewrite, AnAbandonedAdditionToNoFileLeavesNone) {
+  given_source failing{golfer_record("Bo Park"), {1}, ERROR_BAD_FORMAT};
+  EXPECT_EQ(add_records_by_rewrite("GOLFER.DAT", "GOLFER.BAK", 35, put_given, &failing),
+            (APIRET)ERROR_BAD_FORMAT);
+  for (const char* name : {"GOLFER.DAT", "GOLFER.BAK", "NEW.DAT"}) EXPECT_FALSE(file_there(name)) << name;
+}
+
 given_source kill_source;
 void add_by_rewrite_work() {
   add_records_by_rewrite("GOLFER.DAT", "GOLFER.BAK", 35, put_given, &kill_source);
