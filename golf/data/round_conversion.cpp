@@ -7,7 +7,13 @@
 
 #include "golf/data/field_copy.h"
 #include "golf/data/record_io.h"
+#include "golf/data/record_rewrite.h"
 #include "golf/data/records.h"
+
+// The names the conversion works with: ROUNDS.DA2, or the file it links to (rounds kept in a
+// synced folder), and ROUNDS.CNV beside that file, so that the link stays a link, as in every
+// rewrite. Set by convert_oldroundinfo before anything else.
+static linked_names conversion;
 
 // TRUE when `file` exists.
 static BOOL file_exists(PCSZ file) {
@@ -19,17 +25,17 @@ static BOOL file_exists(PCSZ file) {
 // NO_ERROR when no trace of it is left; otherwise the error, and no new conversion may start.
 static APIRET finish_interrupted_conversion(void) {
   BOOL marker = file_exists(CONVERT_MARKER_FILE);
-  BOOL scratch = file_exists(CONVERT_SCRATCH_FILE);
+  BOOL scratch = file_exists(conversion.scratch);
   if (marker && scratch) {
     // ROUNDS.DA2 was not replaced: its rounds and the marker's are apart, as before the
     // conversion. Give the marker its name back and convert again from the present ROUNDS.DA2.
-    if (DosMove(CONVERT_MARKER_FILE, OLD_ROUNDS_FILE) == NO_ERROR) return DosDelete(CONVERT_SCRATCH_FILE);
+    if (DosMove(CONVERT_MARKER_FILE, OLD_ROUNDS_FILE) == NO_ERROR) return DosDelete(conversion.scratch);
     // A new ROUNDS.DAT has been put beside it: finish with the complete ROUNDS.CNV instead.
-    APIRET rc = TvxReplaceFile(CONVERT_SCRATCH_FILE, ROUNDS_FILE, nullptr);
+    APIRET rc = TvxReplaceFile(conversion.scratch, conversion.file, nullptr);
     if (rc != NO_ERROR) return rc;
   }
   if (marker) return DosDelete(CONVERT_MARKER_FILE);
-  if (scratch) return DosDelete(CONVERT_SCRATCH_FILE);
+  if (scratch) return DosDelete(conversion.scratch);
   return NO_ERROR;
 }
 
@@ -81,15 +87,15 @@ static APIRET convert_rounds(HFILE hf_old, HFILE hf_new) {
 static APIRET build_converted_file(HFILE hf_old) {
   HFILE hf_new = 0;
   ULONG action = 0;
-  APIRET rc = DosOpen(CONVERT_SCRATCH_FILE, &hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION, DATA_WRITE_MODE,
-                      nullptr);
+  APIRET rc =
+      DosOpen(conversion.scratch, &hf_new, &action, 0, FILE_NORMAL, SCRATCH_ACTION, DATA_WRITE_MODE, nullptr);
   if (rc != NO_ERROR) return rc;
   rc = copy_current_rounds(hf_new);
   if (rc == NO_ERROR) rc = convert_rounds(hf_old, hf_new);
   if (rc == NO_ERROR) rc = DosResetBuffer(hf_new);
   APIRET close_rc = DosClose(hf_new);
   if (rc == NO_ERROR) rc = close_rc;
-  if (rc != NO_ERROR) DosDelete(CONVERT_SCRATCH_FILE);
+  if (rc != NO_ERROR) DosDelete(conversion.scratch);
   return rc;
 }
 
@@ -99,13 +105,13 @@ static APIRET build_converted_file(HFILE hf_old) {
 static APIRET install_converted_file(void) {
   APIRET rc = DosMove(OLD_ROUNDS_FILE, CONVERT_MARKER_FILE);
   if (rc != NO_ERROR) {
-    DosDelete(CONVERT_SCRATCH_FILE);
+    DosDelete(conversion.scratch);
     return rc;
   }
-  rc = TvxReplaceFile(CONVERT_SCRATCH_FILE, ROUNDS_FILE, nullptr);
+  rc = TvxReplaceFile(conversion.scratch, conversion.file, nullptr);
   if (rc != NO_ERROR) {
     // Undo. If even that fails, marker and ROUNDS.CNV stay and the next start puts them right.
-    if (DosMove(CONVERT_MARKER_FILE, OLD_ROUNDS_FILE) == NO_ERROR) DosDelete(CONVERT_SCRATCH_FILE);
+    if (DosMove(CONVERT_MARKER_FILE, OLD_ROUNDS_FILE) == NO_ERROR) DosDelete(conversion.scratch);
     return rc;
   }
   DosDelete(CONVERT_MARKER_FILE);  // if this fails, the next start deletes it
@@ -113,7 +119,13 @@ static APIRET install_converted_file(void) {
 }
 
 APIRET convert_oldroundinfo(void) {
-  APIRET rc = finish_interrupted_conversion();
+  // Nothing to convert or to finish (the usual start): ROUNDS.DA2 is not looked at, so that a link
+  // of it that leads nowhere stops no start.
+  if (!file_exists(OLD_ROUNDS_FILE) && !file_exists(CONVERT_MARKER_FILE) &&
+      !file_exists(CONVERT_SCRATCH_FILE))
+    return NO_ERROR;
+  APIRET rc = linked_file_names(ROUNDS_FILE, CONVERT_SCRATCH_FILE, nullptr, &conversion);
+  if (rc == NO_ERROR) rc = finish_interrupted_conversion();
   if (rc != NO_ERROR) return rc;
   HFILE hf_old = 0;
   rc = open_for_reading(OLD_ROUNDS_FILE, &hf_old);

@@ -15,7 +15,9 @@
 //                          runs again (should a new ROUNDS.DAT have turned up meanwhile, the
 //                          complete ROUNDS.CNV is put in place instead and the marker deleted);
 //   marker alone:          ROUNDS.DA2 holds the rounds; the marker is deleted.
-// So at no instant is a round in none of the places that count, or counted twice.
+// So at no instant is a round in none of the places that count, or counted twice. A ROUNDS.DA2
+// that is a link to a file elsewhere (rounds kept in a synced folder) stays a link, as in every
+// rewrite: ROUNDS.CNV is made beside the file it leads to, and that file is replaced.
 #pragma once
 
 #include "doscalls.h"

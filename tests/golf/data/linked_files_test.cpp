@@ -77,6 +77,22 @@ TEST_F(LinkedFiles, ALinkedDataFileStaysALinkAndIsRewrittenWhereItLies) {
   EXPECT_EQ(file_bytes("synced/ROUNDS.DA2"), rounds_without_cy() + added);
 }
 
+// An old ROUNDS.DAT beside a ROUNDS.DA2 linked into a synced folder: the start-up conversion adds
+// the old rounds to the synced file, which stays where it is, linked.
+TEST_F(LinkedFiles, TheConversionOfOldRoundsGoesThroughTheLink) {
+  ASSERT_EQ(mkdir("synced", 0777), 0);
+  put_file("synced/ROUNDS.DA2", three_rounds());
+  ASSERT_EQ(symlink("synced/ROUNDS.DA2", "ROUNDS.DA2"), 0);
+  std::string old = old_round_record("Bo Two", "Augusta", "93/04/02", "6 5544654565445546", "88");
+  put_file("ROUNDS.DAT", old);
+  EXPECT_EQ(convert_oldroundinfo(), NO_ERROR);
+  EXPECT_TRUE(is_link("ROUNDS.DA2"));
+  EXPECT_EQ(file_bytes("synced/ROUNDS.DA2"), three_rounds() + converted_round(old));
+  for (const char* trace :
+       {"ROUNDS.DAT", "ROUNDS.CNV", "ROUNDS.CVD", "synced/ROUNDS.CNV", "synced/ROUNDS.CVD"})
+    EXPECT_FALSE(file_there(trace)) << trace;
+}
+
 // The synced folder not there (not mounted, renamed): a save fails as in a folder that is gone,
 // and nothing is made in its place.
 TEST_F(LinkedFiles, ALinkLeadingNowhereFailsAsAMissingFolder) {
