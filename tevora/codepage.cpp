@@ -63,9 +63,12 @@ std::string field_problem_text(FieldProblem problem, std::size_t size) {
 }
 
 bool field_is_text(const char* field, std::size_t size, bool number) {
+  const CodePage& page = CodePage::current();
   std::size_t length = 0;
   while (length < size && field[length] != 0) {
-    if (!printable((unsigned char)field[length])) return false;
+    unsigned char b = (unsigned char)field[length];
+    // A byte the code page gives no character would be lost on the way out and back.
+    if (!printable(b) || (b >= 0x80 && page.utf8(b).empty())) return false;
     length++;
   }
   if (length == size) return false;  // no terminator
@@ -73,7 +76,7 @@ bool field_is_text(const char* field, std::size_t size, bool number) {
     if (field[i] != 0) return false;  // bytes behind the terminator
   if (number && length > 0 && !whole_number(field, length)) return false;
   // A text that starts with the mark would read as a raw form.
-  if (length > 0 && CodePage::current().utf8((unsigned char)field[0]) == kRawMark) return false;
+  if (length > 0 && page.utf8((unsigned char)field[0]) == kRawMark) return false;
   return true;
 }
 

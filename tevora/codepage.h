@@ -3,7 +3,8 @@
 // writes is UTF-8.
 //
 // A field is written as text when it holds text of the code page: printable characters (no
-// control bytes), then a terminator and zero bytes to its end; a number field (a score, a par, a
+// control bytes, no byte that the code page gives no character), then a terminator and zero bytes
+// to its end; a number field (a score, a par, a
 // rating) also only when its text is empty or a whole number. Every other field is written in
 // its raw form, so that nothing is lost: the currency sign "¤" (U+00A4, which code page 437
 // does not hold) and then every byte of the field, the zero bytes too, in hexadecimal. A text

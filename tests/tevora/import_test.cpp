@@ -122,6 +122,24 @@ TEST_F(ImportTest, OddRecordsComeBackByteForByte) {
   expect_round_trip("rounds", "ROUNDS.DA2");
 }
 
+// Every byte a name can hold comes back from export and import under each code page, also one
+// that the code page gives no character (0x81 in 1252): such a field takes the raw form.
+TEST_F(ImportTest, EveryByteComesBackUnderEachCodePage) {
+  std::string golfers;
+  for (int b = 1; b < 256; b++) golfers += golfer_record(("M" + std::string(1, (char)b) + "ller").c_str());
+  put_file("GOLFER.DAT", golfers);
+  mkdir("copy", 0755);
+  for (const char* page : {"437", "850", "1252"}) {
+    SCOPED_TRACE(page);
+    set_env("OS2_CODEPAGE", page);
+    std::remove("copy/GOLFER.DAT");
+    ASSERT_EQ(tevora({"export", "golfers", "-o", "golfers.csv"}).code, 0);
+    Outcome in = tevora({"-C", "copy", "import", "../golfers.csv"});
+    ASSERT_EQ(in.code, 0) << in.err;
+    EXPECT_EQ(file_bytes("copy/GOLFER.DAT"), golfers);
+  }
+}
+
 TEST_F(ImportTest, BadInputStopsWithTheLineAndChangesNothing) {
   const std::string header = kRoundsHeader + "\n";
   const std::string good = round_line("Ann Lee") + "\n";
