@@ -282,10 +282,6 @@ VOID tally_holes(const roundstype* r, const course_pars* c, hole_tally* t) {
                 [&](int hole) { tally_other_putts(t, round_putts(r, hole)); });
 }
 
-BOOL nine_hole_round(const roundstype* r) {
-  return hole_number(r->scoreholeone) == 0 || hole_number(r->scoreholeten) == 0;
-}
-
 VOID add_hole_values_one_by_one(float* figure, const roundstype* r, const course_pars* c, int which) {
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     LONG value;

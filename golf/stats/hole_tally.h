@@ -5,6 +5,7 @@
 #pragma once
 
 #include "os2def.h"
+#include "golf/data/number_text.h"
 #include "golf/data/records.h"
 
 // Bytes of the tally's own form of a course's pars (see course_pars).
@@ -39,8 +40,12 @@ typedef struct _hole_tally {
 VOID tally_holes(const roundstype* r, const course_pars* c, hole_tally* t);
 
 // TRUE when round r is a nine-hole round: hole 1 or hole 10 has no score (its field reads as 0).
-// The one rule of the statistics and of tevora's handicap index.
-BOOL nine_hole_round(const roundstype* r);
+// The one rule of the statistics and of tevora's handicap index. Inline: the statistics ask it of
+// every round they count.
+inline BOOL nine_hole_round(const roundstype* r) {
+  return number_from_field(r->scoreholeone, HOLE_FIELD_SIZE) == 0 ||
+         number_from_field(r->scoreholeten, HOLE_FIELD_SIZE) == 0;
+}
 
 // Whole numbers up to 2^24 in size are exact in a float; past it, not all are.
 #define FLOAT_WHOLE 16777216.0
