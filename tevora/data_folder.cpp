@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "doscalls.h"
+#include "golf/data/failed_file.h"
 #include "golf/data/failure_reason.h"
 
 namespace tevora {
@@ -22,8 +23,8 @@ void fail_on_file(const char* name, const std::string& what, APIRET rc, bool rea
   CHAR why[200];
   if (reading && rc == ERROR_ACCESS_DENIED)
     std::snprintf(why, sizeof why, "%s may not be read (a folder, or a file its rights keep closed).", name);
-  else
-    failure_reason_text(why, sizeof why, name, rc);
+  else  // a write names the file that stopped it: NEW.DAT or a backup may have been in the way
+    failure_reason_text(why, sizeof why, reading ? name : failed_data_file(name), rc);
   throw Failure(2, std::string(name) + ": " + what + ": " + why);
 }
 

@@ -8,4 +8,5 @@
 #include "golf/data/number_text.h"
 #include "golf/data/field_copy.h"
 #include "golf/data/record_files.h"
+#include "golf/data/failed_file.h"
 #include "golf/data/round_conversion.h"

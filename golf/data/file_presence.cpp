@@ -1,6 +1,8 @@
 // Whether a data file holds anything to read (see file_presence.h).
 #include "golf/data/file_presence.h"
 
+#include "doscalls.h"
+
 BOOL data_file_has_records(PCSZ file) {
   HFILE hf = NULLHANDLE;
   ULONG action = 0;
@@ -11,4 +13,10 @@ BOOL data_file_has_records(PCSZ file) {
   APIRET rc = DosQueryFileInfo(hf, FIL_STANDARD, &status, sizeof status);
   DosClose(hf);
   return rc == NO_ERROR && status.cbFile > 0;
+}
+
+BOOL path_is_folder(PCSZ name) {
+  FILESTATUS3 info;
+  return DosQueryPathInfo(name, FIL_STANDARD, &info, sizeof info) == NO_ERROR &&
+         (info.attrFile & FILE_DIRECTORY);
 }

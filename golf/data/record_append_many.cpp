@@ -1,11 +1,13 @@
 // Appending a batch of records (see record_append_many.h).
 #include "golf/data/record_append_many.h"
 
+#include "golf/data/failed_file.h"
 #include "golf/data/record_io.h"
 #include "golf/data/record_rewrite.h"
 #include "golf/data/records.h"
 
 APIRET append_records(PCSZ file, const void* records, ULONG count, ULONG size) {
+  forget_failed_file();
   if (size == 0 || size > MAX_RECORD_SIZE) return ERROR_INVALID_PARAMETER;
   if (count == 0) return NO_ERROR;
   HFILE hf = 0;

@@ -9,7 +9,8 @@
 #define SAVE_FAILURE_TEXT_SIZE 160
 
 // Writes into `text` (SAVE_FAILURE_TEXT_SIZE bytes) the sentence `what`, a colon and the reason
-// for the error rc on `file`, e.g. "The golfer could not be saved: the disk is full.". Reasons:
+// for the error rc on `file` (or on the file that stopped the save, failed_file.h), e.g. "The golfer
+// could not be saved: the disk that holds GOLFER.DAT is full.". Reasons:
 // a full disk; a read-only file or denied access; a file in use by another program; any other
 // error by its number. Never fails; a text too long for the buffer is cut.
 VOID save_failure_text(PSZ text, PCSZ what, PCSZ file, APIRET rc);

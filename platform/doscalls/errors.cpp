@@ -1,5 +1,6 @@
 // Error numbers: host errno values turned into the platform's error numbers, and DosError.
 #include "doscalls_internal.h"
+#include "doscalls_ext.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -9,8 +10,8 @@ APIRET dos_error_from_errno(int err) {
   switch (err) {
     case 0: return NO_ERROR;
     case ENOENT: return ERROR_FILE_NOT_FOUND;
-    case ENOTDIR:
-    case ELOOP: return ERROR_PATH_NOT_FOUND;
+    case ENOTDIR: return ERROR_PATH_NOT_FOUND;
+    case ELOOP: return TVX_ERROR_LINK_LOOP;
     case EACCES:
     case EPERM:
     case EISDIR: return ERROR_ACCESS_DENIED;

@@ -170,7 +170,7 @@ APIRET TvxQueryLinkedFile(PCSZ pszFile, PSZ pszTarget, ULONG cbTarget) {
   struct stat st;
   if (lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     char real[PATH_MAX];
-    if (!realpath(host.c_str(), real)) return ERROR_PATH_NOT_FOUND;
+    if (!realpath(host.c_str(), real)) return errno == ELOOP ? TVX_ERROR_LINK_LOOP : ERROR_PATH_NOT_FOUND;
     found = real;
   }
   if (found.size() >= cbTarget) return ERROR_BUFFER_OVERFLOW;

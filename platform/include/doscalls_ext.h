@@ -28,9 +28,14 @@ APIRET TvxDeleteHeldFile(PCSZ pszFile, HFILE hfHeld);
 // The file that pszFile stands for: when pszFile is a symbolic link (a data file the user keeps
 // in a synced folder, say), the absolute host path of the file the links lead to, else pszFile
 // as it is. A replacement of a linked file works in that file's folder, so that the link stays.
-// Errors: ERROR_PATH_NOT_FOUND when the link leads nowhere, ERROR_BUFFER_OVERFLOW when the path
-// does not fit into cbTarget bytes.
+// Errors: ERROR_PATH_NOT_FOUND when the link leads nowhere, TVX_ERROR_LINK_LOOP when it leads round
+// in a loop of links, ERROR_BUFFER_OVERFLOW when the path does not fit into cbTarget bytes.
 APIRET TvxQueryLinkedFile(PCSZ pszFile, PSZ pszTarget, ULONG cbTarget);
+
+// The error of a call on a path that leads round in a loop of symbolic links (which the platform
+// never had): every base service that follows a path gives it, not ERROR_PATH_NOT_FOUND, so that
+// a user is told of the loop and not of a missing folder. A number of the layer's own.
+#define TVX_ERROR_LINK_LOOP 0x7C02
 
 // Exit codes of the command processor that DosExecPgm starts for "CMD.EXE" (codeResult of its
 // RESULTCODES), so that a program can tell the user why a command failed.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <thread>
 
@@ -344,6 +345,47 @@ TEST_F(ImportTest, TheFoldersOwnFilesAreNoInput) {
     EXPECT_FALSE(file_there("ROUNDS.BAK"));
     EXPECT_FALSE(file_there("sync/ROUNDS.BAK"));
   }
+}
+
+// What stops an import is named: NEW.DAT or a backup that a folder has taken or another import
+// holds, a loop of links; the data file stays as it was.
+TEST_F(ImportTest, AFailedImportNamesTheFileInTheWay) {
+  put_text("golfers.csv", "golfer\nBo Park\n");
+  struct Case {
+    const char* what;
+    std::function<void()> set_up, take_down;
+    const char* says;
+  } cases[] = {
+      {"a folder named NEW.DAT", [] { mkdir("NEW.DAT", 0755); }, [] { rmdir("NEW.DAT"); },
+       "NEW.DAT is a folder, not a file."},
+      {"a folder named GOLFER.BAK", [] { mkdir("GOLFER.BAK", 0755); }, [] { rmdir("GOLFER.BAK"); },
+       "GOLFER.BAK is a folder, not a file."},
+      {"NEW.DAT held by another import", [] { put_text("NEW.DAT", ""); }, [] { std::remove("NEW.DAT"); },
+       "NEW.DAT is in use by another program."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+    c.set_up();
+    bool hold = std::string(c.what).find("held") != std::string::npos;
+    held_file held{};
+    if (hold) held = hold_deny_write("NEW.DAT");
+    Outcome run = tevora({"import", "golfers.csv"});
+    if (hold) release_held(held);
+    c.take_down();
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "tevora: GOLFER.DAT: nothing imported: " + std::string(c.says) + "\n");
+    EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee"));
+  }
+  // A data file that is a link in a loop of links.
+  std::remove("GOLFER.DAT");
+  ASSERT_EQ(symlink("loop.lnk", "GOLFER.DAT"), 0);
+  ASSERT_EQ(symlink("GOLFER.DAT", "loop.lnk"), 0);
+  Outcome run = tevora({"import", "golfers.csv"});
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err,
+            "tevora: GOLFER.DAT: nothing imported: GOLFER.DAT is a link in a loop of links that leads to no "
+            "file.\n");
 }
 
 TEST_F(ImportTest, AFileInUseIsLeftAlone) {

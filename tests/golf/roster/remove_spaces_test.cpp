@@ -42,7 +42,7 @@ TEST(SaveFailureText, SaysWhyInWordsTheUserKnows) {
     APIRET rc;
     const char* want;
   } cases[] = {
-      {ERROR_DISK_FULL, "The golfer could not be saved: the disk is full."},
+      {ERROR_DISK_FULL, "The golfer could not be saved: the disk that holds GOLFER.DAT is full."},
       {ERROR_ACCESS_DENIED, "The golfer could not be saved: GOLFER.DAT is read-only or may not be written."},
       {ERROR_WRITE_PROTECT, "The golfer could not be saved: GOLFER.DAT is read-only or may not be written."},
       {ERROR_SHARING_VIOLATION, "The golfer could not be saved: GOLFER.DAT is in use by another program."},

@@ -73,9 +73,10 @@ TEST_F(RosterSaveFailureTest, AFailedAdditionIsToldAndKeepsWhatWasTyped) {
   const char* added_name[] = {"Jack Nicklaus", "Pebble Beach"};
   for (int kind = 0; kind < 2; kind++) {
     const AddKind& k = kinds[kind];
+    const std::string full = "the disk that holds " + std::string(k.file) + " is full.";
     const Fault faults[] = {
-        {"full disk", nullptr, false, 0, "the disk is full."},
-        {"full disk after a part of the record", nullptr, false, 20, "the disk is full."},
+        {"full disk", nullptr, false, 0, full.c_str()},
+        {"full disk after a part of the record", nullptr, false, 20, full.c_str()},
         {"read-only file", k.file, false, 0, "is read-only or may not be written."},
         {"file held by another program", k.file, true, 0, "is in use by another program."},
     };
@@ -114,7 +115,7 @@ TEST_F(RosterSaveFailureTest, AFailedAdditionToAMissingFileLeavesNoFile) {
   s.then([](HWND) { EXPECT_FALSE(file_there("GOLFER.DAT")); }).key(Qt::Key_Escape);
   run_dialog(DLG_GOLFER_ADD, GolferAddDlgProc, s);
   TvxTestResetFaults();
-  EXPECT_EQ(text, "The golfer could not be saved: the disk is full.");
+  EXPECT_EQ(text, "The golfer could not be saved: the disk that holds GOLFER.DAT is full.");
   EXPECT_FALSE(file_there("GOLFER.DAT"));
   EXPECT_STREQ(choosengolfer, NO_GOLFER_TEXT);
 }
@@ -145,9 +146,11 @@ TEST_F(RosterSaveFailureTest, AFailedDeletionIsToldAndChangesNoDataFile) {
        rounds, "The course could not be deleted: ", 88, choosencourse, NO_COURSE_TEXT},
   };
   for (const DeleteKind& k : kinds) {
+    const std::string full = "the disk that holds " + std::string(k.file) + " is full.";
     const Fault faults[] = {
-        {"full disk at once", nullptr, false, 0, "the disk is full."},
-        {"full disk at the round file", nullptr, false, k.keptBytes, "the disk is full."},
+        {"full disk at once", nullptr, false, 0, full.c_str()},
+        {"full disk at the round file", nullptr, false, k.keptBytes,
+         "the disk that holds ROUNDS.DA2 is full."},
         {"read-only roster file", k.file, false, 0, "is read-only or may not be written."},
         {"read-only round file", "ROUNDS.DA2", false, 0, "is read-only or may not be written."},
         {"roster file held", k.file, true, 0, "is in use by another program."},

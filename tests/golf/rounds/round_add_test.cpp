@@ -151,8 +151,9 @@ TEST_F(RoundAddTest, AFailedSaveIsToldAndKeepsTheCardForAnotherTry) {
     unsigned long budget;
     const char* text;
   } cases[] = {
-      {"full disk", 0, 0, "The round could not be saved: the disk is full."},
-      {"full disk in the record", 0, 100, "The round could not be saved: the disk is full."},
+      {"full disk", 0, 0, "The round could not be saved: the disk that holds ROUNDS.DA2 is full."},
+      {"full disk in the record", 0, 100,
+       "The round could not be saved: the disk that holds ROUNDS.DA2 is full."},
       {"read-only", 1, 0, "The round could not be saved: ROUNDS.DA2 is read-only or may not be written."},
       {"held", 2, 0, "The round could not be saved: ROUNDS.DA2 is in use by another program."},
   };
