@@ -69,10 +69,11 @@ TEST_F(CheckTest, FindsEachKindOfDamage) {
     put(f);
     Outcome run = tevora({"check"});
     EXPECT_EQ(run.code, c.says.empty() ? 0 : 1) << run.err;
-    EXPECT_EQ(run.out.substr(0, c.says.size()), c.says);
+    EXPECT_EQ(run.out, c.says);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), f.rounds);  // check alone changes nothing
     EXPECT_EQ(file_bytes("GOLFER.DAT"), f.golfers);
+    EXPECT_EQ(file_bytes("COURSE.DAT"), f.courses);
   }
 }
 
@@ -107,22 +108,51 @@ TEST_F(CheckTest, RepairCompletesAShortLastRecordOnly) {
   behind[30] = 'q';
   Files f = clean();
   f.golfers = behind + golfer_record("Bo Park") + "Cy";
+  f.courses += "Pine";
   f.rounds += "Ann";
   put(f);
   Outcome run = tevora({"check", "--repair"});
   EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.out.find(
-                "GOLFER.DAT: the short last record is completed with zero bytes; the old file is GOLFER.BAK"),
-            std::string::npos)
-      << run.out;
+  EXPECT_EQ(
+      run.out,
+      "GOLFER.DAT: 72 bytes are not a whole number of 35-byte records: the last record has only 2 bytes\n"
+      "COURSE.DAT: 92 bytes are not a whole number of 88-byte records: the last record has only 4 bytes\n"
+      "ROUNDS.DA2: 576 bytes are not a whole number of 191-byte records: the last record has only 3 bytes\n"
+      "ROUNDS.DA2 record 4: golfer \"Ann\" is not in GOLFER.DAT\n"
+      "ROUNDS.DA2 record 4: course \"\" is not in COURSE.DAT\n"
+      "GOLFER.DAT: the short last record is completed with zero bytes; the old file is GOLFER.BAK\n"
+      "COURSE.DAT: the short last record is completed with zero bytes; the old file is COURSE.BAK\n"
+      "ROUNDS.DA2: the short last record is completed with zero bytes; the old file is ROUNDS.BAK\n");
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(file_bytes("GOLFER.DAT"), behind + golfer_record("Bo Park") + golfer_record("Cy"));
   EXPECT_EQ(file_bytes("GOLFER.BAK"), f.golfers);
+  EXPECT_EQ(file_bytes("COURSE.DAT"), f.courses + std::string(88 - 4, '\0'));
+  EXPECT_EQ(file_bytes("COURSE.BAK"), f.courses);
   EXPECT_EQ(file_bytes("ROUNDS.DA2"), f.rounds + std::string(191 - 3, '\0'));
   EXPECT_EQ(file_bytes("ROUNDS.BAK"), f.rounds);
-  EXPECT_FALSE(file_there("COURSE.BAK"));  // a whole file is not rewritten
   // Afterwards the short records are gone; what was found in them stays.
   Outcome again = tevora({"check"});
-  EXPECT_EQ(again.out.find("not a whole number"), std::string::npos) << again.out;
+  EXPECT_EQ(again.out,
+            "ROUNDS.DA2 record 4: golfer \"Ann\" is not in GOLFER.DAT\n"
+            "ROUNDS.DA2 record 4: course \"\" is not in COURSE.DAT\n");
+}
+
+TEST_F(CheckTest, RepairOfAWholeFileLeavesItAndItsBackupAlone) {
+  Files f = clean();
+  f.golfers += "Cy";
+  put(f);
+  put_file("COURSE.BAK", "the previous courses");
+  put_file("ROUNDS.BAK", "the previous rounds");
+  Outcome run = tevora({"check", "--repair"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(
+      run.out,
+      "GOLFER.DAT: 72 bytes are not a whole number of 35-byte records: the last record has only 2 bytes\n"
+      "GOLFER.DAT: the short last record is completed with zero bytes; the old file is GOLFER.BAK\n");
+  EXPECT_EQ(file_bytes("COURSE.DAT"), f.courses);
+  EXPECT_EQ(file_bytes("ROUNDS.DA2"), f.rounds);
+  EXPECT_EQ(file_bytes("COURSE.BAK"), "the previous courses");
+  EXPECT_EQ(file_bytes("ROUNDS.BAK"), "the previous rounds");
 }
 
 TEST_F(CheckTest, RepairOfAFileInUseLeavesItAlone) {
@@ -143,9 +173,15 @@ TEST_F(CheckTest, RepairOfAFileInUseLeavesItAlone) {
 
 TEST_F(CheckTest, RepairOfACleanFolderChangesNothing) {
   put(clean());
+  put_file("GOLFER.BAK", "the previous golfers");
   Outcome run = tevora({"check", "--repair"});
   EXPECT_EQ(run.code, 0);
-  EXPECT_FALSE(file_there("GOLFER.BAK"));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(file_bytes("GOLFER.DAT"), clean().golfers);
+  EXPECT_EQ(file_bytes("COURSE.DAT"), clean().courses);
+  EXPECT_EQ(file_bytes("ROUNDS.DA2"), clean().rounds);
+  EXPECT_EQ(file_bytes("GOLFER.BAK"), "the previous golfers");
+  EXPECT_FALSE(file_there("COURSE.BAK"));
   EXPECT_FALSE(file_there("ROUNDS.BAK"));
 }
 

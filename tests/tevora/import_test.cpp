@@ -286,12 +286,15 @@ TEST_F(ImportTest, UnreadableFilesAndFoldersChangeNothing) {
       {{"import"}, "file is required"},
       {{"import", "golfers.csv", "--force"}, "--force"},
   };
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));  // what a fault would damage
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
     Outcome run = tevora(c.args);
     EXPECT_EQ(run.code, 2);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_FALSE(file_there("GOLFER.DAT"));
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee"));
+    EXPECT_FALSE(file_there("GOLFER.BAK"));
   }
 }
 
