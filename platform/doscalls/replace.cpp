@@ -51,6 +51,11 @@ APIRET replace_copy(const std::string& from, const std::string& to) {
 // only once the new one is complete: the new one is made under a scratch name beside it
 // (<backup>.$$$, a link there is removed, never followed) and renamed over it in one step, so a
 // stop at any instant leaves one complete backup.
+// The rule, chosen: the backup is rotated before the new file is renamed into place, because the
+// old contents have a name of their own only until then. A stop between the two leaves the target
+// unchanged and the backup a second name of it: complete, while the backup before it is gone. That
+// backup held contents older than the file as it still stands, which a replacement that did not
+// happen owes nobody; the other order would instead risk the backup of the replacement that did.
 APIRET replace_backup(const std::string& target, const std::string& backup) {
   std::string scratch = backup + ".$$$";
   if (unlink(scratch.c_str()) != 0 && errno != ENOENT) return dos_error_for_path(errno, scratch);
