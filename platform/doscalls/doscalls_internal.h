@@ -11,7 +11,8 @@
 
 // ---- fault hooks (fault_hooks.cpp) -------------------------------------------------------------
 // Every public call starts with dos_enter(), and every write asks dos_write_allowance() how much it
-// may write and charges what it wrote with dos_write_charge(). Without hooks (in the programs)
+// may write and charges what it wrote with dos_write_charge() (every read the same, with
+// dos_read_allowance() and dos_read_charge()). Without hooks (in the programs)
 // they let everything through; the test-only library doscalls/faults installs hooks that count
 // calls, kill the process at a chosen call, or make writes fail part-way as on a full disk.
 struct DosFaultHooks {
@@ -20,6 +21,8 @@ struct DosFaultHooks {
   void (*write_charge)(unsigned long n);
   // TRUE with *bytes set when a test decides the free space of every drive.
   bool (*free_space)(unsigned long long* bytes);
+  unsigned long (*read_allowance)(unsigned long cb, APIRET* rcFault);
+  void (*read_charge)(unsigned long n);
 };
 extern const DosFaultHooks* dos_fault_hooks;  // NULL unless the test library installed its hooks
 
@@ -37,6 +40,14 @@ inline unsigned long dos_write_allowance(unsigned long cb, APIRET* rcFault) {
 // Charges n written bytes to the write budget.
 inline void dos_write_charge(unsigned long n) {
   if (dos_fault_hooks) dos_fault_hooks->write_charge(n);
+}
+// The same for reads: how many of cb bytes a read may read now, and the bytes read.
+inline unsigned long dos_read_allowance(unsigned long cb, APIRET* rcFault) {
+  *rcFault = NO_ERROR;
+  return dos_fault_hooks ? dos_fault_hooks->read_allowance(cb, rcFault) : cb;
+}
+inline void dos_read_charge(unsigned long n) {
+  if (dos_fault_hooks) dos_fault_hooks->read_charge(n);
 }
 
 // ---- error numbers (errors.cpp) -----------------------------------------------------------------

@@ -109,8 +109,14 @@ APIRET DosRead(HFILE hf, PVOID pBuffer, ULONG cbRead, PULONG pcbActual) {
   if (f->access == OPEN_ACCESS_WRITEONLY) return ERROR_ACCESS_DENIED;
   if (cbRead == 0) return NO_ERROR;
   char* out = static_cast<char*>(pBuffer);
-  return f->stream ? fileio_read_stream(f, out, cbRead, pcbActual)
-                   : fileio_read_plain(f, out, cbRead, pcbActual);
+  APIRET fault;
+  ULONG allowed = (ULONG)dos_read_allowance(cbRead, &fault);
+  APIRET rc = NO_ERROR;
+  if (allowed > 0)
+    rc = f->stream ? fileio_read_stream(f, out, allowed, pcbActual)
+                   : fileio_read_plain(f, out, allowed, pcbActual);
+  dos_read_charge(*pcbActual);
+  return rc == NO_ERROR && fault != NO_ERROR && *pcbActual < cbRead ? fault : rc;
 }
 
 APIRET DosWrite(HFILE hf, const void* pBuffer, ULONG cbWrite, PULONG pcbActual) {

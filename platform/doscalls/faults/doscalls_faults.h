@@ -16,6 +16,11 @@ void TvxTestKillAtCall(unsigned long n);
 // fails with rc writing nothing.
 void TvxTestFailWrites(unsigned long budget, APIRET rc);
 
+// Reads of this process (of both threads) may read `budget` more bytes in all; the read that
+// would go past it reads only up to the budget and fails with rc (e.g. ERROR_READ_FAULT), and
+// every later read fails with rc reading nothing: a disk that stops answering part-way.
+void TvxTestFailReads(unsigned long budget, APIRET rc);
+
 // Every drive reports `bytes` free (whole 512-byte units) to DosQueryFSInfo, as a nearly full or
 // exactly fitting disk would.
 void TvxTestFreeSpace(unsigned long long bytes);
