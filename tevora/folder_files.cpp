@@ -19,15 +19,16 @@ const char* const kDataFiles[] = {GOLFER_FILE, COURSE_FILE, ROUNDS_FILE};
 const char* const kBackups[] = {GOLFER_BACKUP, COURSE_BACKUP, ROUNDS_BACKUP};
 
 // The names, in capitals. A backup is made under its name and ".$$$" before it is renamed into
-// place; "PRINT.DAT" is the reports' print file.
+// place; "PRINT.DAT" is the reports' print file; then the course details (course_details.h).
 std::vector<std::string> own_names() {
   std::vector<std::string> names(std::begin(kDataFiles), std::end(kDataFiles));
   for (const char* backup : kBackups) {
     names.push_back(backup);
     names.push_back(std::string(backup) + ".$$$");
   }
-  names.insert(names.end(), {REWRITE_SCRATCH_FILE, OLD_ROUNDS_FILE, CONVERT_SCRATCH_FILE, CONVERT_MARKER_FILE,
-                             "PRINT.DAT"});
+  names.insert(names.end(),
+               {REWRITE_SCRATCH_FILE, OLD_ROUNDS_FILE, CONVERT_SCRATCH_FILE, CONVERT_MARKER_FILE, "PRINT.DAT",
+                "COURSE-DETAILS.JSON", "COURSE-DETAILS.BAK", "COURSE-DETAILS.BAK.$$$"});
   return names;
 }
 

@@ -1,6 +1,6 @@
 // The data folder's own files: the three data files, their backups and the backups' scratch
-// names, the scratch file of every rewrite, the old round file and its conversion files, and the
-// reports' print file. An import may not read one of them as its CSV (a rewrite would put the
+// names, the scratch file of every rewrite, the old round file and its conversion files, the
+// reports' print file, and the course details beside COURSE.DAT with their backup. An import may not read one of them as its CSV (a rewrite would put the
 // data file, or nothing, in its place) and an export may not write one (it would empty a data
 // file before reading it).
 #pragma once

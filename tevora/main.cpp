@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "tevora/check_command.h"
+#include "tevora/course_command.h"
 #include "tevora/data_folder.h"
 #include "tevora/export_command.h"
 #include "tevora/figures_command.h"
@@ -83,6 +84,31 @@ int main(int argc, char** argv) {
   index_cmd->add_option("golfer", golfer, "The golfer's name")->required();
   index_cmd->add_flag("--json", json, "Write JSON");
 
+  auto* course_cmd = app.add_subcommand(
+      "course",
+      "A course's fields in COURSE.DAT and its details in course-details.json: the rating to a tenth, the "
+      "slope, the stroke index and the ratings of each nine, which COURSE.DAT cannot hold.");
+  course_cmd->require_subcommand(1);
+  std::string course_name;
+  auto* course_show = course_cmd->add_subcommand("show", "Show the course's fields and details");
+  course_show->add_option("name", course_name, "The course's name")->required();
+  course_show->add_flag("--json", json, "Write JSON");
+  auto* course_set = course_cmd->add_subcommand("set", "Set the course's details; nothing else changes");
+  course_set->add_option("name", course_name, "The course's name")->required();
+  tevora::CourseSetOptions set;
+  course_set
+      ->add_option("--stroke-index", set.stroke_index,
+                   "The stroke index of holes 1 to 18: 1 to 18, each once")
+      ->option_text("N,N,...");
+  course_set->add_option("--rating", set.rating, "The course rating, 40.0 to 90.0")->option_text("R");
+  course_set->add_option("--slope", set.slope, "The slope rating, 55 to 155")->option_text("S");
+  course_set->add_option("--front-rating", set.front_rating, "The front nine's course rating, 20.0 to 45.0")
+      ->option_text("R");
+  course_set->add_option("--front-slope", set.front_slope, "The front nine's slope rating")->option_text("S");
+  course_set->add_option("--back-rating", set.back_rating, "The back nine's course rating, 20.0 to 45.0")
+      ->option_text("R");
+  course_set->add_option("--back-slope", set.back_slope, "The back nine's slope rating")->option_text("S");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -97,6 +123,8 @@ int main(int argc, char** argv) {
     if (*check_cmd) return tevora::run_check(repair);
     if (*stats_cmd) return tevora::run_stats(golfer, course, json);
     if (*index_cmd) return tevora::run_index(golfer, json);
+    if (*course_show) return tevora::run_course_show(course_name, json);
+    if (*course_set) return tevora::run_course_set(course_name, set);
   } catch (const tevora::Failure& f) {
     std::fprintf(stderr, "tevora: %s\n", f.what());
     return f.exit_code;
