@@ -1,6 +1,7 @@
 // tevora check (see check_command.h).
 #include "tevora/check_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "golf/data/datafiles.h"
 #include "tevora/codepage.h"
+#include "tevora/course_details.h"
 #include "tevora/data_folder.h"
 #include "tevora/progress.h"
 #include "tevora/record_kinds.h"
@@ -129,12 +131,34 @@ void repair_short_record(const Kind& kind) {
 
 }  // namespace
 
+// The course details (course_details.h) of a name COURSE.DAT does not hold, and of a name given
+// twice. `course_names` are the names of COURSE.DAT as their bytes.
+void details_check(const std::unordered_set<std::string>& course_names, std::vector<std::string>* findings) {
+  std::unordered_set<std::string> texts;  // the names as the side file gives them
+  for (const std::string& bytes : course_names) {
+    char field[sizeof(coursetype::coursename)] = {};
+    std::memcpy(field, bytes.data(), std::min(bytes.size(), sizeof field));
+    std::string text;
+    append_field(field, sizeof field, false, &text);
+    texts.insert(text);
+  }
+  std::vector<std::string> twice;
+  for (const std::string& name : course_details_names(&twice))
+    if (!texts.count(name))
+      findings->push_back(std::string(COURSE_DETAILS_FILE) + ": details of \"" + name +
+                          "\", which is not in " + courses_kind().file);
+  for (const std::string& name : twice)
+    findings->push_back(std::string(COURSE_DETAILS_FILE) + ": details of \"" + name +
+                        "\" are given twice (the last counts)");
+}
+
 std::vector<std::string> check_data_files(std::vector<const Kind*>* short_files) {
   std::vector<std::string> findings;
   std::unordered_set<std::string> golfer_names, course_names;
   bool golfers_short = roster_check({golfers_kind(), &findings}, &golfer_names);
   bool courses_short = roster_check({courses_kind(), &findings}, &course_names);
   bool rounds_short = rounds_check({rounds_kind(), &findings}, golfer_names, course_names);
+  details_check(course_names, &findings);
   if (short_files) {
     const std::pair<const Kind*, bool> files[] = {
         {&golfers_kind(), golfers_short}, {&courses_kind(), courses_short}, {&rounds_kind(), rounds_short}};

@@ -2,7 +2,8 @@
 // a file whose size is not a whole number of records, names without their terminator, number
 // fields that hold something other than a number (an empty one is no damage: nine-hole cards
 // and holes not played are stored so), rounds whose golfer or course is not in the roster, and
-// golfer or course names that are there twice. Records are counted from 1.
+// golfer or course names that are there twice; and course details (course_details.h) of a course
+// COURSE.DAT does not hold or given twice. Records are counted from 1.
 #pragma once
 
 #include <string>

@@ -3,6 +3,8 @@
 
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 #include "doscalls_ext.h"
 #include "golf/data/whole_file_rewrite.h"
@@ -19,9 +21,19 @@ const int kVersion = 1;
 
 // The side file's document from its bytes: an empty document for no bytes. Throws Failure (exit
 // code 2) with the reason when they are not a side file of a known version.
-Json document_of(const std::string& bytes) {
+Json document_of(const std::string& bytes, std::vector<std::string>* twice = nullptr) {
   if (bytes.empty()) return Json{{"format", kFormat}, {"version", kVersion}, {"courses", Json::object()}};
-  Json doc = Json::parse(bytes, nullptr, false);
+  // The parse keeps the last of a course named twice; the names are noted as they come.
+  std::string parent;
+  std::set<std::string> seen;
+  Json::parser_callback_t note_names = [&](int depth, Json::parse_event_t event, Json& parsed) {
+    if (event != Json::parse_event_t::key || twice == nullptr) return true;
+    const std::string& key = parsed.get_ref<const std::string&>();
+    if (depth == 1) parent = key;
+    if (depth == 2 && parent == "courses" && !seen.insert(key).second) twice->push_back(key);
+    return true;
+  };
+  Json doc = Json::parse(bytes, note_names, false);
   const char* why = nullptr;
   if (doc.is_discarded())
     why = "not JSON";
@@ -113,6 +125,13 @@ CourseDetails read_course_details(const std::string& name) {
   Json doc = document_of(file_bytes_of_side_file());
   const Json& courses = doc["courses"];
   return courses.contains(name) ? details_from(courses[name]) : CourseDetails{};
+}
+
+std::vector<std::string> course_details_names(std::vector<std::string>* twice) {
+  Json doc = document_of(file_bytes_of_side_file(), twice);
+  std::vector<std::string> names;
+  for (const auto& [name, details] : doc["courses"].items()) names.push_back(name);
+  return names;
 }
 
 void write_course_details(const std::string& name, const CourseDetails& change) {

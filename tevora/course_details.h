@@ -26,6 +26,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #define COURSE_DETAILS_FILE   "course-details.json"
 #define COURSE_DETAILS_BACKUP "course-details.bak"
@@ -48,6 +49,11 @@ struct CourseDetails {
 // current folder; none when the file or the course is not there. Throws Failure (exit code 2)
 // naming the file and the reason when it cannot be read or is not a side file of a version known.
 CourseDetails read_course_details(const std::string& name);
+
+// The course names the side file of the current folder gives details of, in its order (none when
+// it is not there), and in *twice each name it gives more than once (a file edited by hand; the
+// last counts). Throws Failure as read_course_details does.
+std::vector<std::string> course_details_names(std::vector<std::string>* twice);
 
 // Sets what `change` sets for the course `name` in the side file (made when missing), keeping
 // everything else. Throws Failure (exit code 2) when the file cannot be read (it is then left as it

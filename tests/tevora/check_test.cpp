@@ -77,6 +77,28 @@ TEST_F(CheckTest, FindsEachKindOfDamage) {
   }
 }
 
+// Course details of a course COURSE.DAT no longer holds, or given twice, are found too; check
+// changes nothing.
+TEST_F(CheckTest, FindsCourseDetailsOfGoneAndTwiceNamedCourses) {
+  put(clean());
+  const std::string side =
+      "{\"format\": \"tevora course details\", \"version\": 1, \"courses\": {\"Lakeside\": {\"slope\": 120}, "
+      "\"Gone Course\": {\"slope\": 99}, \"Lakeside\": {\"slope\": 121}}}\n";
+  put_file("course-details.json", side);
+  Outcome run = tevora({"check"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.out,
+            "course-details.json: details of \"Gone Course\", which is not in COURSE.DAT\n"
+            "course-details.json: details of \"Lakeside\" are given twice (the last counts)\n");
+  EXPECT_EQ(file_bytes("course-details.json"), side);
+  put_file("course-details.json",
+           "{\"format\": \"tevora course details\", \"version\": 1, \"courses\": "
+           "{\"Lakeside\": {\"slope\": 120}}}\n");
+  run = tevora({"check"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out, "");
+}
+
 TEST_F(CheckTest, MissingFilesAreAnEmptyFolder) {
   Outcome run = tevora({"check"});
   EXPECT_EQ(run.code, 0);
