@@ -68,8 +68,13 @@ CourseDetails details_from(const Json& course) {
   if (course.contains("stroke_index") && course["stroke_index"].is_array() &&
       course["stroke_index"].size() == 18) {
     std::array<int, 18> si{};
-    for (int hole = 0; hole < 18; hole++) si[hole] = course["stroke_index"][hole].get<int>();
-    d.stroke_index = si;
+    bool numbers = true;  // a value of another type (a file edited by hand) counts as not set
+    for (int hole = 0; hole < 18; hole++) {
+      const Json& v = course["stroke_index"][hole];
+      numbers = numbers && v.is_number_integer();
+      si[hole] = numbers ? v.get<int>() : 0;
+    }
+    if (numbers) d.stroke_index = si;
   }
   for (auto [key, nine] : {std::pair{"front", &d.front}, std::pair{"back", &d.back}}) {
     if (!course.contains(key) || !course[key].is_object()) continue;
