@@ -41,10 +41,6 @@ std::string field_text(const char* field, std::size_t size, bool number) {
   return text;
 }
 
-std::string tenths_text(int tenths) {
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
 nlohmann::ordered_json details_json(const CourseDetails& d) {
   using Json = nlohmann::ordered_json;
   Json out;

@@ -146,22 +146,22 @@ void write_course_details(const std::string& name, const CourseDetails& change) 
   if (rc != NO_ERROR) fail_on_file(COURSE_DETAILS_FILE, "not changed, it is as it was", rc, false);
 }
 
+std::string tenths_text(int tenths) {
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
 int rating_tenths_of(const std::string& text, const char* what, int low_tenths, int high_tenths) {
-  // Digits, and at most one decimal after a point.
+  // Whole digits, then at most one decimal after a point: "72", "72.3".
   std::size_t point = text.find('.');
-  bool digits = !text.empty() && text.find_first_not_of("0123456789.") == std::string::npos && point != 0 &&
-                (point == std::string::npos ||
-                 (text.size() == point + 2 && text.find('.', point + 1) == std::string::npos));
-  int tenths = 0;
-  if (digits && text.size() <= 5) {
-    for (char c : text)
-      if (c != '.') tenths = tenths * 10 + (c - '0');
-    if (point == std::string::npos) tenths *= 10;
-  }
-  auto shown = [](int t) { return std::to_string(t / 10) + "." + std::to_string(t % 10); };
-  if (!digits || text.size() > 5 || tenths < low_tenths || tenths > high_tenths)
-    throw Failure(2, std::string(what) + " " + text + ": a rating is a number from " + shown(low_tenths) +
-                         " to " + shown(high_tenths) + ", to a tenth at most");
+  std::string whole = text.substr(0, point),
+              tenth = point == std::string::npos ? "0" : text.substr(point + 1);
+  auto digits = [](const std::string& t) { return t.find_first_not_of("0123456789") == std::string::npos; };
+  bool number = !whole.empty() && whole.size() <= 3 && tenth.size() == 1 && digits(whole) && digits(tenth);
+  int tenths = number ? std::stoi(whole) * 10 + (tenth[0] - '0') : 0;
+  if (!number || tenths < low_tenths || tenths > high_tenths)
+    throw Failure(2, std::string(what) + " " + text + ": a rating is a number from " +
+                         tenths_text(low_tenths) + " to " + tenths_text(high_tenths) +
+                         ", to a tenth at most");
   return tenths;
 }
 

@@ -60,6 +60,9 @@ std::vector<std::string> course_details_names(std::vector<std::string>* twice);
 // is) or written (it is then as it was).
 void write_course_details(const std::string& name, const CourseDetails& change);
 
+// A rating in tenths as it is written: "72.3".
+std::string tenths_text(int tenths);
+
 // The values as the command line and the side file give them. Each throws Failure (exit code 2)
 // naming `what` (the option) and saying why when the text is not such a value.
 int rating_tenths_of(const std::string& text, const char* what, int low_tenths, int high_tenths);

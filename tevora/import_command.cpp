@@ -31,7 +31,7 @@ constexpr int kRowNotBegun = 0;
 // field quoted, each of its characters three bytes of UTF-8 (a quote, doubled, is two; the raw form
 // is shorter), every derived value or header name within 24 bytes. A longer row is refused before
 // it is kept whole, so that input without line ends cannot take all memory.
-std::size_t longest_row() {
+std::size_t compute_longest_row() {
   std::size_t longest = 0;
   for (const Kind* k : {&golfers_kind(), &courses_kind(), &rounds_kind()}) {
     std::size_t row = 3 + 2 + 25 * k->derived.size();
@@ -40,10 +40,14 @@ std::size_t longest_row() {
   }
   return longest;
 }
-const std::size_t kLongestRow = longest_row();
+// Worked out on the first import, not at every start of the program.
+std::size_t longest_row() {
+  static const std::size_t longest = compute_longest_row();
+  return longest;
+}
 
 std::string too_long_text() {
-  return "a row longer than any of golfers, courses or rounds (at most " + std::to_string(kLongestRow) +
+  return "a row longer than any of golfers, courses or rounds (at most " + std::to_string(longest_row()) +
          " bytes)";
 }
 
@@ -78,7 +82,7 @@ class CsvReader {
       std::size_t end = at;
       bool plain = parser_.pstate == kRowNotBegun && split_plain(text, &end);
       if (plain) {
-        if (end - at > kLongestRow) fail(line_, too_long_text());
+        if (end - at > longest_) fail(line_, too_long_text());
         if (!views_.empty()) row_(line_, views_);
       } else {
         end = text.find('\n', at);
@@ -89,7 +93,7 @@ class CsvReader {
         }
         // A quoted field may hold line ends: the row, not the line, is what libcsv keeps.
         row_bytes_ += end - at;
-        if (row_bytes_ > kLongestRow) fail(row_line_, too_long_text());
+        if (row_bytes_ > longest_) fail(row_line_, too_long_text());
         if (csv_parse(&parser_, text.data() + at, end - at, on_field, on_row, this) != end - at)
           fail(row_line_,
                "a quote out of place (a field with a quote must be quoted whole, its quotes doubled)");
@@ -143,6 +147,7 @@ class CsvReader {
   std::vector<std::string> fields_;
   std::vector<std::string_view> views_;
   std::size_t row_line_ = 1, line_ = 0, row_bytes_ = 0;
+  const std::size_t longest_ = longest_row();  // looked at for every line
 };
 
 // The kind whose stored columns begin the header, followed by all of its derived columns or none.
@@ -243,7 +248,7 @@ void ImportReader::feed(std::string_view chunk) {
 
 void ImportReader::refuse_long_pending() {
   State& s = *state_;
-  if (s.pending.size() > kLongestRow)
+  if (s.pending.size() > longest_row())
     throw Failure(1, name_ + ":" + std::to_string(s.csv.lines() + 1) + ": " + too_long_text());
 }
 
