@@ -132,6 +132,13 @@ CourseDetails read_course_details(const std::string& name) {
   return courses.contains(name) ? details_from(courses[name]) : CourseDetails{};
 }
 
+std::vector<std::pair<std::string, CourseDetails>> all_course_details() {
+  Json doc = document_of(file_bytes_of_side_file());
+  std::vector<std::pair<std::string, CourseDetails>> all;
+  for (const auto& [name, details] : doc["courses"].items()) all.emplace_back(name, details_from(details));
+  return all;
+}
+
 std::vector<std::string> course_details_names(std::vector<std::string>* twice) {
   Json doc = document_of(file_bytes_of_side_file(), twice);
   std::vector<std::string> names;

@@ -26,6 +26,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #define COURSE_DETAILS_FILE   "course-details.json"
@@ -49,6 +50,10 @@ struct CourseDetails {
 // current folder; none when the file or the course is not there. Throws Failure (exit code 2)
 // naming the file and the reason when it cannot be read or is not a side file of a version known.
 CourseDetails read_course_details(const std::string& name);
+
+// The details of every course the side file of the current folder names, in its order (none
+// when it is not there). Throws Failure as read_course_details does.
+std::vector<std::pair<std::string, CourseDetails>> all_course_details();
 
 // The course names the side file of the current folder gives details of, in its order (none when
 // it is not there), and in *twice each name it gives more than once (a file edited by hand; the
