@@ -45,14 +45,27 @@ APIRET stats_load_courses(VOID) {
   return rc;
 }
 
-VOID stats_find_courses(const CHAR* const names[], ULONG count, ULONG size, const course_entry* found[]) {
+VOID stats_find_course_numbers(const CHAR* const names[], ULONG count, ULONG size, ULONG numbers[]) {
   const ULONG kGroup = 64;
-  ULONG entries[kGroup];
   for (ULONG first = 0; first < count; first += kGroup) {
     ULONG n = count - first < kGroup ? count - first : kGroup;
-    course_index_find_group(names + first, n, size, entries);
+    course_index_find_group(names + first, n, size, numbers + first);
     for (ULONG i = 0; i < n; i++)
-      found[first + i] =
-          none || entries[i] == COURSE_NOT_FOUND || names[first + i][0] == 0 ? nullptr : &courses[entries[i]];
+      if (none || names[first + i][0] == 0) numbers[first + i] = COURSE_NOT_FOUND;
   }
 }
+
+VOID stats_find_courses(const CHAR* const names[], ULONG count, ULONG size, const course_entry* found[]) {
+  const ULONG kGroup = 64;
+  ULONG numbers[kGroup];
+  for (ULONG first = 0; first < count; first += kGroup) {
+    ULONG n = count - first < kGroup ? count - first : kGroup;
+    stats_find_course_numbers(names + first, n, size, numbers);
+    for (ULONG i = 0; i < n; i++)
+      found[first + i] = numbers[i] == COURSE_NOT_FOUND ? nullptr : &courses[numbers[i]];
+  }
+}
+
+ULONG stats_course_count(VOID) { return none ? 0 : course_index_entries(); }
+
+const course_entry* stats_course(ULONG number) { return &courses[number]; }

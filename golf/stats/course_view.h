@@ -11,6 +11,7 @@
 #pragma once
 
 #include "os2def.h"
+#include "golf/data/course_index.h"
 #include "golf/data/records.h"
 #include "golf/stats/hole_tally.h"
 
@@ -33,3 +34,11 @@ APIRET stats_load_courses(VOID);
 // names[i], NULL when no course has that name. Reads no file and changes nothing, so it may run
 // beside the thread that loaded the view. The entries stay valid until the next load.
 VOID stats_find_courses(const CHAR* const names[], ULONG count, ULONG size, const course_entry* courses[]);
+
+// As stats_find_courses, the courses' numbers in the view instead (numbers[i] < stats_course_count(),
+// or COURSE_NOT_FOUND): for a reader that keeps figures of its own per course in a table.
+VOID stats_find_course_numbers(const CHAR* const names[], ULONG count, ULONG size, ULONG numbers[]);
+
+// The number of courses the view holds, and the course of a number below it.
+ULONG stats_course_count(VOID);
+const course_entry* stats_course(ULONG number);
