@@ -11,8 +11,9 @@ namespace tevora {
 // Returns 0, or 1 with the dialog's "Not enough rounds to compute".
 int run_stats(const std::string& golfer, const std::string& course, bool json);
 
-// tevora index: see handicap_index.h. Returns 0, or 1 when fewer than three scores count.
-int run_index(const std::string& golfer, bool json);
+// tevora index: see handicap_index.h. The index now (returns 0, or 1 when the golfer has none), or
+// with `history` the index after each round (returns 0).
+int run_index(const std::string& golfer, bool json, bool history);
 
 // The code page bytes of a name given on the command line, for a field of `size` bytes. Throws
 // Failure (exit code 1) when the code page cannot hold it or it is too long.

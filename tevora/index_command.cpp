@@ -1,75 +1,150 @@
-// tevora index (see figures_command.h and handicap_index.h): the estimate, said to be unofficial
-// on every output.
+// tevora index (see figures_command.h and handicap_index.h): the index now, or after each round,
+// said to be unofficial on every output.
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "golf/data/datafiles.h"
-#include "tevora/codepage.h"
 #include "tevora/data_folder.h"
 #include "tevora/figures_command.h"
 #include "tevora/handicap_index.h"
-#include "tevora/record_kinds.h"
 
 namespace tevora {
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+
+const char kNote[] = "an unofficial estimate from the stored rounds, not a World Handicap System index";
+
 double tenths(long value) { return (double)value / 10.0; }
 
-std::string field_utf8(const char* field, std::size_t size) {
-  std::string text;
-  append_field(field, size, false, &text);
+std::string iso_day(int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
   return text;
 }
 
-nlohmann::ordered_json json_estimate(const std::string& golfer, const IndexEstimate& e) {
-  nlohmann::ordered_json out;
-  out["unofficial"] = true;
-  out["note"] = "an unofficial estimate from the stored rounds, not a World Handicap System index";
-  out["golfer"] = golfer;
-  out["index"] = e.has_index ? nlohmann::ordered_json(tenths(e.index_tenths)) : nlohmann::ordered_json();
-  out["lowest_used"] = e.used;
-  out["adjustment"] = tenths(e.adjustment_tenths);
-  out["rounds_left_out"] = e.left_out;
-  nlohmann::ordered_json& list = out["differentials"] = nlohmann::ordered_json::array();
-  for (const ScoreDifferential& d : e.differentials) {
-    list.push_back({{"record", d.record + 1},
-                    {"date", field_utf8(d.date, sizeof d.date)},
-                    {"course", field_utf8(d.course, sizeof d.course)},
-                    {"adjusted_gross", d.adjusted_gross},
-                    {"differential", tenths(d.tenths)}});
+// An index as golfers write it: a plus handicap (below zero) with its plus sign.
+std::string index_text(long tenths) {
+  char text[24];
+  long magnitude = tenths < 0 ? -tenths : tenths;
+  std::snprintf(text, sizeof text, "%s%ld.%ld", tenths < 0 ? "+" : "", magnitude / 10, magnitude % 10);
+  return text;
+}
+
+Json index_or_null(bool has, long value) { return has ? Json(tenths(value)) : Json(); }
+
+Json head(const std::string& golfer) {
+  return Json{{"unofficial", true}, {"note", kNote}, {"golfer", golfer}};
+}
+
+// One step as the JSON of both outputs gives it.
+Json step_json(const IndexHistory& h, const IndexStep& s) {
+  return Json{{"record", s.record + 1},
+              {"date", step_date(s)},
+              {"day", iso_day(s.day)},
+              {"course", h.course_names[s.course]},
+              {"adjusted_gross", s.adjusted_gross},
+              {"differential", tenths(s.differential_tenths)},
+              {"reduction", tenths(s.reduction_tenths)},
+              {"estimate", s.estimate}};
+}
+
+Json json_index(const std::string& golfer, const IndexHistory& h) {
+  Json out = head(golfer);
+  out["index"] = index_or_null(h.has_index, h.index_tenths);
+  out["lowest_used"] = h.has_index ? h.used : 0;
+  out["adjustment"] = h.has_index ? tenths(h.adjustment_tenths) : 0.0;
+  out["low_index"] = index_or_null(h.has_low, h.low_tenths);
+  out["applied"] = h.steps.empty() ? "" : applied_text(h.steps.back().applied);
+  out["rounds_left_out"] = h.left_out;
+  out["rounds_without_day"] = h.without_day;
+  Json& list = out["differentials"] = Json::array();
+  for (const IndexStep& s : h.steps) list.push_back(step_json(h, s));
+  return out;
+}
+
+Json json_history(const std::string& golfer, const IndexHistory& h) {
+  Json out = head(golfer);
+  out["rounds_left_out"] = h.left_out;
+  out["rounds_without_day"] = h.without_day;
+  Json& list = out["history"] = Json::array();
+  for (const IndexStep& s : h.steps) {
+    Json step = step_json(h, s);
+    step["index_before"] = index_or_null(s.has_index_before, s.index_before_tenths);
+    step["index"] = index_or_null(s.has_index, s.index_tenths);
+    step["applied"] = applied_text(s.applied);
+    list.push_back(step);
   }
   return out;
 }
 
+std::string rounds_text(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " round" : " rounds");
+}
+
+std::string left_out_text(const IndexHistory& h) {
+  return "left out: " + rounds_text(h.left_out) + " that gave no differential, " +
+         rounds_text(h.without_day) + " without a real date";
+}
+
+void print_index(const IndexHistory& h) {
+  if (!h.has_index) {
+    std::printf(
+        "No handicap index (unofficial estimate): %zu score differentials, at least 3 are needed; %s\n",
+        h.steps.size(), left_out_text(h).c_str());
+    return;
+  }
+  std::printf("Handicap index %s (unofficial estimate, not a World Handicap System index)\n",
+              index_text(h.index_tenths).c_str());
+  std::printf("unofficial: the lowest %zu of the most recent %zu of %zu score differentials", h.used,
+              std::min<std::size_t>(h.steps.size(), 20), h.steps.size());
+  if (h.adjustment_tenths != 0) std::printf(", adjusted by %.1f", tenths(h.adjustment_tenths));
+  std::printf("; %s\n", left_out_text(h).c_str());
+  if (h.has_low)
+    std::printf("unofficial: Low Handicap Index %s%s%s\n", index_text(h.low_tenths).c_str(),
+                h.steps.back().applied == 0 ? "" : "; the last round: ",
+                applied_text(h.steps.back().applied).c_str());
+}
+
+void print_history(const std::string& golfer, const IndexHistory& h) {
+  std::printf("Handicap index of %s after each round, in date order (unofficial estimate)\n", golfer.c_str());
+  std::printf("%-10s  %-20s  %8s  %6s  %5s  %s\n", "Date", "Course", "Adjusted", "Diff.", "Index", "Applied");
+  bool estimates = false;
+  for (const IndexStep& s : h.steps) {
+    std::string index = s.has_index ? index_text(s.index_tenths) : "-";
+    char row[256];
+    std::snprintf(row, sizeof row, "%-10s  %-20s  %8d  %5.1f%c  %5s  %s", iso_day(s.day).c_str(),
+                  h.course_names[s.course].c_str(), s.adjusted_gross, tenths(s.differential_tenths),
+                  s.estimate ? '*' : ' ', index.c_str(), applied_text(s.applied).c_str());
+    std::string line = row;
+    line.erase(line.find_last_not_of(' ') + 1);  // no spaces at the end when nothing applied
+    std::printf("%s\n", line.c_str());
+    estimates = estimates || s.estimate;
+  }
+  if (estimates)
+    std::printf(
+        "* estimate: the course has no stroke index, and spreading the strokes evenly changed the "
+        "score\n");
+  std::printf("unofficial: %s\n", left_out_text(h).c_str());
+}
+
 }  // namespace
 
-int run_index(const std::string& golfer, bool json) {
+int run_index(const std::string& golfer, bool json, bool history) {
   std::string name = name_argument(golfer, sizeof(roundstype::name), "golfer");
-  DataFileScan rounds(ROUNDS_FILE, sizeof(roundstype));
-  IndexEstimator estimator(name);
-  std::size_t record = 0;
-  rounds.scan([&](const char* records, std::size_t count) {
-    for (std::size_t i = 0; i < count; i++, record++)
-      estimator.add_round((const roundstype*)(records + i * sizeof(roundstype)), record);
-  });
-  IndexEstimate e = estimator.finish();
-  if (json) {
-    std::printf("%s\n", json_estimate(golfer, e).dump(2).c_str());
-  } else if (e.has_index) {
-    std::printf("Handicap index %.1f (unofficial estimate, not a World Handicap System index)\n",
-                tenths(e.index_tenths));
-    std::printf("unofficial: the lowest %zu of the most recent %zu of %zu score differentials", e.used,
-                std::min<std::size_t>(e.differentials.size(), 20), e.differentials.size());
-    if (e.adjustment_tenths != 0) std::printf(", adjusted by %.1f", tenths(e.adjustment_tenths));
-    std::printf("; %zu rounds left out\n", e.left_out);
-  } else {
-    std::printf(
-        "No handicap index (unofficial estimate): %zu score differentials, at least 3 are needed; "
-        "%zu rounds left out\n",
-        e.differentials.size(), e.left_out);
+  IndexHistory h = index_history(name);
+  if (history) {
+    if (json)
+      std::printf("%s\n", json_history(golfer, h).dump(2).c_str());
+    else
+      print_history(golfer, h);
+    return 0;
   }
-  return e.has_index ? 0 : 1;
+  if (json)
+    std::printf("%s\n", json_index(golfer, h).dump(2).c_str());
+  else
+    print_index(h);
+  return h.has_index ? 0 : 1;
 }
 
 }  // namespace tevora

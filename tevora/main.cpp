@@ -15,17 +15,30 @@
 namespace {
 
 const char kIndexNote[] =
-    "An unofficial estimate of the golfer's World Handicap System index, from the stored rounds in the "
-    "order they were entered. Score differential = (113 / slope) x (adjusted gross score - course rating), "
-    "rounded to a tenth; the index is the mean of the lowest 8 of the most recent 20, or by the rules' "
-    "table for 3 to 19 scores (3: lowest 1 less 2.0, 4: lowest 1 less 1.0, 5: lowest 1, 6: lowest 2 less "
-    "1.0, 7-8: 2, 9-11: 3, 12-14: 4, 15-16: 5, 17-18: 6, 19: 7), at most 54.0. No caps on upward movement, "
-    "no exceptional score reduction, no playing conditions adjustment.\n"
-    "Hole scores are capped at net double bogey (par + 2 + the hole's strokes from the course handicap of "
-    "the index before the round; par + 5 before there is an index). The courses store no stroke index, so "
-    "every hole receives the strokes of the hole that receives the most (course handicap / 18, rounded "
-    "up). Nine-hole cards (hole 1 or 10 without a score) are left out; on other cards a hole without a "
-    "score counts as net par, and a card with fewer than 14 scored holes is left out.";
+    "An unofficial estimate of the golfer's World Handicap System index by the Rules of Handicapping "
+    "(2024), wherever the stored data allow:\n"
+    "- Rating and slope from the course's details (tevora course set) where set, else from COURSE.DAT.\n"
+    "- Course handicap = index x slope / 113 + (course rating - par), rounded, from the index in effect "
+    "on the day of the round.\n"
+    "- Hole scores are capped at net double bogey: par + 2 + the strokes the hole receives by the "
+    "course's stroke index (a plus handicap gives strokes back from stroke index 18 on); par + 5 before "
+    "there is an index. A course without a stroke index gives every hole the strokes of the hole that "
+    "receives the most, and a differential this spread changed is marked as an estimate (*).\n"
+    "- Score differential = (113 / slope) x (adjusted gross score - course rating), to a tenth.\n"
+    "- Most recent: in the order of the dates played (YY/MM/DD, 69-99 = 19xx, 00-68 = 20xx), rounds of "
+    "one day in the order entered; a round whose date names no real day is left out and counted.\n"
+    "- The index: the mean of the lowest 8 of the most recent 20 differentials, or by the rules' table for "
+    "3 to 19 (3: lowest 1 less 2.0, 4: lowest 1 less 1.0, 5: lowest 1, 6: lowest 2 less 1.0, 7-8: 2, "
+    "9-11: 3, 12-14: 4, 15-16: 5, 17-18: 6, 19: 7), at most 54.0.\n"
+    "- Exceptional score reduction: a differential 7.0 to 9.9 below the index in effect on the day takes "
+    "1.0 off each of the most recent 20 differentials, 10.0 or more takes 2.0.\n"
+    "- Soft and hard cap, from 20 differentials on: against the Low Handicap Index (the lowest index of "
+    "the 365 days before the day of the most recent round), a rise above 3.0 is halved, and the index "
+    "stays at most 5.0 above it.\n"
+    "Left out: the playing conditions calculation; nine-hole cards (hole 1 or 10 without a score) and "
+    "cards of 10 to 13 holes (the rules' expected score is not built); on cards of 14 to 17 holes the "
+    "holes not played count as net par. Rounds without a course, a rating or a slope of 55 to 155 are "
+    "left out.";
 
 }  // namespace
 
@@ -79,10 +92,14 @@ int main(int argc, char** argv) {
   stats_cmd->add_option("course", course, "The course for the course figures");
   stats_cmd->add_flag("--json", json, "Write JSON");
 
-  auto* index_cmd =
-      app.add_subcommand("index", std::string("The golfer's handicap index, estimated. ") + kIndexNote);
+  auto* index_cmd = app.add_subcommand("index", "The golfer's handicap index by the rules (unofficial)");
+  index_cmd->footer(kIndexNote);
+  bool history = false;
   index_cmd->add_option("golfer", golfer, "The golfer's name")->required();
   index_cmd->add_flag("--json", json, "Write JSON");
+  index_cmd->add_flag("--history", history,
+                      "The index after each round in date order: date, course, adjusted gross score, "
+                      "differential, index and what the rules applied");
 
   auto* course_cmd = app.add_subcommand(
       "course",
@@ -122,7 +139,7 @@ int main(int argc, char** argv) {
     if (*import_cmd) return tevora::run_import(import_file, check_only);
     if (*check_cmd) return tevora::run_check(repair);
     if (*stats_cmd) return tevora::run_stats(golfer, course, json);
-    if (*index_cmd) return tevora::run_index(golfer, json);
+    if (*index_cmd) return tevora::run_index(golfer, json, history);
     if (*course_show) return tevora::run_course_show(course_name, json);
     if (*course_set) return tevora::run_course_set(course_name, set);
   } catch (const tevora::Failure& f) {

@@ -128,14 +128,22 @@ void derive_round_values(const roundstype* round, RoundValues* values) {
   values->total = nine[0] + nine[1];
 }
 
-std::size_t write_iso_date(const char* field, std::size_t size, char* out) {
-  if (size < 9 || field[2] != '/' || field[5] != '/' || field[8] != 0) return 0;
-  int yy = two_digits(field), month = two_digits(field + 3), day = two_digits(field + 6);
-  if (yy < 0 || month < 1 || month > 12 || day < 1) return 0;
+bool round_day(const char* field, std::size_t size, int* day) {
+  if (size < 9 || field[2] != '/' || field[5] != '/' || field[8] != 0) return false;
+  int yy = two_digits(field), month = two_digits(field + 3), dd = two_digits(field + 6);
+  if (yy < 0 || month < 1 || month > 12 || dd < 1) return false;
   int year = yy >= 69 ? 1900 + yy : 2000 + yy;
   static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (day > days[month - 1] + (month == 2 && leap ? 1 : 0)) return 0;
+  if (dd > days[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+  *day = year * 10000 + month * 100 + dd;
+  return true;
+}
+
+std::size_t write_iso_date(const char* field, std::size_t size, char* out) {
+  int day;
+  if (!round_day(field, size, &day)) return 0;
+  int yy = two_digits(field);
   // The digits are the stored ones, behind the century: export writes a date per round, and
   // working them out again costs more than the rest of the date.
   const char text[10] = {yy >= 69 ? '1' : '2',

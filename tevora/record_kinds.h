@@ -70,6 +70,10 @@ struct RoundValues {
 };
 void derive_round_values(const roundstype* round, RoundValues* values);
 
+// The day a stored date (YY/MM/DD, 69 to 99 in the 1900s, 00 to 68 in the 2000s, as POSIX reads
+// two-digit years) names, as YYYYMMDD in *day; false when it names no real day.
+bool round_day(const char* field, std::size_t size, int* day);
+
 // The ISO form (YYYY-MM-DD) of a stored date written to `out` (room for 10 bytes); returns its
 // length: 10, or 0 when the date does not read as one.
 std::size_t write_iso_date(const char* field, std::size_t size, char* out);

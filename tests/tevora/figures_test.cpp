@@ -144,7 +144,11 @@ TEST_F(IndexTest, NetDoubleBogeyOfPublishedExamples) {
     SCOPED_TRACE(c.what);
     put_file("COURSE.DAT", course_record("Links", c.rating, "113", "6400", c.pars));
     std::string rounds;
-    for (const char* card : c.cards) rounds += round_record("Ann Lee", "Links", "24/05/01", card, "");
+    // The last card is played the day after the others: the index of a day is the one after the
+    // days before it.
+    for (std::size_t i = 0; i < c.cards.size(); i++)
+      rounds +=
+          round_record("Ann Lee", "Links", i + 1 < c.cards.size() ? "24/05/01" : "24/05/02", c.cards[i], "");
     put_file("ROUNDS.DA2", rounds);
     Outcome run = tevora({"index", "Ann Lee", "--json"});
     nlohmann::json out = nlohmann::json::parse(run.out);
@@ -219,11 +223,193 @@ TEST_F(IndexTest, CardsLeftOutAndHolesNotPlayed) {
   }
 }
 
+// Histories whose index is worked out by hand from the Rules of Handicapping (2024), each named
+// for the rule it shows, on the course "Even" (par 72, all par 4) as COURSE.DAT and the details
+// give it. A run is `count` cards of the same scores on following days.
+TEST_F(IndexTest, TheRulesOnHandWorkedHistories) {
+  struct Run {
+    const char* first_day;  // YY/MM/DD, with room in its month for the run
+    int count;
+    std::string scores;
+  };
+  struct Case {
+    const char* rule;
+    const char* rating;
+    const char* slope;
+    std::vector<std::string> details;  // tevora course set's options
+    std::vector<Run> runs;             // in the order the cards were entered
+    // The last round of the history (in date order), and the index after it.
+    int adjusted_gross;
+    double differential;
+    bool estimate;
+    const char* applied;
+    double index;
+  } cases[] = {
+      // Three cards of 82 give the index 10.0 - 2.0 = 8.0: course handicap 8. Hole 1 has stroke
+      // index 18 and receives no stroke: its 9 counts as par + 2 = 6, so 77 gives 74.
+      {"the stroke index caps a hole at net double bogey",
+       "72",
+       "113",
+       {"--stroke-index", "18,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"},
+       {{"24/05/01", 3, card_over(10)}, {"24/05/04", 1, "944444444444444444"}},
+       74,
+       2.0,
+       false,
+       "",
+       1.0},
+      // Without a stroke index every hole receives the one stroke of the holes that receive the
+      // most: the 9 counts as 7, and as 6 on a hole without it, so the score is an estimate.
+      {"without a stroke index the strokes are spread evenly",
+       "72",
+       "113",
+       {},
+       {{"24/05/01", 3, card_over(10)}, {"24/05/04", 1, "944444444444444444"}},
+       75,
+       3.0,
+       true,
+       "",
+       2.0},
+      // 113 / 155 x (90 - 74.3) = 11.4 (74 would give 11.7); 11.4 - 2.0 = 9.4.
+      {"a decimal rating",
+       "74",
+       "155",
+       {"--rating", "74.3"},
+       {{"24/05/01", 3, "555555555555555555"}},
+       90,
+       11.4,
+       false,
+       "",
+       9.4},
+      // The card of May 4th, entered first, is played with the index of the three days before it;
+      // a card of February 30th is left out.
+      {"cards typed in out of date order",
+       "72",
+       "113",
+       {},
+       {{"24/05/04", 1, "944444444444444444"}, {"24/05/01", 3, card_over(10)}, {"24/02/30", 1, kPar72}},
+       75,
+       3.0,
+       true,
+       "",
+       2.0},
+      // Twenty cards of par in 2022 leave the index 0.0, in effect when the 365 days before 2024's
+      // cards begin: the Low Handicap Index. The 15th card of 82 makes the lowest 8 of 20 five of
+      // 0.0 and three of 10.0: 3.75, 3.8; 0.8 above 3.0 is halved: 3.4.
+      {"a soft cap",
+       "72",
+       "113",
+       {},
+       {{"22/01/01", 20, kPar72}, {"24/03/01", 15, card_over(10)}},
+       82,
+       10.0,
+       false,
+       "soft cap",
+       3.4},
+      // The 18th: two of 0.0 and six of 10.0, 7.5; 3.0 + 4.5 / 2 = 5.3 is more than 5.0 above.
+      {"a hard cap",
+       "72",
+       "113",
+       {},
+       {{"22/01/01", 20, kPar72}, {"24/03/01", 18, card_over(10)}},
+       82,
+       10.0,
+       false,
+       "hard cap",
+       5.0},
+      // Twenty cards of 82 give the index 10.0; a 74 is 8.0 below it: 1.0 off the last 20, so the
+      // lowest 8 are 1.0 and seven of 9.0: 8.0.
+      {"an exceptional score takes 1.0",
+       "72",
+       "113",
+       {},
+       {{"24/01/01", 20, card_over(10)}, {"24/01/21", 1, card_over(2)}},
+       74,
+       2.0,
+       false,
+       "exceptional score -1.0",
+       8.0},
+      // A 72 is 10.0 below: 2.0 off: -2.0 and seven of 8.0, 6.75, 6.8.
+      {"an exceptional score takes 2.0",
+       "72",
+       "113",
+       {},
+       {{"24/01/01", 20, card_over(10)}, {"24/01/21", 1, kPar72}},
+       72,
+       0.0,
+       false,
+       "exceptional score -2.0",
+       6.8},
+      // Three cards of par: the index +2.0, course handicap +2, given back on the holes of stroke
+      // index 17 and 18: the 9 on hole 18 counts as par + 2 - 1 = 5, the 9 on hole 1 as 6.
+      {"a plus handicap gives strokes back",
+       "72",
+       "113",
+       {"--stroke-index", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"},
+       {{"24/05/01", 3, kPar72}, {"24/05/04", 1, "944444444444444449"}},
+       75,
+       3.0,
+       false,
+       "",
+       -1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    std::remove("course-details.json");
+    put_file("COURSE.DAT", course_record("Even", c.rating, c.slope, "6400", kPar72));
+    if (!c.details.empty()) {
+      std::vector<std::string> set = {"course", "set", "Even"};
+      set.insert(set.end(), c.details.begin(), c.details.end());
+      ASSERT_EQ(tevora(set).code, 0);
+    }
+    std::string rounds;
+    for (const Run& run : c.runs)
+      for (int i = 0; i < run.count; i++) {
+        std::string day = run.first_day;
+        int dd = std::stoi(day.substr(6)) + i;
+        day.replace(6, 2, std::string(1, (char)('0' + dd / 10)) + (char)('0' + dd % 10));
+        rounds += round_record("Ann Lee", "Even", day.c_str(), run.scores.c_str(), "");
+      }
+    put_file("ROUNDS.DA2", rounds);
+    nlohmann::json history = nlohmann::json::parse(tevora({"index", "Ann Lee", "--history", "--json"}).out);
+    const nlohmann::json& last = history["history"].back();
+    EXPECT_EQ(last["adjusted_gross"], c.adjusted_gross);
+    EXPECT_EQ(last["differential"], c.differential);
+    EXPECT_EQ(last["estimate"], c.estimate);
+    EXPECT_EQ(last["applied"], c.applied);
+    EXPECT_EQ(last["index"], c.index);
+    nlohmann::json now = nlohmann::json::parse(tevora({"index", "Ann Lee", "--json"}).out);
+    EXPECT_EQ(now["index"], c.index);
+  }
+}
+
+// The history in text, whole: in date order, the estimate marked, the card without a real day
+// counted.
+TEST_F(IndexTest, HistoryInDateOrderAsText) {
+  put_file("COURSE.DAT", course_record("Even", "72", "113", "6400", kPar72));
+  put_file("ROUNDS.DA2", round_record("Ann Lee", "Even", "24/05/04", "944444444444444444", "") +
+                             round_record("Ann Lee", "Even", "24/05/01", card_over(10).c_str(), "") +
+                             round_record("Ann Lee", "Even", "24/05/02", card_over(10).c_str(), "") +
+                             round_record("Ann Lee", "Even", "24/05/03", card_over(10).c_str(), "") +
+                             round_record("Ann Lee", "Even", "24/02/30", kPar72, ""));
+  Outcome run = tevora({"index", "Ann Lee", "--history"});
+  EXPECT_EQ(run.code, 0);
+  EXPECT_EQ(run.out,
+            "Handicap index of Ann Lee after each round, in date order (unofficial estimate)\n"
+            "Date        Course                Adjusted   Diff.  Index  Applied\n"
+            "2024-05-01  Even                        82   10.0       -\n"
+            "2024-05-02  Even                        82   10.0       -\n"
+            "2024-05-03  Even                        82   10.0     8.0\n"
+            "2024-05-04  Even                        75    3.0*    2.0\n"
+            "* estimate: the course has no stroke index, and spreading the strokes evenly changed the score\n"
+            "unofficial: left out: 0 rounds that gave no differential, 1 round without a real date\n");
+}
+
 TEST_F(IndexTest, HelpSaysTheDecisions) {
   Outcome run = tevora({"index", "--help"});
   EXPECT_EQ(run.code, 0);
-  for (const char* decision :
-       {"unofficial", "stroke index", "Nine-hole cards", "net double bogey", "par + 5"})
+  for (const char* decision : {"unofficial", "stroke index", "nine-hole cards", "net double bogey", "par + 5",
+                               "estimate", "order of the dates played", "Exceptional score reduction",
+                               "Soft and hard cap", "Low Handicap Index", "playing conditions"})
     EXPECT_NE(run.out.find(decision), std::string::npos) << decision;
 }
 

@@ -46,7 +46,7 @@ TEST_F(TevoraReadFaults, EachCommandStopsWithTheFileAndTheReasonAndMakesNoOutput
   } cases[] = {
       {"export", [] { tevora::run_export(tevora::rounds_kind(), tevora::Format::kCsv, "rounds.csv"); }},
       {"check", [] { tevora::run_check(false); }},
-      {"index", [] { tevora::run_index("Ann Lee", false); }},
+      {"index", [] { tevora::run_index("Ann Lee", false, false); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
