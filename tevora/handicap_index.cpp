@@ -61,6 +61,7 @@ struct RatedCourse {
   bool caps_of_index = false;  // caps of a handicap, or par + 5 (no index yet)
   long handicap = 0;
   bool has_caps = false;
+  bool spread = false;  // the caps of the most and of the fewest strokes differ
   long cap_most[HOLE_COUNT], cap_fewest[HOLE_COUNT], net_par_most[HOLE_COUNT], net_par_fewest[HOLE_COUNT];
 };
 
@@ -91,29 +92,33 @@ void set_caps(RatedCourse* c, bool has_index, long index_tenths) {
     c->net_par_fewest[hole] = par + (has_index ? fewest : 0);
   }
   c->has_caps = true;
+  c->spread = most != fewest;
   c->caps_of_index = has_index;
   c->handicap = handicap;
+}
+
+// The sum of a card's hole scores, each capped at `cap` (the holes not played at `net_par`), and
+// in *scored the number of holes scored.
+long capped_total(const Card& card, const long* cap, const long* net_par, int* scored) {
+  long total = 0;
+  *scored = 0;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    long score = card.score[hole];
+    *scored += score > 0;
+    total += score > 0 ? std::min(score, cap[hole]) : net_par[hole];
+  }
+  return total;
 }
 
 // The adjusted gross score of a card with the caps of its course (the most strokes), and in
 // *fewest that with the fewest; -1 when the card gives none.
 int adjusted_gross(const Card& card, const RatedCourse& c, int* fewest) {
   if (card.nine_hole) return -1;
-  long most_total = 0, fewest_total = 0;
-  int scored = 0;
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    long score = card.score[hole];
-    if (score > 0) {
-      scored++;
-      most_total += std::min(score, c.cap_most[hole]);
-      fewest_total += std::min(score, c.cap_fewest[hole]);
-    } else {
-      most_total += c.net_par_most[hole];
-      fewest_total += c.net_par_fewest[hole];
-    }
-  }
-  *fewest = (int)fewest_total;
-  return scored >= 14 ? (int)most_total : -1;
+  int scored;
+  long most = capped_total(card, c.cap_most, c.net_par_most, &scored);
+  // The fewest strokes differ from the most only where an uneven handicap is spread evenly.
+  *fewest = c.spread ? (int)capped_total(card, c.cap_fewest, c.net_par_fewest, &scored) : (int)most;
+  return scored >= 14 ? (int)most : -1;
 }
 
 // The courses of the rounds, with their details, each worked out once.
@@ -201,10 +206,14 @@ void take_block(const std::string& golfer, const char* records, std::size_t coun
   }
 }
 
-// The cards in date order, one day's in file order: a counting sort by the day, which takes the
-// time of two passes where a comparison sort of 100,000 cards would take many.
-std::vector<Card> in_date_order(const std::vector<Card>& cards) {
-  if (cards.empty()) return {};
+// Puts the cards in date order, one day's in file order: a counting sort by the day, which takes
+// the time of two passes where a comparison sort of 100,000 cards would take many. Cards typed in
+// as they were played are in order already and are left where they are.
+void put_in_date_order(std::vector<Card>* all) {
+  const std::vector<Card>& cards = *all;
+  if (std::is_sorted(cards.begin(), cards.end(),
+                     [](const Card& a, const Card& b) { return a.serial < b.serial; }))
+    return;
   int first = cards[0].serial, last = first;
   for (const Card& card : cards) {
     first = std::min(first, card.serial);
@@ -215,25 +224,24 @@ std::vector<Card> in_date_order(const std::vector<Card>& cards) {
   for (std::size_t i = 1; i < place.size(); i++) place[i] += place[i - 1];
   std::vector<Card> sorted(cards.size());
   for (const Card& card : cards) sorted[place[(std::size_t)(card.serial - first)]++] = card;
-  return sorted;
+  *all = std::move(sorted);
 }
 
 // The most recent 20 differentials (less their reductions), kept in rising order as they come
 // and go, so that the lowest are at hand.
 class Recent {
  public:
-  // Adds `value`; `leaving` is the value of the one that leaves when there are 20.
+  // Adds `value`; `leaving` is the value of the one that leaves when there are 20. The new value
+  // takes the place of the leaving one (or the end) and moves to its rank.
   void add(long value, long leaving) {
-    if (count_ == kMostRecent) {
-      std::size_t at =
-          (std::size_t)(std::find(sorted_.begin(), sorted_.begin() + count_, leaving) - sorted_.begin());
-      std::copy(sorted_.begin() + at + 1, sorted_.begin() + count_, sorted_.begin() + at);
-      count_--;
-    }
     std::size_t at = count_;
+    if (count_ == kMostRecent)
+      at = (std::size_t)(std::find(sorted_.begin(), sorted_.begin() + count_, leaving) - sorted_.begin());
+    else
+      count_++;
     for (; at > 0 && sorted_[at - 1] > value; at--) sorted_[at] = sorted_[at - 1];
+    for (; at + 1 < count_ && sorted_[at + 1] < value; at++) sorted_[at] = sorted_[at + 1];
     sorted_[at] = value;
-    count_++;
   }
 
   // Takes `amount` off every one.
@@ -260,7 +268,7 @@ class Recent {
   }
 
  private:
-  std::array<long, kMostRecent + 1> sorted_{};
+  std::array<long, kMostRecent> sorted_{};
   std::size_t count_ = 0;
 };
 
@@ -389,7 +397,7 @@ IndexHistory index_history(const std::string& golfer) {
       record += count;
     });
   }
-  cards = in_date_order(cards);
+  put_in_date_order(&cards);
   h.steps.reserve(cards.size());
   Revision revision(&h);
   bool day_has_index = false;
