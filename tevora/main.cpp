@@ -1,11 +1,14 @@
 // tevora: the command-line companion of the score keeper. It works on the data files of the
 // current folder (or the one -C names) with the score keeper's own data and statistics code:
-// export, import, check, stats, index.
+// export, import, check, stats, index, course. Each subcommand has a one-line description (the
+// top-level help is one line per subcommand) and says the rest in its footer and the manual;
+// command_line.h gives the manners every subcommand shares.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 
 #include "tevora/check_command.h"
+#include "tevora/command_line.h"
 #include "tevora/course_command.h"
 #include "tevora/data_folder.h"
 #include "tevora/export_command.h"
@@ -44,17 +47,20 @@ const char kIndexNote[] =
 
 int main(int argc, char** argv) {
   CLI::App app{
-      "tevora: export, import and check the score keeper's data files (GOLFER.DAT, COURSE.DAT, "
-      "ROUNDS.DA2), and show a golfer's statistics and an unofficial handicap index estimate."};
+      "tevora: export, import and check the score keeper's data files (GOLFER.DAT, COURSE.DAT,\n"
+      "ROUNDS.DA2), and show a golfer's statistics and an unofficial handicap index estimate.",
+      "tevora"};
   app.require_subcommand(1);
+  app.get_formatter()->column_width(26);
   std::string folder;
   app.add_option("-C,--directory", folder, "Work on the data files of DIR instead of the current folder")
       ->option_text("DIR");
 
-  auto* export_cmd = app.add_subcommand(
-      "export",
-      "Write every record of one data file, in file order, as CSV (RFC 4180, UTF-8, header row) or JSON. "
-      "Fields that are not text of the code page are written as \u00a4 and their bytes in hexadecimal.");
+  auto* export_cmd = app.add_subcommand("export", "Write a data file's records as CSV or JSON")
+                         ->footer(
+                             "Every record of one data file, in file order, as CSV (RFC 4180, UTF-8, header "
+                             "row) or JSON.\nFields that are not text of the code page are written as "
+                             "\u00a4 and their bytes in hexadecimal.");
   std::string kind_name = "rounds", format = "csv", output;
   export_cmd->add_option("kind", kind_name, "rounds, golfers or courses")
       ->check(CLI::IsMember({"rounds", "golfers", "courses"}))
@@ -65,27 +71,40 @@ int main(int argc, char** argv) {
   export_cmd->add_option("-o,--output", output, "Write to FILE instead of standard output")
       ->option_text("FILE");
 
-  auto* import_cmd = app.add_subcommand(
-      "import",
-      "Append rounds, golfers or courses (known from the header row) from CSV in export's columns. "
-      "All or nothing: the first bad row stops it with its line number, and the data file is left as "
-      "it was. The previous data file is kept as its .BAK.");
+  auto* import_cmd =
+      app.add_subcommand("import", "Append the records of a CSV file in export's columns")
+          ->footer(
+              "Rounds, golfers or courses, known from the header row. All or nothing: the first "
+              "bad row\nstops it with its line number, and the data file is left as it was. "
+              "The previous data\nfile is kept as its .BAK.");
   std::string import_file;
   bool check_only = false;
   import_cmd->add_option("file", import_file, "The CSV file")->required();
   import_cmd->add_flag("--check", check_only, "Only check the file; write nothing");
 
-  auto* check_cmd = app.add_subcommand(
-      "check",
-      "Report damage in the data files, one line each. Exit code 0 when clean, 1 when something was "
-      "found, 2 when the folder or a file cannot be read.");
+  auto* check_cmd =
+      app.add_subcommand("check", "Report damage in the data files, one line each")
+          ->footer(
+              "Exit code 0 when clean (or, with --repair, when everything found was repaired), "
+              "1 when\nsomething was found (and is left), 2 when the folder or a file cannot be "
+              "read.");
   bool repair = false;
   check_cmd->add_flag(
       "--repair", repair,
       "Complete a short last record with zero bytes (the old file is kept as .BAK); nothing else");
 
-  auto* stats_cmd = app.add_subcommand(
-      "stats", "The figures of the score keeper's Handicap Average dialog for GOLFER (and COURSE)");
+  auto* stats_cmd = app.add_subcommand("stats", "Show a golfer's figures of the Handicap Average dialog")
+                        ->footer(
+                            "The figures for GOLFER (and, for the course figures, COURSE), as the score "
+                            "keeper's dialog\nshows them. --json gives them as numbers under the keys "
+                            "average_score,\nlast5_average_score, course_handicap, course_last5_handicap, "
+                            "course_average_score,\ncourse_last5_average_score, all_rounds_handicap, "
+                            "last5_handicap, usga_qra_handicap,\neighteen_hole_rounds, birdie_percent, "
+                            "par_percent, bogey_percent, double_bogey_percent,\naverage_strokes_per_hole, "
+                            "average_strokes_par3, average_strokes_par4,\naverage_strokes_par5, "
+                            "average_putts_per_hole, rounds_played (the course figures null\nwithout a "
+                            "COURSE). A golfer or course not in GOLFER.DAT or COURSE.DAT is refused (exit "
+                            "code 1).");
   std::string golfer, course;
   bool json = false;
   stats_cmd->add_option("golfer", golfer, "The golfer's name")->required();
@@ -101,10 +120,11 @@ int main(int argc, char** argv) {
                       "The index after each round in date order: date, course, adjusted gross score, "
                       "differential, index and what the rules applied");
 
-  auto* course_cmd = app.add_subcommand(
-      "course",
-      "A course's fields in COURSE.DAT and its details in course-details.json: the rating to a tenth, the "
-      "slope, the stroke index and the ratings of each nine, which COURSE.DAT cannot hold.");
+  auto* course_cmd = app.add_subcommand("course", "Show or set a course's details")
+                         ->footer(
+                             "A course's fields in COURSE.DAT and its details in course-details.json: the "
+                             "rating to a\ntenth, the slope, the stroke index and the ratings of each nine, "
+                             "which COURSE.DAT\ncannot hold.");
   course_cmd->require_subcommand(1);
   std::string course_name;
   auto* course_show = course_cmd->add_subcommand("show", "Show the course's fields and details");
@@ -126,11 +146,8 @@ int main(int argc, char** argv) {
       ->option_text("R");
   course_set->add_option("--back-slope", set.back_slope, "The back nine's slope rating")->option_text("S");
 
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e) == 0 ? 0 : 2;
-  }
+  tevora::add_command_line_manners(app, TEVORA_VERSION);  // after every subcommand
+  if (int code = tevora::parse_command_line(app, argc, argv); code >= 0) return code;
   try {
     tevora::enter_data_folder(folder);
     if (*export_cmd)
