@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "doscalls.h"
 #include "golf/data/failed_file.h"
@@ -13,10 +14,15 @@
 
 namespace tevora {
 
-void enter_data_folder(const std::string& folder) {
+void enter_data_folder(const std::string& folder, const std::vector<std::string*>& paths) {
   if (folder.empty()) return;
+  std::error_code error;
+  const std::filesystem::path inside = std::filesystem::absolute(folder, error);
   if (chdir(folder.c_str()) != 0)
     throw Failure(2, folder + ": cannot work in this folder: " + std::strerror(errno));
+  for (std::string* path : paths)
+    if (!error && !path->empty() && *path != "-" && std::filesystem::path(*path).is_relative())
+      *path = (inside / *path).string();
 }
 
 void fail_on_file(const char* name, const std::string& what, APIRET rc, bool reading) {

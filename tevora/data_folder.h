@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "doscalls.h"
 #include "golf/data/record_files.h"
@@ -19,8 +20,11 @@ struct Failure : std::runtime_error {
 };
 
 // Makes `folder` the current folder (the data files are named relative to it); "" keeps the
-// current one. Throws Failure (exit code 2) when it is not a folder that can be entered.
-void enter_data_folder(const std::string& folder);
+// current one. Each of `paths` (file names of the command line; "" and "-" name none) that is
+// relative is taken inside `folder`, as git -C takes it, and made absolute, so that a message
+// names the file as it was found. Throws Failure (exit code 2) when `folder` is not a folder
+// that can be entered.
+void enter_data_folder(const std::string& folder, const std::vector<std::string*>& paths = {});
 
 // Throws Failure (exit code 2) for the error `rc` of the base services on data file `name`:
 // "<name>: <what>: <why>.", the why in the words the score keeper's dialogs use. `reading`: the

@@ -53,7 +53,9 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   app.get_formatter()->column_width(26);
   std::string folder;
-  app.add_option("-C,--directory", folder, "Work on the data files of DIR instead of the current folder")
+  std::vector<std::string*> paths;  // the file names of the command line, taken inside -C's DIR
+  app.add_option("-C,--directory", folder,
+                 "Work on the data files of DIR; relative\npaths are taken inside DIR, as git -C takes them")
       ->option_text("DIR");
 
   auto* export_cmd = app.add_subcommand("export", "Write a data file's records as CSV or JSON")
@@ -70,6 +72,7 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   export_cmd->add_option("-o,--output", output, "Write to FILE instead of standard output")
       ->option_text("FILE");
+  paths.push_back(&output);
 
   auto* import_cmd =
       app.add_subcommand("import", "Append the records of a CSV file in export's columns")
@@ -80,6 +83,7 @@ int main(int argc, char** argv) {
   std::string import_file;
   bool check_only = false;
   import_cmd->add_option("file", import_file, "The CSV file")->required();
+  paths.push_back(&import_file);
   import_cmd->add_flag("--check", check_only, "Only check the file; write nothing");
 
   auto* check_cmd =
@@ -149,7 +153,7 @@ int main(int argc, char** argv) {
   tevora::add_command_line_manners(app, TEVORA_VERSION);  // after every subcommand
   if (int code = tevora::parse_command_line(app, argc, argv); code >= 0) return code;
   try {
-    tevora::enter_data_folder(folder);
+    tevora::enter_data_folder(folder, paths);
     if (*export_cmd)
       return tevora::run_export(*tevora::kind_named(kind_name),
                                 format == "json" ? tevora::Format::kJson : tevora::Format::kCsv, output);

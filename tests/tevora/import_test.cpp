@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include "tevora_fixture.h"
@@ -322,7 +323,7 @@ TEST_F(ImportTest, TheFoldersOwnFilesAreNoInput) {
   ASSERT_EQ(symlink("GOLFER.BAK", "mine.csv"), 0);
   struct Case {
     std::vector<std::string> args;
-    const char* says;
+    std::string says;
   } cases[] = {
       {{"import", "NEW.DAT"}, "NEW.DAT: is the data folder's NEW.DAT"},
       {{"import", "GOLFER.BAK"}, "GOLFER.BAK: is the data folder's GOLFER.BAK"},
@@ -331,15 +332,16 @@ TEST_F(ImportTest, TheFoldersOwnFilesAreNoInput) {
       {{"import", "mine.csv"}, "mine.csv: is the data folder's GOLFER.BAK"},
       {{"import", "sub/../NEW.DAT"}, "sub/../NEW.DAT: is the data folder's NEW.DAT"},
       {{"import", "sync/NEW.DAT"}, "sync/NEW.DAT: is the data folder's NEW.DAT"},
-      {{"-C", "sync", "import", "NEW.DAT"}, "NEW.DAT: is the data folder's NEW.DAT"},
+      // Named as -C resolved it.
+      {{"-C", "sync", "import", "NEW.DAT"},
+       std::filesystem::current_path().string() + "/sync/NEW.DAT: is the data folder's NEW.DAT"},
       {{"import", "GOLFER.DAT"}, "GOLFER.DAT: is the data folder's GOLFER.DAT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
     Outcome run = tevora(c.args);
     EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(run.err,
-              "tevora: " + std::string(c.says) + ", not a CSV file (import reads what export wrote)\n");
+    EXPECT_EQ(run.err, "tevora: " + c.says + ", not a CSV file (import reads what export wrote)\n");
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(file_bytes("GOLFER.DAT"), golfer_record("Ann Lee"));
     EXPECT_EQ(file_bytes("sync/ROUNDS.DA2"), round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
