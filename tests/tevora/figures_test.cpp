@@ -40,17 +40,41 @@ TEST_F(StatsTest, TheWorkedExampleWithAndWithoutACourse) {
   }
 }
 
-TEST_F(StatsTest, JsonHasTheLabelsAndTheShownValues) {
+// --json: every figure the dialog shows, as a number under its documented key; the course
+// figures are null without a course, and a count is a whole number.
+TEST_F(StatsTest, JsonGivesTheFiguresAsNumbersUnderTheirKeys) {
   put_stats_worked_example();
-  Outcome run = tevora({"stats", "Ann Lee", "--json"});
-  ASSERT_EQ(run.code, 0) << run.err;
-  nlohmann::json out = nlohmann::json::parse(run.out);
-  EXPECT_EQ(out["golfer"], "Ann Lee");
-  EXPECT_TRUE(out["course"].is_null());
-  ASSERT_EQ(out["figures"].size(), 20u);
-  EXPECT_EQ(out["figures"][2]["label"], "Course Handicap = ");
-  EXPECT_EQ(out["figures"][8]["value"], "0");
-  EXPECT_EQ(out["figures"][19]["name"], "round_counter");
+  const nlohmann::json without_course = nlohmann::json::parse(R"({
+    "golfer": "Ann Lee", "course": null,
+    "figures": {"average_score": 81.0, "last5_average_score": 81.0, "course_handicap": null,
+      "course_last5_handicap": null, "course_average_score": null, "course_last5_average_score": null,
+      "all_rounds_handicap": 9.0, "last5_handicap": 9.0, "usga_qra_handicap": 0,
+      "eighteen_hole_rounds": 1, "birdie_percent": 0.0, "par_percent": 33.3, "bogey_percent": 66.7,
+      "double_bogey_percent": 0.0, "average_strokes_per_hole": 4.7, "average_strokes_par3": 0.0,
+      "average_strokes_par4": 4.7, "average_strokes_par5": 0.0, "average_putts_per_hole": 2.0,
+      "rounds_played": 2}})");
+  nlohmann::json with_course = without_course;
+  with_course["course"] = "Lakeside";
+  for (const char* key : {"course_handicap", "course_last5_handicap"}) with_course["figures"][key] = 9.0;
+  for (const char* key : {"course_average_score", "course_last5_average_score"})
+    with_course["figures"][key] = 81.0;
+  struct Case {
+    std::vector<std::string> args;
+    const nlohmann::json& expected;
+  } cases[] = {
+      {{"stats", "Ann Lee", "--json"}, without_course},
+      {{"stats", "Ann Lee", "Lakeside", "--json"}, with_course},
+  };
+  for (const Case& c : cases) {
+    Outcome run = tevora(c.args);
+    ASSERT_EQ(run.code, 0) << run.err;
+    nlohmann::json out = nlohmann::json::parse(run.out);
+    EXPECT_EQ(out, c.expected) << out.dump(2);
+    // In the dialog's order, the counts written as whole numbers.
+    EXPECT_EQ(nlohmann::ordered_json::parse(run.out)["figures"].begin().key(), "average_score");
+    EXPECT_NE(run.out.find("\"rounds_played\": 2\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"average_score\": 81.0,"), std::string::npos) << run.out;
+  }
 }
 
 TEST_F(StatsTest, NotEnoughRoundsAndBadNames) {
@@ -77,7 +101,8 @@ TEST_F(StatsTest, NotEnoughRoundsAndBadNames) {
   }
   Outcome json = tevora({"stats", "Bo Park", "--json"});
   EXPECT_EQ(json.code, 1);
-  EXPECT_EQ(nlohmann::json::parse(json.out)["message"], "Not enough rounds to compute");
+  EXPECT_EQ(nlohmann::json::parse(json.out), nlohmann::json::parse(R"({"golfer": "Bo Park", "course": null,
+                                      "message": "Not enough rounds to compute", "figures": null})"));
 }
 
 // The scores of an 18-hole card on par-4 holes that is `extra` strokes over par, spread so that
