@@ -6,6 +6,8 @@
 #include "tevora/data_folder.h"
 #include "tevora/figures_command.h"
 #include "tevora/handicap_index.h"
+#include "tevora/known_names.h"
+#include "tevora/record_kinds.h"
 
 namespace tevora {
 
@@ -132,6 +134,7 @@ void print_history(const std::string& golfer, const IndexHistory& h) {
 
 int run_index(const std::string& golfer, bool json, bool history) {
   std::string name = name_argument(golfer, sizeof(roundstype::name), "golfer");
+  require_known_name(golfers_kind(), "golfer", golfer, name);
   IndexHistory h = index_history(name);
   if (history) {
     if (json)

@@ -13,6 +13,8 @@
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
 #include "tevora/figures_command.h"
+#include "tevora/known_names.h"
+#include "tevora/record_kinds.h"
 
 namespace tevora {
 
@@ -101,6 +103,8 @@ int run_stats(const std::string& golfer, const std::string& course, bool json) {
   std::string golfer_bytes = name_argument(golfer, sizeof choosengolfer, "golfer");
   std::string course_bytes =
       course.empty() ? NO_COURSE_TEXT : name_argument(course, sizeof choosencourse, "course");
+  require_known_name(golfers_kind(), "golfer", golfer, golfer_bytes);
+  if (!course.empty()) require_known_name(courses_kind(), "course", course, course_bytes);
   statisticstype block;
   run_statistics(golfer_bytes.c_str(), course_bytes.c_str(), &block);
   if (json) {

@@ -9,8 +9,15 @@
 
 namespace {
 
-class StatsTest : public TevoraTest {};
-class IndexTest : public TevoraTest {};
+// The golfers of the figures' data: Ann Lee has rounds, Bo Park none.
+class StatsTest : public TevoraTest {
+ protected:
+  void SetUp() override {
+    TevoraTest::SetUp();
+    put_file("GOLFER.DAT", golfer_record("Ann Lee") + golfer_record("Bo Park"));
+  }
+};
+class IndexTest : public StatsTest {};
 
 const char* kPar72 = "444444444444444444";
 
@@ -91,6 +98,14 @@ TEST_F(StatsTest, NotEnoughRoundsAndBadNames) {
       {{"stats", "Ann Lee", std::string(40, 'c')}, 1, "", "too long (at most 39 characters)"},
       {{"stats", "\xE2\x82\xAC"}, 1, "", "cannot hold"},
       {{"stats"}, 2, "", "golfer is required"},
+      // A name the folder does not hold, rather than figures of nothing; a slip is offered its name.
+      {{"stats", "Ann Le"},
+       1,
+       "",
+       "tevora: golfer \"Ann Le\": not in GOLFER.DAT; did you mean \"Ann Lee\"?\n"},
+      {{"stats", "Ann Lee", "No Course"}, 1, "", "tevora: course \"No Course\": not in COURSE.DAT\n"},
+      {{"stats", "ann lee", "Lakeside"}, 1, "", "tevora: golfer \"ann lee\": not in GOLFER.DAT"},
+      {{"index", "Zed Quill"}, 1, "", "tevora: golfer \"Zed Quill\": not in GOLFER.DAT\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.err);

@@ -226,10 +226,16 @@ TEST_F(TevoraStatsTest, ShowsWhatTheDialogShows) {
     for (int i = 0; i < courseCount; i++) courses += random_course(rng);
     int roundCount = std::uniform_int_distribution<int>(1, 60)(rng);
     for (int i = 0; i < roundCount; i++) rounds += random_round(rng);
-    put_file("ROUNDS.DA2", rounds);
-    put_file("COURSE.DAT", courses);
     const char* golfer = pick(rng, kGolfers);
     const char* course = one_in(rng, 2) ? NO_COURSE_TEXT : pick(rng, kCourseNames);
+    // tevora stats takes only a golfer and a course of the folder, as the dialog offers them: a
+    // record of the course's name after the others (the first of a name counts) makes it one.
+    if (std::strcmp(course, NO_COURSE_TEXT) != 0) courses += course_record(course, "", "113", "6500", "");
+    std::string golfers;
+    for (const char* name : kGolfers) golfers += golfer_record(name);
+    put_file("GOLFER.DAT", golfers);
+    put_file("ROUNDS.DA2", rounds);
+    put_file("COURSE.DAT", courses);
     run_statistics_for(golfer, course);
     std::string shown =
         handicap_statistics.not_enough_rounds ? "Not enough rounds to compute\n" : dialog_lines();
