@@ -62,7 +62,7 @@ struct FileCheck {
   // records. Returns true when it is not (the file a repair completes).
   bool each_record(const std::function<void(std::size_t i, const char* record)>& check) const {
     const std::size_t size = kind.record_size, first_finding = findings->size();
-    DataFileScan file(kind.file, size);
+    DataFileScan file(kind.file, size, false);  // said here, as a finding
     Progress progress(std::string("check ") + kind.file, (file.file_bytes() + size - 1) / size);
     std::size_t i = 0;
     file.scan([&](const char* records, std::size_t count) {
@@ -172,9 +172,15 @@ int run_check(bool repair) {
   std::vector<const Kind*> short_files;
   std::vector<std::string> findings = check_data_files(&short_files);
   for (const std::string& line : findings) std::printf("%s\n", line.c_str());
-  if (repair)
-    for (const Kind* kind : short_files) repair_short_record(*kind);
-  return findings.empty() ? 0 : 1;
+  if (!repair) {
+    for (const Kind* kind : short_files)
+      std::fprintf(stderr, "tevora: %s: 'tevora check --repair' completes its short last record\n",
+                   kind->file);
+    return findings.empty() ? 0 : 1;
+  }
+  for (const Kind* kind : short_files) repair_short_record(*kind);
+  // A short record is the only finding a repair mends, one for each file it completed.
+  return findings.size() == short_files.size() ? 0 : 1;
 }
 
 }  // namespace tevora

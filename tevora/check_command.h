@@ -18,10 +18,12 @@ namespace tevora {
 // short record. Throws Failure (exit code 2) for a file that cannot be read.
 std::vector<std::string> check_data_files(std::vector<const Kind*>* short_files = nullptr);
 
-// The command on the current folder: prints the findings on standard output, and with `repair`
+// The command on the current folder: prints the findings on standard output (without `repair`,
+// standard error says of each short last record that --repair completes it), and with `repair`
 // completes a short last record with zero bytes through the crash-safe rewrite (the old file is
 // kept as its backup). Nothing else is ever repaired and no record is removed. Returns 0 when
-// nothing was found, 1 when something was; throws Failure (exit code 2) for an unreadable file.
+// nothing was found or everything found was repaired, 1 when something is left; throws Failure
+// (exit code 2) for an unreadable file or a repair that failed.
 int run_check(bool repair);
 
 }  // namespace tevora

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "doscalls.h"
 #include "golf/data/failed_file.h"
@@ -25,6 +26,21 @@ void enter_data_folder(const std::string& folder, const std::vector<std::string*
       *path = (inside / *path).string();
 }
 
+void warn_short_record(const char* name, std::size_t bytes, std::size_t record_size) {
+  static std::set<std::string> warned;
+  if (!warned.insert(name).second) return;
+  std::fprintf(stderr,
+               "tevora: warning: %s ends in a short record (%zu of %zu bytes), read with its missing bytes "
+               "as zero; 'tevora check --repair' completes it\n",
+               name, bytes, record_size);
+}
+
+void warn_if_short(const char* name, std::size_t record_size) {
+  DataFileScan file(name, record_size);
+  if (file.file_bytes() % record_size != 0)
+    warn_short_record(name, file.file_bytes() % record_size, record_size);
+}
+
 void fail_on_file(const char* name, const std::string& what, APIRET rc, bool reading) {
   CHAR why[200];
   if (reading && rc == ERROR_ACCESS_DENIED)
@@ -34,7 +50,8 @@ void fail_on_file(const char* name, const std::string& what, APIRET rc, bool rea
   throw Failure(2, std::string(name) + ": " + what + ": " + why);
 }
 
-DataFileScan::DataFileScan(const char* name, std::size_t record_size) : name_(name) {
+DataFileScan::DataFileScan(const char* name, std::size_t record_size, bool warn_short)
+    : name_(name), record_size_(record_size), warn_short_(warn_short) {
   APIRET rc = open_record_block_scan(name, (ULONG)record_size, &scan_);
   // Only a missing file reads as empty: a missing folder (ERROR_PATH_NOT_FOUND, the current one
   // removed meanwhile) is said as a failure.
@@ -52,6 +69,7 @@ static void take_block(const void* records, ULONG count, void* context) {
 void DataFileScan::scan(const std::function<void(const char* records, std::size_t count)>& take) {
   APIRET rc = scan_record_blocks(&scan_, take_block, (void*)&take);
   if (rc != NO_ERROR) fail_on_file(name_, "cannot be read", rc, true);
+  if (warn_short_ && short_bytes() != 0) warn_short_record(name_, short_bytes(), record_size_);
 }
 
 }  // namespace tevora

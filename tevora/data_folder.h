@@ -26,6 +26,15 @@ struct Failure : std::runtime_error {
 // that can be entered.
 void enter_data_folder(const std::string& folder, const std::vector<std::string*>& paths = {});
 
+// Says on standard error, once for each file, that data file `name` ends in a short record of
+// `bytes` bytes (a record has `record_size`), that its missing bytes are read as zero, and that
+// `tevora check --repair` completes it.
+void warn_short_record(const char* name, std::size_t bytes, std::size_t record_size);
+
+// Says so (warn_short_record) when data file `name` of the current folder ends in a short
+// record, from its size; it is not read. Throws Failure (exit code 2) as DataFileScan does.
+void warn_if_short(const char* name, std::size_t record_size);
+
 // Throws Failure (exit code 2) for the error `rc` of the base services on data file `name`:
 // "<name>: <what>: <why>.", the why in the words the score keeper's dialogs use. `reading`: the
 // file was being opened or read, so that a file that may not be opened is said to be unreadable.
@@ -38,8 +47,9 @@ class DataFileScan {
  public:
   // Opens data file `name` for records of `record_size` bytes (1..65536). A missing file is none
   // of a failure: it reads as empty. Throws Failure (exit code 2) when it exists but cannot be
-  // opened.
-  DataFileScan(const char* name, std::size_t record_size);
+  // opened. `warn_short`: the scan says on standard error when the file ends in a short record
+  // (warn_short_record); the check, which reports it itself, says false.
+  DataFileScan(const char* name, std::size_t record_size, bool warn_short = true);
   ~DataFileScan();  // closes the file if it was not scanned
   DataFileScan(const DataFileScan&) = delete;
   DataFileScan& operator=(const DataFileScan&) = delete;
@@ -49,14 +59,16 @@ class DataFileScan {
   std::size_t file_bytes() const { return scan_.file_bytes; }
 
   // Gives the records to take(records, count), a block at a time in file order, a short last
-  // record completed with zero bytes, and closes the file. Throws Failure (exit code 2) when a
-  // read fails; the records before it have been given.
+  // record completed with zero bytes (and said, see the constructor), and closes the file.
+  // Throws Failure (exit code 2) when a read fails; the records before it have been given.
   void scan(const std::function<void(const char* records, std::size_t count)>& take);
   // After the scan: the bytes of the file's short last record, 0 when it had none.
   std::size_t short_bytes() const { return scan_.short_bytes; }
 
  private:
   const char* name_;
+  std::size_t record_size_;
+  bool warn_short_;
   record_block_scan scan_;
   bool missing_ = false;
 };

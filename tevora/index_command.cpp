@@ -135,6 +135,7 @@ void print_history(const std::string& golfer, const IndexHistory& h) {
 int run_index(const std::string& golfer, bool json, bool history) {
   std::string name = name_argument(golfer, sizeof(roundstype::name), "golfer");
   require_known_name(golfers_kind(), "golfer", golfer, name);
+  warn_if_short(courses_kind().file, courses_kind().record_size);  // the rounds' scan says its own
   IndexHistory h = index_history(name);
   if (history) {
     if (json)

@@ -105,6 +105,8 @@ int run_stats(const std::string& golfer, const std::string& course, bool json) {
       course.empty() ? NO_COURSE_TEXT : name_argument(course, sizeof choosencourse, "course");
   require_known_name(golfers_kind(), "golfer", golfer, golfer_bytes);
   if (!course.empty()) require_known_name(courses_kind(), "course", course, course_bytes);
+  for (const Kind* kind : {&courses_kind(), &rounds_kind()})  // the files the statistics read
+    warn_if_short(kind->file, kind->record_size);
   statisticstype block;
   run_statistics(golfer_bytes.c_str(), course_bytes.c_str(), &block);
   if (json) {

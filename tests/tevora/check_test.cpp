@@ -39,10 +39,12 @@ TEST_F(CheckTest, FindsEachKindOfDamage) {
     const char* what;
     void (*damage)(Files&);
     std::string says;
+    const char* hint = "";  // on standard error
   } cases[] = {
       {"nothing", [](Files&) {}, ""},
       {"a golfer file cut short", [](Files& f) { f.golfers += "Cy"; },
-       "GOLFER.DAT: 72 bytes are not a whole number of 35-byte records: the last record has only 2 bytes\n"},
+       "GOLFER.DAT: 72 bytes are not a whole number of 35-byte records: the last record has only 2 bytes\n",
+       "tevora: GOLFER.DAT: 'tevora check --repair' completes its short last record\n"},
       {"a name without its terminator", [](Files& f) { f.golfers += std::string(35, 'Z'); },
        "GOLFER.DAT record 3: golfer name \xC2\xA4" + hex5a + " has no terminator\n"},
       {"a score that is no number", [](Files& f) { f.rounds[75 + 3 * 2] = 'x'; },
@@ -70,7 +72,7 @@ TEST_F(CheckTest, FindsEachKindOfDamage) {
     Outcome run = tevora({"check"});
     EXPECT_EQ(run.code, c.says.empty() ? 0 : 1) << run.err;
     EXPECT_EQ(run.out, c.says);
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, c.hint);
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), f.rounds);  // check alone changes nothing
     EXPECT_EQ(file_bytes("GOLFER.DAT"), f.golfers);
     EXPECT_EQ(file_bytes("COURSE.DAT"), f.courses);
@@ -166,11 +168,12 @@ TEST_F(CheckTest, RepairOfAWholeFileLeavesItAndItsBackupAlone) {
   put_file("COURSE.BAK", "the previous courses");
   put_file("ROUNDS.BAK", "the previous rounds");
   Outcome run = tevora({"check", "--repair"});
-  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.code, 0);  // all it found is repaired
   EXPECT_EQ(
       run.out,
       "GOLFER.DAT: 72 bytes are not a whole number of 35-byte records: the last record has only 2 bytes\n"
       "GOLFER.DAT: the short last record is completed with zero bytes; the old file is GOLFER.BAK\n");
+  EXPECT_EQ(run.err, "");
   EXPECT_EQ(file_bytes("COURSE.DAT"), f.courses);
   EXPECT_EQ(file_bytes("ROUNDS.DA2"), f.rounds);
   EXPECT_EQ(file_bytes("COURSE.BAK"), "the previous courses");
