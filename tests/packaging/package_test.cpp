@@ -147,9 +147,10 @@ TEST_F(Package, HoldsTheProgramsAndTheirDesktopFiles) {
       "usr/share/doc/tevora/copyright",
       "usr/share/doc/tevora/changelog.gz",
   };
-  // The data command and its manual.
+  // The data command, its manual and its bash completion.
   files.push_back("usr/bin/tevora");
   files.push_back("usr/share/man/man1/tevora.1.gz");
+  files.push_back("usr/share/bash-completion/completions/tevora");
   for (const std::string& f : files) EXPECT_TRUE(fs::exists(root() + "/" + f)) << f;
 
   for (unsigned size : {48u, 64u, 128u, 256u}) {
@@ -183,6 +184,18 @@ TEST_F(Package, ManFindsThePagesInTheRoot) {
     std::string text = command_output("MANWIDTH=80 man -M " + share() + "/man 1 " + page + " 2>&1");
     EXPECT_NE(text.find("NAME"), std::string::npos) << text;
   }
+}
+
+// bash-completion's own loader, looking where it looks in the package's root, finds tevora's
+// completion and loads it when tevora is first completed.
+TEST_F(Package, BashCompletionLoadsTevorasCompletion) {
+  const char* loader = "/usr/share/bash-completion/bash_completion";
+  if (!fs::exists(loader)) GTEST_SKIP() << "bash-completion missing (make test installs it)";
+  TempDir home;
+  std::string out = command_output("env HOME=" + home.path + " XDG_DATA_HOME= XDG_DATA_DIRS=" + share() +
+                                   " bash --norc --noprofile -c 'source " + loader +
+                                   "; __load_completion tevora && complete -p tevora' 2>&1");
+  EXPECT_EQ(trimmed(out), "complete -F _tevora tevora");
 }
 
 // Under a desktop's view of the MIME database (xdg-mime asks gio when the desktop is GNOME; for
