@@ -69,6 +69,7 @@ TEST_F(CompletionTest, CompletesSubcommandsOptionsKindsAndFiles) {
       {{"tevora", "check", "--r"}, {"--repair"}},
       {{"tevora", "stats", "--"}, {"--help", "--json"}},
       {{"tevora", "index", "Ann Lee", "--j"}, {"--json"}},
+      {{"tevora", "index", "--h"}, {"--help", "--history"}},
       {{"tevora", "course", ""}, {"set", "show"}},
       {{"tevora", "course", "show", "--"}, {"--help", "--json"}},
       {{"tevora", "course", "set", "Lakeside", "--s"}, {"--slope", "--stroke-index"}},
