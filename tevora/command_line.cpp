@@ -93,9 +93,9 @@ void add_command_line_manners(CLI::App& app, const std::string& version) {
       ->allow_extra_args()
       ->option_text("SUBCOMMAND...");
   app.footer(
-      "'tevora help SUBCOMMAND' (or 'tevora SUBCOMMAND --help') says more; 'man tevora' says everything.\n"
-      "Exit codes: 0 done; 1 a name not found, or something found; 2 bad input, or a file that cannot be "
-      "read.");
+      "'tevora help SUBCOMMAND' says more, and 'man tevora' everything.\n"
+      "Exit codes: 0 done; 1 a name not found, or something found; 2 bad input,\n"
+      "or a file that cannot be read.");
 }
 
 int parse_command_line(CLI::App& app, int argc, char** argv) {

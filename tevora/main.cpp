@@ -47,8 +47,8 @@ const char kIndexNote[] =
 
 int main(int argc, char** argv) {
   CLI::App app{
-      "tevora: export, import and check the score keeper's data files (GOLFER.DAT, COURSE.DAT,\n"
-      "ROUNDS.DA2), and show a golfer's statistics and an unofficial handicap index estimate.",
+      "tevora: export, import and check the score keeper's data files (GOLFER.DAT,\n"
+      "COURSE.DAT, ROUNDS.DA2); a golfer's statistics and unofficial handicap index.",
       "tevora"};
   app.require_subcommand(1);
   app.get_formatter()->column_width(26);
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   bool repair = false;
   check_cmd->add_flag(
       "--repair", repair,
-      "Complete a short last record with zero bytes (the old file is kept as .BAK); nothing else");
+      "Complete a short last record with zero bytes\n(the old file is kept as .BAK); nothing else");
 
   auto* stats_cmd = app.add_subcommand("stats", "Show a golfer's figures of the Handicap Average dialog")
                         ->footer(

@@ -190,14 +190,15 @@ std::vector<std::string> section(const std::string& text, const std::string& hea
   return lines;
 }
 
-// The top-level help is one line per subcommand, each within 80 columns; `help` shows the same
-// help as --help, for tevora and for each subcommand.
+// The top-level help is one line per subcommand and fits 80 columns; `help` shows the same help
+// as --help, for tevora and for each subcommand.
 TEST_F(CliTest, HelpIsOneLinePerSubcommandAndTheSameEitherWay) {
   Outcome top = tevora({"--help"});
   EXPECT_EQ(top.code, 0);
+  std::istringstream all(top.out);
+  for (std::string line; std::getline(all, line);) EXPECT_LE(line.size(), 80u) << line;
   std::vector<std::string> names;
   for (const std::string& line : section(top.out, "Subcommands:")) {
-    EXPECT_LE(line.size(), 80u) << line;
     EXPECT_EQ(line.rfind("  ", 0), 0u) << "a line of its own for each subcommand: " << line;
     names.push_back(line.substr(2, line.find(' ', 2) - 2));
   }
