@@ -98,6 +98,15 @@ void add_command_line_manners(CLI::App& app, const std::string& version) {
       "or a file that cannot be read.");
 }
 
+int tell_failure(const CLI::App& app, const Failure& f) {
+  if (f.of_arguments) {
+    tell(reached(app), f.what());
+  } else {
+    std::fprintf(stderr, "tevora: %s\n", f.what());
+  }
+  return f.exit_code;
+}
+
 int parse_command_line(CLI::App& app, int argc, char** argv) {
   try {
     app.parse(argc, argv);

@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <string>
 
+#include "tevora/data_folder.h"
+
 namespace tevora {
 
 // Gives the top-level `app` --version (printing "tevora VERSION"), the subcommand `help`, and its
@@ -16,5 +18,10 @@ void add_command_line_manners(CLI::App& app, const std::string& version);
 // what was asked is printed (help or version: 0) or the error is told on standard error as
 // "tevora: <what>" and the hint (2).
 int parse_command_line(CLI::App& app, int argc, char** argv);
+
+// Tells the failure `f` of the subcommand that ran (parsed from `app`) on standard error as
+// "tevora: <what>", followed by the help to read when it is of the arguments. Returns its exit
+// code.
+int tell_failure(const CLI::App& app, const Failure& f);
 
 }  // namespace tevora

@@ -13,10 +13,13 @@
 namespace tevora {
 
 // A failure that ends the command: its message (said on standard error after "tevora: ") and
-// the exit code.
+// the exit code. `of_arguments`: a value given on the command line is wrong, and the message is
+// followed by the help to read, as the command line's own errors are (command_line.h).
 struct Failure : std::runtime_error {
-  Failure(int code, const std::string& message) : std::runtime_error(message), exit_code(code) {}
+  Failure(int code, const std::string& message, bool of_arguments = false)
+      : std::runtime_error(message), exit_code(code), of_arguments(of_arguments) {}
   int exit_code;
+  bool of_arguments;
 };
 
 // Makes `folder` the current folder (the data files are named relative to it); "" keeps the

@@ -16,7 +16,7 @@ int run_stats(const std::string& golfer, const std::string& course, bool json);
 int run_index(const std::string& golfer, bool json, bool history);
 
 // The code page bytes of a name given on the command line, for a field of `size` bytes. Throws
-// Failure (exit code 1) when the code page cannot hold it or it is too long.
+// Failure (exit code 1, of the arguments) when the code page cannot hold it or it is too long.
 std::string name_argument(const std::string& name, std::size_t size, const char* what);
 
 }  // namespace tevora

@@ -164,8 +164,7 @@ int main(int argc, char** argv) {
     if (*course_show) return tevora::run_course_show(course_name, json);
     if (*course_set) return tevora::run_course_set(course_name, set);
   } catch (const tevora::Failure& f) {
-    std::fprintf(stderr, "tevora: %s\n", f.what());
-    return f.exit_code;
+    return tevora::tell_failure(app, f);
   } catch (const std::exception& e) {  // out of memory, above all; no data file was changed
     std::fprintf(stderr, "tevora: %s\n", e.what());
     return 2;

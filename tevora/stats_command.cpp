@@ -91,11 +91,15 @@ nlohmann::ordered_json json_figures(const std::string& golfer, const std::string
 std::string name_argument(const std::string& name, std::size_t size, const char* what) {
   std::string bytes;
   if (!CodePage::current().to_bytes(name, &bytes))
-    throw Failure(1, std::string(what) + " \"" + name + "\": a name that code page " +
-                         CodePage::current().name() + " cannot hold");
+    throw Failure(1,
+                  std::string(what) + " \"" + name + "\": a name that code page " +
+                      CodePage::current().name() + " cannot hold",
+                  true);
   if (bytes.size() >= size || bytes.find('\0') != std::string::npos)
-    throw Failure(1, std::string(what) + " \"" + name + "\": too long (at most " + std::to_string(size - 1) +
-                         " characters)");
+    throw Failure(1,
+                  std::string(what) + " \"" + name + "\": too long (at most " + std::to_string(size - 1) +
+                      " characters)",
+                  true);
   return bytes;
 }
 

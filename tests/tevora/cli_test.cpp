@@ -77,6 +77,17 @@ TEST_F(CliTest, CommandLinesAndWhatTheySay) {
        2,
        "",
        "tevora: '--fix' is not an option of tevora check\nTry 'tevora check --help' for more information.\n"},
+      // A name the data files cannot hold is a wrong argument too.
+      {{"stats", std::string(35, 'a')},
+       1,
+       "",
+       "tevora: golfer \"" + std::string(35, 'a') +
+           "\": too long (at most 34 characters)\nTry 'tevora stats --help' for more information.\n"},
+      {{"course", "show", "\xE2\x82\xAC"},
+       1,
+       "",
+       "tevora: course \"\xE2\x82\xAC\": a name that code page CP437 cannot hold\n"
+       "Try 'tevora course show --help' for more information.\n"},
       // -C: relative paths are taken inside its folder, and named as they were resolved.
       {{"-C", "no/such/folder", "check"},
        2,
