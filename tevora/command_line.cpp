@@ -1,8 +1,10 @@
 // The command line's manners (see command_line.h).
 #include "tevora/command_line.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <vector>
 
 #include "tevora/nearest_word.h"
 
@@ -85,6 +87,14 @@ int show_help(const CLI::App& app, const std::vector<std::string>& words) {
 
 }  // namespace
 
+// Breaks the footers of every subcommand to 80 columns (see wrapped).
+static void wrap_footers(CLI::App& app) {
+  for (CLI::App* sub : app.get_subcommands({})) {
+    sub->footer(wrapped(sub->get_footer()));
+    wrap_footers(*sub);
+  }
+}
+
 void add_command_line_manners(CLI::App& app, const std::string& version) {
   app.set_version_flag("--version", "tevora " + version, "Say the version of tevora");
   auto* help = app.add_subcommand("help", "Say what tevora or a SUBCOMMAND does");
@@ -96,6 +106,7 @@ void add_command_line_manners(CLI::App& app, const std::string& version) {
       "'tevora help SUBCOMMAND' says more, and 'man tevora' everything.\n"
       "Exit codes: 0 done; 1 a name not found, or something found; 2 bad input,\n"
       "or a file that cannot be read.");
+  wrap_footers(app);
 }
 
 int tell_failure(const CLI::App& app, const Failure& f) {
@@ -118,6 +129,38 @@ int parse_command_line(CLI::App& app, int argc, char** argv) {
   const CLI::App* help = app.get_subcommand("help");
   if (help->parsed()) return show_help(app, help->get_option("subcommand")->results());
   return -1;
+}
+
+std::string wrapped(const std::string& text, std::size_t width) {
+  // The paragraphs: a break before an item ("- "), before or after an empty line, is kept; the
+  // others were only where the source broke its lines.
+  std::vector<std::string> paragraphs{""};
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string line = text.substr(start, end - start);
+    std::string& last = paragraphs.back();
+    if (start == 0)
+      last = line;
+    else if (line.empty() || last.empty() || line.rfind("- ", 0) == 0)
+      paragraphs.push_back(line);
+    else
+      last += " " + line;
+    start = end + 1;
+  }
+  std::string out;
+  for (std::string& line : paragraphs) {
+    std::string indent = line.rfind("- ", 0) == 0 ? "  " : "";
+    while (line.size() > width) {
+      std::size_t cut = line.rfind(' ', width);
+      if (cut == std::string::npos || cut <= indent.size()) break;  // a word longer than the width
+      out += line.substr(0, cut) + "\n";
+      line = indent + line.substr(cut + 1);
+    }
+    out += line + "\n";
+  }
+  out.pop_back();
+  return out;
 }
 
 }  // namespace tevora

@@ -14,6 +14,12 @@ namespace tevora {
 // footer. Call it once every subcommand is added (a subcommand added later inherits the footer).
 void add_command_line_manners(CLI::App& app, const std::string& version);
 
+// `text` as paragraphs broken at spaces to at most `width` columns, for a footer. A paragraph ends
+// before a line that begins "- " (an item, whose continuation is indented under its text) and at
+// an empty line; other line breaks of `text` become spaces. add_command_line_manners wraps every
+// subcommand's footer so.
+std::string wrapped(const std::string& text, std::size_t width = 80);
+
 // Parses the command line. Returns -1 when a subcommand is to run; otherwise the exit code after
 // what was asked is printed (help or version: 0) or the error is told on standard error as
 // "tevora: <what>" and the hint (2).

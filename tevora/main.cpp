@@ -37,7 +37,7 @@ const char kIndexNote[] =
     "1.0 off each of the most recent 20 differentials, 10.0 or more takes 2.0.\n"
     "- Soft and hard cap, from 20 differentials on: against the Low Handicap Index (the lowest index of "
     "the 365 days before the day of the most recent round), a rise above 3.0 is halved, and the index "
-    "stays at most 5.0 above it.\n"
+    "stays at most 5.0 above it.\n\n"
     "Left out: the playing conditions calculation; nine-hole cards (hole 1 or 10 without a score) and "
     "cards of 10 to 13 holes (the rules' expected score is not built); on cards of 14 to 17 holes the "
     "holes not played count as net par. Rounds without a course, a rating or a slope of 55 to 155 are "
@@ -120,9 +120,7 @@ int main(int argc, char** argv) {
   bool history = false;
   index_cmd->add_option("golfer", golfer, "The golfer's name")->required();
   index_cmd->add_flag("--json", json, "Write JSON");
-  index_cmd->add_flag("--history", history,
-                      "The index after each round in date order: date, course, adjusted gross score, "
-                      "differential, index and what the rules applied");
+  index_cmd->add_flag("--history", history, "The index after each round, in date order");
 
   auto* course_cmd = app.add_subcommand("course", "Show or set a course's details")
                          ->footer(

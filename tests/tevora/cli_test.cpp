@@ -201,8 +201,8 @@ std::vector<std::string> section(const std::string& text, const std::string& hea
   return lines;
 }
 
-// The top-level help is one line per subcommand and fits 80 columns; `help` shows the same help
-// as --help, for tevora and for each subcommand.
+// The top-level help is one line per subcommand; every help fits 80 columns; `help` shows the
+// same help as --help, for tevora and for each subcommand.
 TEST_F(CliTest, HelpIsOneLinePerSubcommandAndTheSameEitherWay) {
   Outcome top = tevora({"--help"});
   EXPECT_EQ(top.code, 0);
@@ -229,6 +229,8 @@ TEST_F(CliTest, HelpIsOneLinePerSubcommandAndTheSameEitherWay) {
     EXPECT_EQ(by_help.code, 0);
     EXPECT_EQ(by_help.out, by_flag.out);
     EXPECT_EQ(by_help.err, "");
+    std::istringstream lines(by_flag.out);
+    for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
   }
   // The long text of a subcommand is in its own help.
   EXPECT_NE(tevora({"help", "index"}).out.find("net double bogey"), std::string::npos);
