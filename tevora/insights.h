@@ -83,7 +83,8 @@ struct Insights {
 
   // scoring (average_*: 18-hole cards whose holes, or that nine's, are all scored)
   std::optional<double> average_total, average_front, average_back, nine_hole_average;
-  std::optional<double> par3_average, par4_average, par5_average;  // score a hole of that par
+  std::optional<double> par3_average, par4_average, par5_average;     // score a hole of that par
+  std::optional<double> par3_over_par, par4_over_par, par5_over_par;  // and against its par
   std::optional<double> total_stddev;  // of 18-hole totals, over the rounds (divided by n)
   MixCounts mix;                       // the scored holes of a known par
   std::size_t mix_holes = 0;           // their number

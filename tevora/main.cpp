@@ -1,8 +1,8 @@
 // tevora: the command-line companion of the score keeper. It works on the data files of the
 // current folder (or the one -C names) with the score keeper's own data and statistics code:
-// export, import, check, stats, index, course. Each subcommand has a one-line description (the
-// top-level help is one line per subcommand) and says the rest in its footer and the manual;
-// command_line.h gives the manners every subcommand shares.
+// export, import, check, stats, index, insights, course. Each subcommand has a one-line
+// description (the top-level help is one line per subcommand) and says the rest in its footer and
+// the manual; command_line.h gives the manners every subcommand shares.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -14,6 +14,7 @@
 #include "tevora/export_command.h"
 #include "tevora/figures_command.h"
 #include "tevora/import_command.h"
+#include "tevora/insights.h"
 
 namespace {
 
@@ -42,6 +43,19 @@ const char kIndexNote[] =
     "cards of 10 to 13 holes (the rules' expected score is not built); on cards of 14 to 17 holes the "
     "holes not played count as net par. Rounds without a course, a rating or a slope of 55 to 155 are "
     "left out.";
+
+const char kInsightsNote[] =
+    "Over the golfer's rounds in ROUNDS.DA2, the pars from the round's course in COURSE.DAT (the first "
+    "record of its name). Nine-hole cards (hole 1 or 10 without a score) are counted apart: totals, nines, "
+    "the standard deviation and the per-round putts and Stableford points are of 18-hole cards; the "
+    "figures of holes count every card. A hole without a score counts for nothing; a hole without putts "
+    "counts for scoring, not for putting. Greens in regulation are derived from putts (score - putts <= "
+    "par - 2). Scrambling: par or better on holes without a green. Bounce-back: a hole under par right "
+    "after one over par. Stableford: 2 + par - score a hole, at least 0 (net: with the strokes the golfer "
+    "receives, where the course has a stroke index and the golfer had an index before the round). Rounds "
+    "are in date order (YY/MM/DD, 69-99 are 19xx); --from, --to and --last leave out rounds of no real "
+    "day and count them. A figure with nothing to count is - (null in JSON). Exit code 1: a golfer or "
+    "course not stored.";
 
 }  // namespace
 
@@ -122,6 +136,29 @@ int main(int argc, char** argv) {
   index_cmd->add_flag("--json", json, "Write JSON");
   index_cmd->add_flag("--history", history, "The index after each round, in date order");
 
+  auto* insights_cmd =
+      app.add_subcommand("insights", "Where the golfer's strokes go: scoring, putting, greens");
+  tevora::InsightsFilter filter;
+  insights_cmd->add_option("golfer", golfer, "The golfer's name")->required();
+  insights_cmd->add_option("--course", filter.course, "Only the rounds on the course NAME, and its holes")
+      ->option_text("NAME");
+  insights_cmd->add_option("--from", filter.from, "Only the rounds of this day or later")
+      ->option_text("YY/MM/DD");
+  insights_cmd->add_option("--to", filter.to, "Only the rounds of this day or earlier")
+      ->option_text("YY/MM/DD");
+  insights_cmd->add_option("--last", filter.last, "Only the N most recent rounds")
+      ->option_text("N")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            return text.find_first_not_of("0123456789") == std::string::npos &&
+                           text.find_first_not_of('0') != std::string::npos
+                       ? std::string()
+                       : "\"" + text + "\" is not a whole number of 1 or more";
+          },
+          "N", "a whole number of 1 or more"));
+  insights_cmd->add_flag("--json", json, "Write JSON");
+  insights_cmd->footer(kInsightsNote);
+
   auto* course_cmd = app.add_subcommand("course", "Show or set a course's details")
                          ->footer(
                              "A course's fields in COURSE.DAT and its details in course-details.json: the "
@@ -159,6 +196,7 @@ int main(int argc, char** argv) {
     if (*check_cmd) return tevora::run_check(repair);
     if (*stats_cmd) return tevora::run_stats(golfer, course, json);
     if (*index_cmd) return tevora::run_index(golfer, json, history);
+    if (*insights_cmd) return tevora::run_insights(golfer, filter, json);
     if (*course_show) return tevora::run_course_show(course_name, json);
     if (*course_set) return tevora::run_course_set(course_name, set);
   } catch (const tevora::Failure& f) {
