@@ -1,0 +1,63 @@
+// The insights' list of rounds, which the report draws over time: in date order (a round of no
+// real day first, ties in file order), each with its own figures, and the courses they were on.
+#include <gtest/gtest.h>
+
+#include "support/data_dir.h"
+#include "tevora/insights.h"
+
+namespace {
+
+class InsightsRoundsTest : public DataDirTest {};
+
+TEST_F(InsightsRoundsTest, InDateOrderWithTheirOwnFigures) {
+  const char* pars = "434543454434543454";
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+  put_file("COURSE.DAT", course_record("Links", "72", "113", "6500", pars));
+  // In file order: 24/06/15 at Links (all bogeys, two putts a hole), 24/02/30 (no such day) at
+  // Links (all par, putts left out on hole 18), 99/12/31 a nine-hole card at Moor (not stored),
+  // 24/06/15 at Links (all par, one putt on hole 1).
+  put_file("ROUNDS.DA2",
+           round_record("Ann Lee", "Links", "24/06/15", "545654565545654565", "222222222222222222") +
+               round_record("Ann Lee", "Links", "24/02/30", pars, "22222222222222222 ") +
+               round_record("Ann Lee", "Moor", "99/12/31", "444444444", "222222222") +
+               round_record("Ann Lee", "Links", "24/06/15", pars, "122222222222222222"));
+  tevora::Insights in = tevora::compute_insights("Ann Lee", {});
+  struct Expected {
+    std::size_t record;
+    int day;
+    const char* date;
+    std::size_t course;
+    bool nine_hole;
+    std::optional<int> total, putts, stableford_gross;
+  } expected[] = {
+      {1, 0, "24/02/30", 0, false, 72, std::nullopt, 36},
+      {2, 19991231, "99/12/31", 1, true, 36, 18, std::nullopt},
+      {0, 20240615, "24/06/15", 0, false, 90, 36, 18},
+      {3, 20240615, "24/06/15", 0, false, 72, 35, 36},
+  };
+  ASSERT_EQ(in.round_list.size(), 4u);
+  for (std::size_t i = 0; i < 4; i++) {
+    SCOPED_TRACE(i);
+    const tevora::RoundFigures& r = in.round_list[i];
+    const Expected& e = expected[i];
+    EXPECT_EQ(r.record, e.record);
+    EXPECT_EQ(r.day, e.day);
+    EXPECT_EQ(r.date, e.date);
+    EXPECT_EQ(r.course, e.course);
+    EXPECT_EQ(r.nine_hole, e.nine_hole);
+    EXPECT_EQ(r.holes_scored, e.nine_hole ? 9 : 18);
+    EXPECT_EQ(r.total, e.total);
+    EXPECT_EQ(r.putts, e.putts);
+    EXPECT_EQ(r.stableford_gross, e.stableford_gross);
+    EXPECT_EQ(r.stableford_net, std::nullopt);
+  }
+  ASSERT_EQ(in.courses.size(), 2u);
+  EXPECT_EQ(in.courses[0].name, "Links");
+  EXPECT_EQ(in.courses[0].rounds, 3u);
+  EXPECT_TRUE(in.courses[0].stored);
+  EXPECT_EQ(in.courses[1].name, "Moor");
+  EXPECT_EQ(in.courses[1].rounds, 1u);
+  EXPECT_FALSE(in.courses[1].stored);
+}
+
+}  // namespace
