@@ -1,6 +1,7 @@
-// The insights figures (see insights.h): the golfer's rounds read in one pass over ROUNDS.DA2
-// into a list of cards (one allocation for them all), put in date order and cut by the filter,
-// then counted card by card in whole numbers; each figure is one division at the end.
+// The insights figures (see insights.h): the golfer's rounds read in one pass over ROUNDS.DA2 and
+// counted card by card as they are read (with --last: kept as cards, one allocation for them all,
+// and the most recent counted), in whole numbers; each figure is one division at the end. The
+// round list is put in date order last.
 #include "tevora/insights.h"
 
 #include <algorithm>
@@ -104,6 +105,14 @@ const course_entry* course_named(const std::string& name) {
   return found;
 }
 
+// The number of putts in a putt field, or -1 when it holds none (field_number's rule); most hold
+// one digit, read at once.
+inline int putts_of(const CHAR* field) {
+  if (field[0] >= '0' && field[0] <= '9' && field[1] == 0 && field[2] == 0) return field[0] - '0';
+  FieldNumber putts = field_number(field, HOLE_FIELD_SIZE);
+  return putts.present && putts.value >= 0 ? (int)std::min(putts.value, 32767L) : -1;
+}
+
 // The card of round r (its course still to be found).
 void read_card(const roundstype* r, std::size_t record, int day, Card* card) {
   card->record = record;
@@ -111,25 +120,27 @@ void read_card(const roundstype* r, std::size_t record, int day, Card* card) {
   card->course = nullptr;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     long score = number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
-    card->score[hole] = (std::int16_t)(score > 0 ? score : 0);
-    FieldNumber putts = field_number(round_putts(r, hole), HOLE_FIELD_SIZE);
-    card->putts[hole] = (std::int16_t)(putts.present && putts.value >= 0 ? putts.value : -1);
+    card->score[hole] = (std::int16_t)(score > 0 ? std::min(score, 32767L) : 0);
+    card->putts[hole] = (std::int16_t)putts_of(round_putts(r, hole));
   }
   std::memcpy(card->date, r->dateentered, sizeof card->date);
   std::memcpy(card->course_name, r->coursename, sizeof card->course_name);
 }
 
-// The golfer's rounds that pass the course and the date bounds, in file order, their courses
-// found a block at a time. Counts in *undated the rounds of no real day the bounds left out.
-std::vector<Card> read_cards(const std::string& golfer, const InsightsFilter& filter, const DayBounds& bounds,
-                             std::size_t* undated) {
+// Gives take(card) the golfer's rounds that pass the course and the date bounds, in file order,
+// their courses found a block at a time, after start(n) has been told that at most n will come.
+// Counts in *undated the rounds of no real day the bounds left out.
+template <typename Start, typename Take>
+void read_cards(const std::string& golfer, const InsightsFilter& filter, const DayBounds& bounds,
+                std::size_t* undated, Start start, Take take) {
   DataFileScan rounds(ROUNDS_FILE, sizeof(roundstype));
-  std::vector<Card> cards;
+  start((rounds.file_bytes() + sizeof(roundstype) - 1) / sizeof(roundstype));
+  std::vector<Card> block;  // the kept rounds of one block of records
   std::vector<const CHAR*> names;
   std::vector<const course_entry*> found;
   std::size_t record = 0;
   rounds.scan([&](const char* records, std::size_t count) {
-    std::size_t first = cards.size();
+    block.clear();
     names.clear();
     for (std::size_t i = 0; i < count; i++, record++) {
       const roundstype* r = (const roundstype*)(records + i * sizeof(roundstype));
@@ -143,15 +154,29 @@ std::vector<Card> read_cards(const std::string& golfer, const InsightsFilter& fi
         continue;
       }
       if (day != 0 && (day < bounds.from || day > bounds.to)) continue;
-      cards.emplace_back();
-      read_card(r, record, day, &cards.back());
+      block.emplace_back();
+      read_card(r, record, day, &block.back());
       names.push_back(r->coursename);
     }
     found.resize(names.size());
     stats_find_courses(names.data(), (ULONG)names.size(), sizeof(roundstype::coursename), found.data());
-    for (std::size_t i = 0; i < names.size(); i++) cards[first + i].course = found[i];
+    for (std::size_t i = 0; i < block.size(); i++) {
+      block[i].course = found[i];
+      take(block[i]);
+    }
   });
-  return cards;
+}
+
+// Of `cards` (in file order), the places of the `last` most recent (date order, ties in file
+// order), in file order.
+std::vector<std::uint32_t> most_recent(const std::vector<Card>& cards, std::size_t last) {
+  std::vector<std::uint32_t> order(cards.size());
+  for (std::uint32_t i = 0; i < order.size(); i++) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t a, std::uint32_t b) { return cards[a].day < cards[b].day; });
+  if (last < order.size()) order.erase(order.begin(), order.end() - (long)last);
+  std::sort(order.begin(), order.end());
+  return order;
 }
 
 // Whole-number sums of the figures, a division each at the end.
@@ -181,93 +206,127 @@ struct Tally {
   Sum hole_putts, gir_putts;
   long long one_putts = 0, three_putts = 0, greens_known = 0, scramble_chances = 0, scrambles = 0,
             bounce_chances = 0, bounces = 0;
-  Sum holes[HOLE_COUNT];  // per hole, with a course filter
+  bool per_hole = false;  // count the holes one by one too (for the holes of one course)
+  Sum holes[HOLE_COUNT];
 };
 
-// Counts a scored hole of par `par` (0: unknown) into the mix, the par averages and the greens.
-void tally_hole(int score, int putts, int par, Tally* t) {
-  if (par >= 3 && par <= 5) t->par_scores[par - 3].add(score);
-  if (par > 0) {
-    int over = score - par;
-    std::size_t* bin = over <= -2   ? &t->mix.eagle_or_better
-                       : over == -1 ? &t->mix.birdie
-                       : over == 0  ? &t->mix.par
-                       : over == 1  ? &t->mix.bogey
-                       : over == 2  ? &t->mix.double_bogey
-                                    : &t->mix.triple_or_worse;
-    ++*bin;
-    t->mix_holes++;
-  }
-  if (putts < 0) return;
-  t->hole_putts.add(putts);
-  t->one_putts += putts == 1;
-  t->three_putts += putts >= 3;
-  if (par <= 0) return;
-  t->greens_known++;
-  if (score - putts <= par - 2) {
-    t->gir_putts.add(putts);
-  } else {
-    t->scramble_chances++;
-    t->scrambles += score <= par;
-  }
-}
+// What the holes of one card add to the tally: counted without branches where that is as clear,
+// in whole numbers that stay in registers, and added to the tally once.
+struct CardHoles {
+  int scored = 0, points = 0;
+  int par_sum[3] = {}, par_count[3] = {};
+  int eagles = 0, birdies = 0, pars = 0, bogeys = 0, doubles = 0, worse = 0;
+  int putts = 0, putt_holes = 0, one_putts = 0, three_putts = 0;
+  int greens_known = 0, greens = 0, green_putts = 0, scramble_chances = 0, scrambles = 0;
+  int bounce_chances = 0, bounces = 0;
+  int nine_scored[2] = {}, nine_strokes[2] = {}, nine_putt_holes[2] = {}, nine_putts[2] = {};  // front, back
 
-// The sum of holes [from, to) of a card when every one has a value in `values` (above `none`).
-std::optional<int> nine_sum(const std::int16_t* values, int from, int to, int none) {
-  int sum = 0;
-  for (int hole = from; hole < to; hole++) {
-    if (values[hole] <= none) return std::nullopt;
-    sum += values[hole];
-  }
-  return sum;
-}
-
-// The total and putts of a card (see insights.h).
-void card_totals(const Card& c, bool nine_hole, int holes_scored, RoundFigures* f) {
-  int first = 0, end = HOLE_COUNT;
-  if (nine_hole) {
-    if (holes_scored != 9) return;
-    first = c.score[0] > 0 ? 0 : 9;
-    end = first + 9;
-  }
-  f->total = nine_sum(c.score, first, end, 0);
-  if (f->total) f->putts = nine_sum(c.putts, first, end, -1);
-}
-
-// Counts card c into *t and gives its figures.
-RoundFigures tally_card(const Card& c, std::size_t course, Tally* t) {
-  RoundFigures f{c.record, c.day, field_text(c.date, sizeof c.date), course, false, 0, {}, {}, {}, {}};
-  int points = 0, previous_over = 0;  // the last hole's score against par; 0 when unknown or not over
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    int score = c.score[hole], par = c.course != nullptr ? c.course->pars.par[hole] : 0;
-    if (score == 0) {
-      previous_over = 0;
-      continue;
+  // The holes of nine `nine` (0 the front, 1 the back) of card c on the pars `pars`; `*after_over`:
+  // the hole before was scored, of a known par, and over it.
+  void add_nine(const Card& c, const SHORT* pars, int nine, bool* after_over) {
+    int nine_holes = 0, strokes = 0, putt_count = 0, putt_sum = 0;
+    for (int hole = 9 * nine; hole < 9 * nine + 9; hole++) {
+      int score = c.score[hole], par = pars[hole], putts_taken = c.putts[hole];
+      if (score == 0) {
+        *after_over = false;
+        continue;
+      }
+      nine_holes++, strokes += score;
+      putt_count += putts_taken >= 0, putt_sum += putts_taken >= 0 ? putts_taken : 0;
+      add(score, putts_taken, par, *after_over);
+      *after_over = par > 0 && score > par;
     }
-    f.holes_scored++;
-    tally_hole(score, c.putts[hole], par, t);
-    t->holes[hole].add(score);
-    if (par <= 0) {
-      previous_over = 0;
-      continue;
+    nine_scored[nine] = nine_holes, nine_strokes[nine] = strokes;
+    nine_putt_holes[nine] = putt_count, nine_putts[nine] = putt_sum;
+  }
+
+  // A scored hole of par `par` (0: unknown) and `putts` (-1: none); `after_over`: the hole before
+  // it was scored, of a known par, and over it.
+  void add(int score, int putts_taken, int par, bool after_over) {
+    scored++;
+    if (par > 0) {
+      int over = score - par;
+      for (int p = 3; p <= 5; p++) {  // unrolled: no stored count waits for the one before
+        bool of_par = par == p;
+        par_sum[p - 3] += of_par ? score : 0, par_count[p - 3] += of_par;
+      }
+      eagles += over <= -2, birdies += over == -1, pars += over == 0;
+      bogeys += over == 1, doubles += over == 2, worse += over >= 3;
+      points += std::max(0, 2 - over);
+      bounce_chances += after_over, bounces += after_over & (over < 0);
     }
-    points += std::max(0, 2 + par - score);
-    if (previous_over > 0) t->bounce_chances++, t->bounces += score < par;
-    previous_over = score - par;
+    if (putts_taken < 0) return;
+    putts += putts_taken, putt_holes++;
+    one_putts += putts_taken == 1, three_putts += putts_taken >= 3;
+    if (par <= 0) return;
+    greens_known++;
+    bool green = score - putts_taken <= par - 2;
+    greens += green, green_putts += green ? putts_taken : 0;
+    scramble_chances += !green, scrambles += !green & (score <= par);
   }
-  f.nine_hole = c.score[0] == 0 || c.score[9] == 0;
-  if (c.course != nullptr) f.stableford_gross = points;
-  card_totals(c, f.nine_hole, f.holes_scored, &f);
-  if (f.nine_hole) {
-    if (f.total) t->nines.add(*f.total);
-    return f;
+
+  void add_to(Tally* t) const {
+    for (int i = 0; i < 3; i++) t->par_scores[i].total += par_sum[i], t->par_scores[i].count += par_count[i];
+    MixCounts& m = t->mix;
+    m.eagle_or_better += eagles, m.birdie += birdies, m.par += pars;
+    m.bogey += bogeys, m.double_bogey += doubles, m.triple_or_worse += worse;
+    t->mix_holes += eagles + birdies + pars + bogeys + doubles + worse;
+    t->hole_putts.total += putts, t->hole_putts.count += putt_holes;
+    t->one_putts += one_putts, t->three_putts += three_putts;
+    t->greens_known += greens_known;
+    t->gir_putts.total += green_putts, t->gir_putts.count += greens;
+    t->scramble_chances += scramble_chances, t->scrambles += scrambles;
+    t->bounce_chances += bounce_chances, t->bounces += bounces;
   }
-  if (auto front = nine_sum(c.score, 0, 9, 0)) t->fronts.add(*front);
-  if (auto back = nine_sum(c.score, 9, 18, 0)) t->backs.add(*back);
-  if (f.total) t->totals.add(*f.total), t->total_squares += (long long)*f.total * *f.total;
-  if (f.putts) t->round_putts.add(*f.putts);
-  if (f.stableford_gross) t->stableford_gross.add(*f.stableford_gross);
-  return f;
+};
+
+// The total and putts of a card (see insights.h) from its nines.
+void card_totals(const CardHoles& h, bool nine_hole, RoundFigures* f) {
+  auto whole = [&](int nine) { return h.nine_scored[nine] == 9; };
+  auto putted = [&](int nine) { return h.nine_putt_holes[nine] == 9; };
+  int played = nine_hole ? (h.nine_scored[0] > 0 ? 0 : 1) : -1;  // the nine of a nine-hole card
+  if (played >= 0 ? whole(played) && h.nine_scored[1 - played] == 0 : whole(0) && whole(1))
+    f->total = h.nine_strokes[0] + h.nine_strokes[1];
+  if (f->total && (played >= 0 ? putted(played) : putted(0) && putted(1)))
+    f->putts = h.nine_putts[0] + h.nine_putts[1];
+}
+
+// The date field's UTF-8 text, as export writes it: at once when it is ASCII text (as dates
+// are), which every code page writes as it stands.
+std::string date_text(const CHAR* field) {
+  std::size_t length = field_length(field, sizeof(roundstype::dateentered));
+  bool plain = true;
+  for (std::size_t i = 0; i < sizeof(roundstype::dateentered); i++)
+    plain &= i < length ? (UCHAR)field[i] >= 0x20 && (UCHAR)field[i] < 0x7F : field[i] == 0;
+  return plain ? std::string(field, length) : field_text(field, sizeof(roundstype::dateentered));
+}
+
+// Counts card c into *t and gives its figures in *f.
+void tally_card(const Card& c, std::size_t course, Tally* t, RoundFigures* f) {
+  *f = {c.record, c.day, date_text(c.date), course, false, 0, {}, {}, {}, {}};
+  static const SHORT kNoPars[HOLE_COUNT] = {};
+  const SHORT* pars = c.course != nullptr ? c.course->pars.par : kNoPars;
+  CardHoles holes;
+  bool after_over = false;
+  holes.add_nine(c, pars, 0, &after_over);
+  holes.add_nine(c, pars, 1, &after_over);
+  holes.add_to(t);
+  if (t->per_hole)
+    for (int hole = 0; hole < HOLE_COUNT; hole++)
+      if (c.score[hole] > 0) t->holes[hole].add(c.score[hole]);
+  f->holes_scored = holes.scored;
+  f->nine_hole = c.score[0] == 0 || c.score[9] == 0;
+  if (c.course != nullptr) f->stableford_gross = holes.points;
+  card_totals(holes, f->nine_hole, f);
+  if (f->nine_hole) {
+    if (f->total) t->nines.add(*f->total);
+    return;
+  }
+  if (holes.nine_scored[0] == 9) t->fronts.add(holes.nine_strokes[0]);
+  if (holes.nine_scored[1] == 9) t->backs.add(holes.nine_strokes[1]);
+  if (f->total) t->totals.add(*f->total), t->total_squares += (long long)*f->total * *f->total;
+  if (f->putts) t->round_putts.add(*f->putts);
+  if (f->stableford_gross) t->stableford_gross.add(*f->stableford_gross);
 }
 
 // The population standard deviation of the totals summed in `totals`, from whole numbers.
@@ -321,28 +380,64 @@ void figures_of(const Tally& t, Insights* out) {
   out->stableford_net_average = t.stableford_net.mean();
 }
 
-// Counts the cards from `first` on into *out: the round list, the courses and the figures, and the
-// figures of each hole of `holes_course` (nullptr for none).
-void count_cards(const std::vector<Card>& cards, std::size_t first, const course_entry* holes_course,
-                 Insights* out) {
-  Tally t;
-  std::unordered_map<std::string_view, std::size_t> course_of;
-  out->round_list.reserve(cards.size() - first);
-  for (std::size_t i = first; i < cards.size(); i++) {
-    const Card& c = cards[i];
-    std::string_view name(c.course_name, field_length(c.course_name, sizeof c.course_name));
-    auto [at, added] = course_of.try_emplace(name, out->courses.size());
-    if (added)
-      out->courses.push_back({field_text(c.course_name, sizeof c.course_name), 0, c.course != nullptr});
-    out->courses[at->second].rounds++;
-    out->round_list.push_back(tally_card(c, at->second, &t));
-    const RoundFigures& f = out->round_list.back();
-    (f.nine_hole ? out->nine_hole_rounds : out->rounds)++;
-    out->rounds_without_course += c.course == nullptr;
+// A hash of course names that finds a name given as a view of its field.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
+// The kept rounds counted one by one into the insights: the tally, the round list, the courses.
+class Counter {
+ public:
+  // `per_hole`: the figures of each hole will be asked for.
+  Counter(Insights* out, bool per_hole) : out_(out) { tally_.per_hole = per_hole; }
+  // No more than `rounds` rounds will be added: the round list's room is made once.
+  void expect(std::size_t rounds) { out_->round_list.reserve(rounds); }
+
+  void add(const Card& c) {
+    std::size_t course = course_index(c);
+    out_->courses[course].rounds++;
+    RoundFigures& f = out_->round_list.emplace_back();
+    tally_card(c, course, &tally_, &f);
+    (f.nine_hole ? out_->nine_hole_rounds : out_->rounds)++;
+    out_->rounds_without_course += c.course == nullptr;
   }
-  figures_of(t, out);
-  if (holes_course != nullptr) hole_figures(holes_course, t, out);
-}
+
+  // The figures of the rounds added (and of each hole of `holes_course`, nullptr for none); the
+  // round list put in date order, ties in file order.
+  void finish(const course_entry* holes_course) {
+    figures_of(tally_, out_);
+    if (holes_course != nullptr) hole_figures(holes_course, tally_, out_);
+    auto by_day = [](const RoundFigures& a, const RoundFigures& b) { return a.day < b.day; };
+    std::vector<RoundFigures>& list = out_->round_list;
+    if (!std::is_sorted(list.begin(), list.end(), by_day)) std::stable_sort(list.begin(), list.end(), by_day);
+  }
+
+ private:
+  Insights* out_;
+  Tally tally_;
+  // The courses' places in out_->courses: of a stored course by its entry, else by its name.
+  std::unordered_map<const course_entry*, std::size_t> stored_;
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> not_stored_;
+
+  // The place of card c's course in out_->courses, added there at its first round.
+  std::size_t course_index(const Card& c) {
+    if (c.course != nullptr) {
+      auto at = stored_.find(c.course);
+      if (at != stored_.end()) return at->second;
+    }
+    std::string_view name(c.course_name, field_length(c.course_name, sizeof c.course_name));
+    auto at = not_stored_.find(name);
+    if (at != not_stored_.end()) return at->second;
+    std::size_t place = out_->courses.size();
+    out_->courses.push_back({field_text(c.course_name, sizeof c.course_name), 0, c.course != nullptr});
+    if (c.course != nullptr)
+      stored_.emplace(c.course, place);
+    else
+      not_stored_.emplace(std::string(name), place);
+    return place;
+  }
+};
 
 }  // namespace
 
@@ -359,10 +454,23 @@ Insights compute_insights(const std::string& golfer_field, const InsightsFilter&
     course = course_named(filter.course);
     if (course == nullptr) throw Failure(1, "course \"" + out.holes_course + "\": not in " COURSE_FILE);
   }
-  std::vector<Card> cards = read_cards(golfer_field, filter, bounds, &out.undated_left_out);
-  std::stable_sort(cards.begin(), cards.end(), [](const Card& a, const Card& b) { return a.day < b.day; });
-  std::size_t first = filter.last > 0 && filter.last < cards.size() ? cards.size() - filter.last : 0;
-  count_cards(cards, first, course, &out);
+  if (filter.last == 0) {  // every round read counts: counted as it is read
+    Counter counter(&out, course != nullptr);
+    read_cards(
+        golfer_field, filter, bounds, &out.undated_left_out, [&](std::size_t n) { counter.expect(n); },
+        [&](const Card& c) { counter.add(c); });
+    counter.finish(course);
+    return out;
+  }
+  std::vector<Card> cards;
+  read_cards(
+      golfer_field, filter, bounds, &out.undated_left_out, [&](std::size_t n) { cards.reserve(n); },
+      [&](const Card& c) { cards.push_back(c); });
+  std::vector<std::uint32_t> kept = most_recent(cards, filter.last);
+  Counter counter(&out, course != nullptr);
+  counter.expect(kept.size());
+  for (std::uint32_t i : kept) counter.add(cards[i]);
+  counter.finish(course);
   return out;
 }
 
