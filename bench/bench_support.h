@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -29,6 +30,17 @@ inline void enter_bench_dir(TempFolder* dir, void (*make)()) {
   if (first && !dir->make("golfbench")) std::abort();
   if (!dir->enter()) std::abort();
   if (first) make();
+}
+
+// The bytes of file `name` read once from its start to its end in 64 KiB blocks: the baseline of
+// the figures that read the data files once.
+inline long read_whole(const char* name) {
+  static char block[65536];
+  int fd = open(name, O_RDONLY);
+  long total = 0;
+  for (ssize_t n; (n = read(fd, block, sizeof block)) > 0;) total += n;
+  close(fd);
+  return total;
 }
 
 // Runs `prepare` (untimed) and `once` (timed) `runs` times and sets the iteration's time to the

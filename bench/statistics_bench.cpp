@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 #include <unistd.h>
 
@@ -61,15 +60,6 @@ template <int kCourses>
 void enter_statistics_dir() {
   static TempFolder dir;
   enter_bench_dir(&dir, make_statistics_files<kCourses>);
-}
-
-long read_whole(const char* name) {
-  static char block[65536];
-  int fd = open(name, O_RDONLY);
-  long total = 0;
-  for (ssize_t n; (n = read(fd, block, sizeof block)) > 0;) total += n;
-  close(fd);
-  return total;
 }
 
 // The baseline: one plain sequential read of both files.

@@ -4,10 +4,13 @@
 //           written) against writing the same CSV bytes to a file;
 //   import: that CSV imported into an empty folder (read, checked, written to NEW.DAT, flushed
 //           and put in place) against the plain rewrite of the round file (read, NEW.DAT written
-//           and flushed, put in place).
+//           and flushed, put in place);
+//   insights: the insights of one golfer with 100,000 rounds on 25 courses (the files read,
+//           every figure worked out, the JSON made) against one plain read of the files.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -21,6 +24,7 @@
 #include "tevora/data_folder.h"
 #include "tevora/export_command.h"
 #include "tevora/import_command.h"
+#include "tevora/insights.h"
 
 namespace {
 
@@ -128,9 +132,78 @@ void import_rewrite(benchmark::State& state) {
   for (auto _ : state) time_best_of(state, kRuns, [&] { plain_rewrite(state); });
 }
 
+// The files of the insights: GOLFER.DAT of the golfer, COURSE.DAT of 25 courses of varied pars and
+// ROUNDS.DA2 of 100,000 rounds of the golfer over them, in date order over 30 years, with varied
+// scores and putts, now and then a nine-hole card or a hole without putts.
+void make_insights_files() {
+  std::string courses, rounds;
+  for (int i = 0; i < 25; i++) {
+    char name[40], pars[19] = {};
+    std::snprintf(name, sizeof name, "Course %d", i);
+    for (int h = 0; h < 18; h++) pars[h] = (char)('3' + (i + h) % 3);
+    courses += course_record(name, "71", "125", "6500", pars);
+  }
+  rounds.reserve((size_t)kRounds * 191);
+  for (int i = 0; i < kRounds; i++) {
+    char course[30], date[16], scores[19] = {}, putts[19] = {};
+    std::snprintf(course, sizeof course, "Course %d", (i * 7) % 25);
+    int day = i * 11000 / kRounds;  // days over 30 years, several rounds a day
+    std::snprintf(date, sizeof date, "%02d/%02d/%02d", (95 + day / 336) % 100, 1 + day / 28 % 12,
+                  1 + day % 28);
+    for (int h = 0; h < 18; h++) {
+      scores[h] = (char)('2' + (i + 3 * h) % 6);
+      putts[h] = (char)('0' + (i * 7 + h) % 4);
+    }
+    if (i % 10 == 0) std::memset(scores + 9, ' ', 9);  // a nine-hole card
+    if (i % 13 == 0) putts[5] = ' ';
+    rounds += round_record("Bench Golfer", course, date, scores, putts);
+  }
+  put_file("GOLFER.DAT", golfer_record("Bench Golfer"));
+  put_file("COURSE.DAT", courses);
+  put_file("ROUNDS.DA2", rounds);
+}
+
+void enter_insights_dir() {
+  static TempFolder dir;
+  enter_bench_dir(&dir, make_insights_files);
+}
+
+// The baseline of the insights: one plain read of the three data files.
+void insights_files_read(benchmark::State& state) {
+  long total = read_whole("GOLFER.DAT") + read_whole("COURSE.DAT") + read_whole("ROUNDS.DA2");
+  if (total != 35 + 25 * 88 + (long)kRounds * 191) state.SkipWithError("plain read failed");
+  benchmark::DoNotOptimize(total);
+}
+
+// The insights of the bench golfer and their JSON, as tevora insights --json makes them.
+void insights_once(benchmark::State& state) {
+  tevora::Insights in = tevora::compute_insights("Bench Golfer", {});
+  std::string json = tevora::insights_json(in).dump(2);
+  if (in.rounds + in.nine_hole_rounds != (size_t)kRounds) state.SkipWithError("insights failed");
+  benchmark::DoNotOptimize(json);
+}
+
+void insights_measured(benchmark::State& state) {
+  enter_insights_dir();
+  double baseline_total = 0;
+  for (auto _ : state) {
+    time_pair_best_of(
+        state, kRuns, [] {}, [&] { insights_once(state); }, [] {}, [&] { insights_files_read(state); },
+        &baseline_total);
+  }
+  report_paired_baseline(state, baseline_total);
+}
+
+void insights_plain_read(benchmark::State& state) {
+  enter_insights_dir();
+  for (auto _ : state) time_best_of(state, kRuns, [&] { insights_files_read(state); });
+}
+
 }  // namespace
 
 BENCHMARK(export_measured)->Name("export/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(export_write_bytes)->Name("export/write_bytes")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(import_measured)->Name("import/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(import_rewrite)->Name("import/plain_rewrite")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(insights_measured)->Name("insights/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(insights_plain_read)->Name("insights/plain_read")->UseManualTime()->Unit(benchmark::kMillisecond);
