@@ -346,4 +346,18 @@ TEST_F(InsightsTest, RefusalsChangeNothing) {
   EXPECT_EQ(file_text("ROUNDS.DA2"), rounds);
 }
 
+TEST_F(InsightsTest, HelpSaysTheRules) {
+  Outcome run = tevora({"insights", "--help"});
+  EXPECT_EQ(run.code, 0);
+  for (const char* rule : {"Nine-hole cards", "derived from putts (score - putts <= par - 2)", "Scrambling:",
+                           "Bounce-back:", "Stableford: 2 + par - score", "date order", "null in JSON"})
+    EXPECT_NE(run.out.find(rule), std::string::npos) << rule;
+  // The list of commands gives each one line.
+  Outcome top = tevora({"--help"});
+  EXPECT_NE(
+      top.out.find("  insights                    Where the golfer's strokes go: scoring, putting, greens\n"),
+      std::string::npos)
+      << top.out;
+}
+
 }  // namespace
