@@ -36,12 +36,8 @@ struct Card {
 
 // The day (YYYYMMDD) a date field names, or 0 when it names no real day.
 int day_of(const CHAR* field) {
-  char iso[10];
-  if (write_iso_date(field, sizeof(roundstype::dateentered), iso) != sizeof iso) return 0;
   int day = 0;
-  for (char c : iso)
-    if (c != '-') day = day * 10 + (c - '0');
-  return day;
+  return round_day(field, sizeof(roundstype::dateentered), &day) ? day : 0;
 }
 
 // The day of a date bound given as text; throws Failure (exit code 2) when it names none.
@@ -329,12 +325,14 @@ void tally_card(const Card& c, std::size_t course, Tally* t, RoundFigures* f) {
   if (f->stableford_gross) t->stableford_gross.add(*f->stableford_gross);
 }
 
-// The population standard deviation of the totals summed in `totals`, from whole numbers.
+// The population standard deviation of the totals summed in `totals`, from whole numbers:
+// (n x the sum of squares - the square of the sum) / n^2, exact while the products stay within 64
+// bits of a long double's mantissa (every real card), never overflowing for the others.
 std::optional<double> spread(const Sum& totals, long long squares) {
   if (totals.count == 0) return std::nullopt;
-  long long n = totals.count;
-  double variance = (double)(n * squares - totals.total * totals.total) / ((double)n * (double)n);
-  return std::sqrt(variance);
+  long double n = (long double)totals.count, sum = (long double)totals.total;
+  long double variance = (n * (long double)squares - sum * sum) / (n * n);
+  return (double)std::sqrt(std::max(variance, 0.0L));
 }
 
 // The per-hole figures of the filter's course from the tally.
