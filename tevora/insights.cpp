@@ -17,6 +17,7 @@
 #include "golf/stats/course_view.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
+#include "tevora/net_stableford.h"
 #include "tevora/record_kinds.h"
 
 namespace tevora {
@@ -297,9 +298,9 @@ std::string date_text(const CHAR* field) {
   return plain ? std::string(field, length) : field_text(field, sizeof(roundstype::dateentered));
 }
 
-// Counts card c into *t and gives its figures in *f.
-void tally_card(const Card& c, std::size_t course, Tally* t, RoundFigures* f) {
-  *f = {c.record, c.day, date_text(c.date), course, false, 0, {}, {}, {}, {}};
+// Counts card c, of `net` net Stableford points, into *t and gives its figures in *f.
+void tally_card(const Card& c, std::size_t course, std::optional<int> net, Tally* t, RoundFigures* f) {
+  *f = {c.record, c.day, date_text(c.date), course, false, 0, {}, {}, {}, net};
   static const SHORT kNoPars[HOLE_COUNT] = {};
   const SHORT* pars = c.course != nullptr ? c.course->pars.par : kNoPars;
   CardHoles holes;
@@ -315,6 +316,7 @@ void tally_card(const Card& c, std::size_t course, Tally* t, RoundFigures* f) {
   if (c.course != nullptr) f->stableford_gross = holes.points;
   card_totals(holes, f->nine_hole, f);
   if (f->nine_hole) {
+    f->stableford_net.reset();  // the course handicap is one of 18 holes
     if (f->total) t->nines.add(*f->total);
     return;
   }
@@ -323,6 +325,7 @@ void tally_card(const Card& c, std::size_t course, Tally* t, RoundFigures* f) {
   if (f->total) t->totals.add(*f->total), t->total_squares += (long long)*f->total * *f->total;
   if (f->putts) t->round_putts.add(*f->putts);
   if (f->stableford_gross) t->stableford_gross.add(*f->stableford_gross);
+  if (f->stableford_net) t->stableford_net.add(*f->stableford_net);
 }
 
 // The population standard deviation of the totals summed in `totals`, from whole numbers:
@@ -387,16 +390,23 @@ struct NameHash {
 // The kept rounds counted one by one into the insights: the tally, the round list, the courses.
 class Counter {
  public:
-  // `per_hole`: the figures of each hole will be asked for.
-  Counter(Insights* out, bool per_hole) : out_(out) { tally_.per_hole = per_hole; }
+  // `per_hole`: the figures of each hole will be asked for; `net` gives the net points.
+  Counter(Insights* out, bool per_hole, const NetStableford* net) : out_(out), net_(net) {
+    tally_.per_hole = per_hole;
+  }
   // No more than `rounds` rounds will be added: the round list's room is made once.
   void expect(std::size_t rounds) { out_->round_list.reserve(rounds); }
 
   void add(const Card& c) {
     std::size_t course = course_index(c);
     out_->courses[course].rounds++;
+    std::optional<int> net;
+    if (const std::optional<NetCourse>& numbers = net_courses_[course]) {
+      if (std::optional<long> handicap = net_->handicap(*numbers, c.day))
+        net = NetStableford::points(c.score, c.course->pars.par, *numbers, *handicap);
+    }
     RoundFigures& f = out_->round_list.emplace_back();
-    tally_card(c, course, &tally_, &f);
+    tally_card(c, course, net, &tally_, &f);
     (f.nine_hole ? out_->nine_hole_rounds : out_->rounds)++;
     out_->rounds_without_course += c.course == nullptr;
   }
@@ -413,6 +423,8 @@ class Counter {
 
  private:
   Insights* out_;
+  const NetStableford* net_;
+  std::vector<std::optional<NetCourse>> net_courses_;  // by the place in out_->courses
   Tally tally_;
   // The courses' places in out_->courses: of a stored course by its entry, else by its name.
   std::unordered_map<const course_entry*, std::size_t> stored_;
@@ -429,6 +441,8 @@ class Counter {
     if (at != not_stored_.end()) return at->second;
     std::size_t place = out_->courses.size();
     out_->courses.push_back({field_text(c.course_name, sizeof c.course_name), 0, c.course != nullptr});
+    net_courses_.push_back(c.course != nullptr ? net_->course(*c.course, out_->courses.back().name)
+                                               : std::nullopt);
     if (c.course != nullptr)
       stored_.emplace(c.course, place);
     else
@@ -442,6 +456,7 @@ class Counter {
 Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter) {
   DayBounds bounds = day_bounds(filter);
   require_golfer(golfer_field);
+  NetStableford net(golfer_field);  // first: the index history loads the course view for itself
   load_courses();
   Insights out;
   // The text and its terminator: a name field as it is stored.
@@ -453,7 +468,7 @@ Insights compute_insights(const std::string& golfer_field, const InsightsFilter&
     if (course == nullptr) throw Failure(1, "course \"" + out.holes_course + "\": not in " COURSE_FILE);
   }
   if (filter.last == 0) {  // every round read counts: counted as it is read
-    Counter counter(&out, course != nullptr);
+    Counter counter(&out, course != nullptr, &net);
     read_cards(
         golfer_field, filter, bounds, &out.undated_left_out, [&](std::size_t n) { counter.expect(n); },
         [&](const Card& c) { counter.add(c); });
@@ -465,7 +480,7 @@ Insights compute_insights(const std::string& golfer_field, const InsightsFilter&
       golfer_field, filter, bounds, &out.undated_left_out, [&](std::size_t n) { cards.reserve(n); },
       [&](const Card& c) { cards.push_back(c); });
   std::vector<std::uint32_t> kept = most_recent(cards, filter.last);
-  Counter counter(&out, course != nullptr);
+  Counter counter(&out, course != nullptr, &net);
   counter.expect(kept.size());
   for (std::uint32_t i : kept) counter.add(cards[i]);
   counter.finish(course);

@@ -21,6 +21,9 @@
 // - The date field is YY/MM/DD (69-99 are 19xx, 00-68 are 20xx). Rounds are in date order, ties
 //   in file order; a round whose date names no real day has day 0 and comes first. The date
 //   bounds (from, to) and `last` need a day: they leave such rounds out and count them.
+// - Net Stableford points are those of net_stableford.h: of 18-hole cards only, where the course
+//   has a stroke index and the golfer an index in effect on the day. To know that index the
+//   index history reads ROUNDS.DA2 once more, only when some course has a stroke index.
 // - Nothing to count gives no value (std::nullopt), never 0.
 #pragma once
 
@@ -49,8 +52,8 @@ struct RoundFigures {
   int holes_scored;
   std::optional<int> total, putts;  // see the file's comment
   // Stableford points: gross (2 + par - score a hole, at least 0) when COURSE.DAT holds the
-  // course; net when, besides, the course has a stroke index and the golfer had an index before
-  // the round.
+  // course; net (net_stableford.h) when, besides, it is an 18-hole card, the course has a stroke
+  // index and the golfer had an index in effect on the day.
   std::optional<int> stableford_gross, stableford_net;
 };
 

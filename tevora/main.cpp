@@ -52,7 +52,7 @@ const char kInsightsNote[] =
     "counts for scoring, not for putting. Greens in regulation are derived from putts (score - putts <= "
     "par - 2). Scrambling: par or better on holes without a green. Bounce-back: a hole under par right "
     "after one over par. Stableford: 2 + par - score a hole, at least 0 (net: with the strokes the golfer "
-    "receives, where the course has a stroke index and the golfer had an index before the round). Rounds "
+    "receives by the index in effect on the day and the course's stroke index, where there are both). Rounds "
     "are in date order (YY/MM/DD, 69-99 are 19xx); --from, --to and --last leave out rounds of no real "
     "day and count them. A figure with nothing to count is - (null in JSON). Exit code 1: a golfer or "
     "course not stored.";

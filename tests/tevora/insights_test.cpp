@@ -3,6 +3,8 @@
 // order; the refusals, which leave every file as it was.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "tevora_fixture.h"
@@ -268,6 +270,44 @@ TEST_F(InsightsTest, TheHolesOfOneCourse) {
       Json({{"hole", 18}, {"par", 4}, {"average", nullptr}, {"average_over_par", nullptr}, {"scored", 0}}));
   EXPECT_TRUE(dunes_only["best_hole"].is_null());
   EXPECT_FALSE(insights_of().contains("holes"));
+}
+
+TEST_F(InsightsTest, NetStablefordByTheIndexInEffectAndTheStrokeIndex) {
+  // Three rounds of bogeys on Links (rated 72, slope 113) give differentials of 18.0 and, after the
+  // third day, the index 16.0 (the lowest less 2.0): a course handicap of 16, one stroke on the holes
+  // of stroke index 1 to 16. A fourth round of bogeys the day after scores 16 x 2 + 2 x 1 = 34.
+  const char* bogeys = "545654565545654565";
+  const std::string stroke_index =
+      R"("stroke_index": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18])";
+  const std::string earlier = ann(bogeys, kTwoPutts, "24/05/01") + ann(bogeys, kTwoPutts, "24/05/02") +
+                              ann(bogeys, kTwoPutts, "24/05/03");
+  struct Case {
+    const char* what;
+    std::string details;  // of Links in course-details.json; "" for no file
+    const char* date;
+    const char* scores;
+    Json net;
+  } cases[] = {
+      {"the day after the third round", stroke_index, "24/05/04", bogeys, 34.0},
+      {"no details", "", "24/05/04", bogeys, nullptr},
+      {"no stroke index", R"("slope": 113)", "24/05/04", bogeys, nullptr},
+      {"the day of the third round: no index in effect yet", stroke_index, "24/05/03", bogeys, nullptr},
+      {"a nine-hole card", stroke_index, "24/05/04", "545654565", nullptr},
+      // Rated 70.0: differentials of 20.0, the index 18.0, a course handicap of 18 + 70 - 72 = 16.
+      {"the details' rating", stroke_index + R"(, "rating": 70.0)", "24/05/04", bogeys, 34.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put_links(earlier + ann(c.scores, kTwoPutts, c.date));
+    std::remove("course-details.json");
+    if (!c.details.empty())
+      put_file(
+          "course-details.json",
+          R"({"format": "tevora course details", "version": 1, "courses": {"Links": {)" + c.details + "}}}");
+    Json out = insights_of();
+    EXPECT_EQ(out["stableford_net_average"], c.net);
+    EXPECT_EQ(out["stableford_gross_average"], 18.0);
+  }
 }
 
 // Rounds of totals 72 to 90 over par 72 in file order: A 23/05/01 72, B 24/02/30 (no such day)
