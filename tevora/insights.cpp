@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "golf/data/data_file_names.h"
+#include "golf/data/fast_paths.h"
 #include "golf/data/number_text.h"
 #include "golf/data/records.h"
 #include "golf/stats/course_view.h"
@@ -262,6 +263,10 @@ struct CardHoles {
     scramble_chances += !green, scrambles += !green & (score <= par);
   }
 
+  // Counts card c on the pars `hole_pars` by the table of small holes; false (nothing counted)
+  // when a hole is not small.
+  bool add_small(const Card& c, const SHORT* hole_pars);
+
   void add_to(Tally* t) const {
     for (int i = 0; i < 3; i++) t->par_scores[i].total += par_sum[i], t->par_scores[i].count += par_count[i];
     MixCounts& m = t->mix;
@@ -288,6 +293,66 @@ void card_totals(const CardHoles& h, bool nine_hole, RoundFigures* f) {
     f->putts = h.nine_putts[0] + h.nine_putts[1];
 }
 
+// ---- the holes of small numbers, counted by a table ----------------------------------------------
+// Nearly every hole has a par from 0 (unknown) to 7, a score from 0 (none) to 15 and no putts or 0
+// to 14: what such a hole counts is looked up in a table made by CardHoles::add itself, each count
+// in a 9-bit field of four words. A card's holes then add up in four sums: a field holds at most
+// 18 x 15 = 270 (below 512), so no field carries into the next. A card with any other hole is
+// counted hole by hole, as every card is when the fast paths are off (golf/data/fast_paths.h).
+
+enum HoleField {
+  kScored,
+  kStrokes,
+  kPuttHoles,
+  kPutts,
+  kEagles,
+  kBirdies,
+  kPars,
+  kBogeys,
+  kDoubles,
+  kWorse,
+  kPoints,
+  kPar3Sum,
+  kPar4Sum,
+  kPar5Sum,
+  kPar3Count,
+  kPar4Count,
+  kPar5Count,
+  kOnePutts,
+  kThreePutts,
+  kGreensKnown,
+  kGreens,
+  kGreenPutts,
+  kScrambleChances,
+  kScrambles,
+  kHoleFields
+};
+constexpr int kFieldBits = 9, kFieldsPerWord = 7, kPackedWords = 4;
+static_assert(kHoleFields <= kFieldsPerWord * kPackedWords);
+
+struct PackedHoles {
+  std::uint64_t word[kPackedWords] = {};
+  void add(const PackedHoles& p) {
+    for (int i = 0; i < kPackedWords; i++) word[i] += p.word[i];
+  }
+  int operator[](HoleField f) const {
+    return (int)(word[f / kFieldsPerWord] >> (f % kFieldsPerWord * kFieldBits)) & ((1 << kFieldBits) - 1);
+  }
+  void set(HoleField f, int value) {
+    word[f / kFieldsPerWord] |= (std::uint64_t)value << (f % kFieldsPerWord * kFieldBits);
+  }
+};
+
+// A small hole's place in the table, and what a hole is against its par for the bounce-back.
+inline int small_hole(int par, int score, int putts) { return par << 9 | score << 5 | (putts + 1); }
+enum HoleKind : unsigned char { kNotCounted, kUnder, kLevel, kOver };
+
+struct SmallHoles {
+  PackedHoles counts[8 << 9];
+  HoleKind kind[8 << 9];
+  SmallHoles();
+};
+
 // The date field's UTF-8 text, as export writes it: at once when it is ASCII text (as dates
 // are), which every code page writes as it stands.
 std::string date_text(const CHAR* field) {
@@ -298,15 +363,87 @@ std::string date_text(const CHAR* field) {
   return plain ? std::string(field, length) : field_text(field, sizeof(roundstype::dateentered));
 }
 
+SmallHoles::SmallHoles() {
+  for (int par = 0; par < 8; par++)
+    for (int score = 0; score < 16; score++)
+      for (int putts = -1; putts < 15; putts++) {
+        CardHoles h;
+        if (score > 0) h.add(score, putts, par, false);
+        PackedHoles& p = counts[small_hole(par, score, putts)];
+        const int values[kHoleFields] = {h.scored,
+                                         score,
+                                         putts >= 0 && score > 0,
+                                         score > 0 ? std::max(putts, 0) : 0,
+                                         h.eagles,
+                                         h.birdies,
+                                         h.pars,
+                                         h.bogeys,
+                                         h.doubles,
+                                         h.worse,
+                                         h.points,
+                                         h.par_sum[0],
+                                         h.par_sum[1],
+                                         h.par_sum[2],
+                                         h.par_count[0],
+                                         h.par_count[1],
+                                         h.par_count[2],
+                                         h.one_putts,
+                                         h.three_putts,
+                                         h.greens_known,
+                                         h.greens,
+                                         h.green_putts,
+                                         h.scramble_chances,
+                                         h.scrambles};
+        for (int f = 0; f < kHoleFields; f++) p.set((HoleField)f, values[f]);
+        kind[small_hole(par, score, putts)] = score == 0 || par == 0 ? kNotCounted
+                                              : score < par          ? kUnder
+                                              : score == par         ? kLevel
+                                                                     : kOver;
+      }
+}
+
+bool CardHoles::add_small(const Card& c, const SHORT* hole_pars) {
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    if ((unsigned)hole_pars[hole] > 7 || c.score[hole] > 15 || c.putts[hole] > 14) return false;
+  static const SmallHoles table;
+  PackedHoles nine[2];
+  HoleKind before = kNotCounted;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    int at = small_hole(hole_pars[hole], c.score[hole], c.putts[hole]);
+    nine[hole / 9].add(table.counts[at]);
+    HoleKind kind = table.kind[at];
+    bounce_chances += before == kOver && kind != kNotCounted, bounces += before == kOver && kind == kUnder;
+    before = kind;
+  }
+  for (int n = 0; n < 2; n++) {
+    nine_scored[n] = nine[n][kScored], nine_strokes[n] = nine[n][kStrokes];
+    nine_putt_holes[n] = nine[n][kPuttHoles], nine_putts[n] = nine[n][kPutts];
+  }
+  PackedHoles all = nine[0];
+  all.add(nine[1]);
+  scored = all[kScored], points = all[kPoints];
+  eagles = all[kEagles], birdies = all[kBirdies], pars = all[kPars];
+  bogeys = all[kBogeys], doubles = all[kDoubles], worse = all[kWorse];
+  for (int i = 0; i < 3; i++)
+    par_sum[i] = all[(HoleField)(kPar3Sum + i)], par_count[i] = all[(HoleField)(kPar3Count + i)];
+  putts = all[kPutts], putt_holes = all[kPuttHoles], one_putts = all[kOnePutts],
+  three_putts = all[kThreePutts];
+  greens_known = all[kGreensKnown], greens = all[kGreens], green_putts = all[kGreenPutts];
+  scramble_chances = all[kScrambleChances], scrambles = all[kScrambles];
+  return true;
+}
+
 // Counts card c, of `net` net Stableford points, into *t and gives its figures in *f.
 void tally_card(const Card& c, std::size_t course, std::optional<int> net, Tally* t, RoundFigures* f) {
   *f = {c.record, c.day, date_text(c.date), course, false, 0, {}, {}, {}, net};
   static const SHORT kNoPars[HOLE_COUNT] = {};
   const SHORT* pars = c.course != nullptr ? c.course->pars.par : kNoPars;
   CardHoles holes;
-  bool after_over = false;
-  holes.add_nine(c, pars, 0, &after_over);
-  holes.add_nine(c, pars, 1, &after_over);
+  if (!use_fast_paths || !holes.add_small(c, pars)) {
+    bool after_over = false;
+    holes.add_nine(c, pars, 0, &after_over);
+    holes.add_nine(c, pars, 1, &after_over);
+  }
   holes.add_to(t);
   if (t->per_hole)
     for (int hole = 0; hole < HOLE_COUNT; hole++)
