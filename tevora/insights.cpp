@@ -408,12 +408,16 @@ bool CardHoles::add_small(const Card& c, const SHORT* hole_pars) {
   static const SmallHoles table;
   PackedHoles nine[2];
   HoleKind before = kNotCounted;
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    int at = small_hole(hole_pars[hole], c.score[hole], c.putts[hole]);
-    nine[hole / 9].add(table.counts[at]);
-    HoleKind kind = table.kind[at];
-    bounce_chances += before == kOver && kind != kNotCounted, bounces += before == kOver && kind == kUnder;
-    before = kind;
+  for (int n = 0; n < 2; n++) {
+    PackedHoles sum;  // of this nine, in registers
+    for (int hole = 9 * n; hole < 9 * n + 9; hole++) {
+      int at = small_hole(hole_pars[hole], c.score[hole], c.putts[hole]);
+      sum.add(table.counts[at]);
+      HoleKind kind = table.kind[at];
+      bounce_chances += before == kOver && kind != kNotCounted, bounces += before == kOver && kind == kUnder;
+      before = kind;
+    }
+    nine[n] = sum;
   }
   for (int n = 0; n < 2; n++) {
     nine_scored[n] = nine[n][kScored], nine_strokes[n] = nine[n][kStrokes];
@@ -435,7 +439,8 @@ bool CardHoles::add_small(const Card& c, const SHORT* hole_pars) {
 
 // Counts card c, of `net` net Stableford points, into *t and gives its figures in *f.
 void tally_card(const Card& c, std::size_t course, std::optional<int> net, Tally* t, RoundFigures* f) {
-  *f = {c.record, c.day, date_text(c.date), course, false, 0, {}, {}, {}, net};
+  f->record = c.record, f->day = c.day, f->date = date_text(c.date), f->course = course;
+  f->stableford_net = net;
   static const SHORT kNoPars[HOLE_COUNT] = {};
   const SHORT* pars = c.course != nullptr ? c.course->pars.par : kNoPars;
   CardHoles holes;

@@ -44,12 +44,12 @@ struct InsightsFilter {
 
 // One of the golfer's rounds that the filter kept.
 struct RoundFigures {
-  std::size_t record;  // its record in ROUNDS.DA2, from 0
-  int day;             // YYYYMMDD; 0 when the date names no real day
-  std::string date;    // the date field, UTF-8 as export writes it
-  std::size_t course;  // its course: an index into Insights::courses
-  bool nine_hole;
-  int holes_scored;
+  std::size_t record = 0;  // its record in ROUNDS.DA2, from 0
+  int day = 0;             // YYYYMMDD; 0 when the date names no real day
+  std::string date;        // the date field, UTF-8 as export writes it
+  std::size_t course = 0;  // its course: an index into Insights::courses
+  bool nine_hole = false;
+  int holes_scored = 0;
   std::optional<int> total, putts;  // see the file's comment
   // Stableford points: gross (2 + par - score a hole, at least 0) when COURSE.DAT holds the
   // course; net (net_stableford.h) when, besides, it is an 18-hole card, the course has a stroke
