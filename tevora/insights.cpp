@@ -18,6 +18,7 @@
 #include "golf/stats/course_view.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
+#include "tevora/known_names.h"
 #include "tevora/net_stableford.h"
 #include "tevora/record_kinds.h"
 
@@ -71,18 +72,6 @@ std::string field_text(const CHAR* field, std::size_t size) {
   std::string text;
   append_field(field, size, false, &text);
   return text;
-}
-
-// Throws Failure (exit code 1) unless GOLFER.DAT holds a golfer of name field text `golfer`.
-void require_golfer(const std::string& golfer) {
-  DataFileScan golfers(GOLFER_FILE, sizeof(golfertype));
-  bool found = false;
-  golfers.scan([&](const char* records, std::size_t count) {
-    for (std::size_t i = 0; i < count && !found; i++)
-      found = field_equals_text(records + i * sizeof(golfertype), sizeof(golfertype::name), golfer.c_str());
-  });
-  if (!found)
-    throw Failure(1, "golfer \"" + field_text(golfer.c_str(), golfer.size() + 1) + "\": not in " GOLFER_FILE);
 }
 
 // Loads the statistics' course view of COURSE.DAT (a missing file holds no courses). Throws
@@ -597,18 +586,17 @@ class Counter {
 
 Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter) {
   DayBounds bounds = day_bounds(filter);
-  require_golfer(golfer_field);
-  NetStableford net(golfer_field);  // first: the index history loads the course view for itself
-  load_courses();
   Insights out;
-  // The text and its terminator: a name field as it is stored.
+  // The texts and their terminators: name fields as they are stored.
   out.golfer = field_text(golfer_field.c_str(), golfer_field.size() + 1);
-  const course_entry* course = nullptr;
+  require_known_name(golfers_kind(), "golfer", out.golfer, golfer_field);
   if (!filter.course.empty()) {
     out.holes_course = field_text(filter.course.c_str(), filter.course.size() + 1);
-    course = course_named(filter.course);
-    if (course == nullptr) throw Failure(1, "course \"" + out.holes_course + "\": not in " COURSE_FILE);
+    require_known_name(courses_kind(), "course", out.holes_course, filter.course);
   }
+  NetStableford net(golfer_field);  // first: the index history loads the course view for itself
+  load_courses();
+  const course_entry* course = filter.course.empty() ? nullptr : course_named(filter.course);
   if (filter.last == 0) {  // every round read counts: counted as it is read
     Counter counter(&out, course != nullptr, &net);
     read_cards(
