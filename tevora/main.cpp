@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
   index_cmd->add_flag("--history", history, "The index after each round, in date order");
 
   auto* insights_cmd =
-      app.add_subcommand("insights", "Where the golfer's strokes go: scoring, putting, greens");
+      app.add_subcommand("insights", "Where a golfer's strokes go: scoring, putting, greens");
   tevora::InsightsFilter filter;
   insights_cmd->add_option("golfer", golfer, "The golfer's name")->required();
   insights_cmd->add_option("--course", filter.course, "Only the rounds on the course NAME, and its holes")

@@ -50,9 +50,9 @@ TEST_F(CompletionTest, CompletesSubcommandsOptionsKindsAndFiles) {
     Words line;
     Words replies;
   } cases[] = {
-      {{"tevora", ""}, {"check", "course", "export", "help", "import", "index", "stats"}},
+      {{"tevora", ""}, {"check", "course", "export", "help", "import", "index", "insights", "stats"}},
       {{"tevora", "ex"}, {"export"}},
-      {{"tevora", "i"}, {"import", "index"}},
+      {{"tevora", "i"}, {"import", "index", "insights"}},
       {{"tevora", "-"}, {"--directory", "--help", "--version", "-C"}},
       {{"tevora", "-C", "s"}, {"sub"}},  // folders only
       {{"tevora", "-C", "sub", "st"}, {"stats"}},
@@ -70,11 +70,13 @@ TEST_F(CompletionTest, CompletesSubcommandsOptionsKindsAndFiles) {
       {{"tevora", "stats", "--"}, {"--help", "--json"}},
       {{"tevora", "index", "Ann Lee", "--j"}, {"--json"}},
       {{"tevora", "index", "--h"}, {"--help", "--history"}},
+      {{"tevora", "insights", "Ann Lee", "--"}, {"--course", "--from", "--help", "--json", "--last", "--to"}},
+      {{"tevora", "insights", "--last", ""}, {}},
       {{"tevora", "course", ""}, {"set", "show"}},
       {{"tevora", "course", "show", "--"}, {"--help", "--json"}},
       {{"tevora", "course", "set", "Lakeside", "--s"}, {"--slope", "--stroke-index"}},
       {{"tevora", "course", "set", "Lakeside", "--rating", ""}, {}},
-      {{"tevora", "help", ""}, {"check", "course", "export", "help", "import", "index", "stats"}},
+      {{"tevora", "help", ""}, {"check", "course", "export", "help", "import", "index", "insights", "stats"}},
       {{"tevora", "help", "course", ""}, {"set", "show"}},
       {{"tevora", "help", "export", ""}, {}},
   };

@@ -3,6 +3,7 @@
 // order; the refusals, which leave every file as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
@@ -389,15 +390,16 @@ TEST_F(InsightsTest, RefusalsChangeNothing) {
 TEST_F(InsightsTest, HelpSaysTheRules) {
   Outcome run = tevora({"insights", "--help"});
   EXPECT_EQ(run.code, 0);
+  std::replace(run.out.begin(), run.out.end(), '\n', ' ');  // the footer is broken into lines
   for (const char* rule : {"Nine-hole cards", "derived from putts (score - putts <= par - 2)", "Scrambling:",
                            "Bounce-back:", "Stableford: 2 + par - score", "date order", "null in JSON"})
     EXPECT_NE(run.out.find(rule), std::string::npos) << rule;
-  // The list of commands gives each one line.
+  // The list of commands gives it one line.
   Outcome top = tevora({"--help"});
-  EXPECT_NE(
-      top.out.find("  insights                    Where the golfer's strokes go: scoring, putting, greens\n"),
-      std::string::npos)
-      << top.out;
+  std::size_t at = top.out.find("\n  insights ");
+  ASSERT_NE(at, std::string::npos) << top.out;
+  EXPECT_EQ(top.out.substr(top.out.find_first_not_of(' ', at + 11), 54),
+            "Where a golfer's strokes go: scoring, putting, greens\n");
 }
 
 }  // namespace
