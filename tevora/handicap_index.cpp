@@ -140,15 +140,17 @@ class Courses {
     if (c.known) return c;
     const course_entry& e = *stats_course(number);
     c.known = true;
-    c.rating_tenths = 10L * e.rating;
-    c.slope = e.slope;
     c.par = e.par_total;
     c.pars = e.pars;
     std::string name;
     append_field(field, size, false, &name);
-    auto details = details_.find(name);
-    if (details != details_.end()) take(details->second, &c);
-    c.usable = c.rating_tenths > 0 && c.slope >= 55 && c.slope <= 155;
+    auto found = details_.find(name);
+    const CourseDetails* details = found == details_.end() ? nullptr : &found->second;
+    c.usable = index_rating(e, details, &c.rating_tenths, &c.slope);
+    if (details != nullptr && details->stroke_index) {
+      c.has_stroke_index = true;
+      c.stroke_index = *details->stroke_index;
+    }
     c.name = (std::uint32_t)names_.size();
     names_.push_back(name);
     return c;
@@ -157,18 +159,6 @@ class Courses {
   RatedCourse& operator[](std::uint32_t number) { return rated_[number]; }
 
  private:
-  // The details' values where set and within the ranges tevora course set allows (a side file
-  // edited by hand may hold others).
-  static void take(const CourseDetails& d, RatedCourse* c) {
-    if (d.rating_tenths && *d.rating_tenths >= 400 && *d.rating_tenths <= 900)
-      c->rating_tenths = *d.rating_tenths;
-    if (d.slope && *d.slope >= 55 && *d.slope <= 155) c->slope = *d.slope;
-    if (d.stroke_index) {
-      c->has_stroke_index = true;
-      c->stroke_index = *d.stroke_index;
-    }
-  }
-
   std::vector<std::string>& names_;
   std::unordered_map<std::string, CourseDetails> details_;
   std::vector<RatedCourse> rated_;  // by the course's number in the view
@@ -354,6 +344,17 @@ class Revision {
 };
 
 }  // namespace
+
+bool index_rating(const course_entry& entry, const CourseDetails* details, long* rating_tenths, int* slope) {
+  *rating_tenths = 10L * entry.rating;
+  *slope = entry.slope;
+  if (details != nullptr && details->rating_tenths && *details->rating_tenths >= 400 &&
+      *details->rating_tenths <= 900)
+    *rating_tenths = *details->rating_tenths;
+  if (details != nullptr && details->slope && *details->slope >= 55 && *details->slope <= 155)
+    *slope = *details->slope;
+  return *rating_tenths > 0 && *slope >= 55 && *slope <= 155;
+}
 
 long course_handicap(long index_tenths, int slope, long rating_tenths, int par) {
   return rounded((long long)index_tenths * slope + 113LL * (rating_tenths - 10L * par), 1130);

@@ -45,6 +45,8 @@
 #include <vector>
 
 #include "golf/data/records.h"
+#include "golf/stats/course_view.h"
+#include "tevora/course_details.h"
 
 namespace tevora {
 
@@ -97,6 +99,12 @@ std::string step_date(const IndexStep& step);
 // files and the course details of the current folder. Throws Failure (exit code 2) when ROUNDS.DA2
 // or COURSE.DAT exists but cannot be read, or the course details cannot be read.
 IndexHistory index_history(const std::string& golfer);
+
+// The rating (in tenths) and slope the index takes for the stored course `entry` with `details`
+// (none: nullptr): the details' where set and within the ranges tevora course set allows (a side
+// file edited by hand may hold others), else COURSE.DAT's. False when they give no differential:
+// no rating, or a slope outside 55 to 155.
+bool index_rating(const course_entry& entry, const CourseDetails* details, long* rating_tenths, int* slope);
 
 // The course handicap of an index on a course (see above); negative for a plus handicap.
 long course_handicap(long index_tenths, int slope, long rating_tenths, int par);

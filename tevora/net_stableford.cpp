@@ -27,14 +27,8 @@ NetStableford::NetStableford(const std::string& golfer) {
 std::optional<NetCourse> NetStableford::course(const course_entry& entry, const std::string& name) const {
   auto details = details_.find(name);
   if (details == details_.end() || !details->second.stroke_index) return std::nullopt;
-  const CourseDetails& d = details->second;
-  // The rating and slope the index takes: the details' within the ranges tevora course set
-  // allows, else COURSE.DAT's.
-  NetCourse c{10L * entry.rating, entry.slope, entry.par_total, *d.stroke_index};
-  if (d.rating_tenths && *d.rating_tenths >= 400 && *d.rating_tenths <= 900)
-    c.rating_tenths = *d.rating_tenths;
-  if (d.slope && *d.slope >= 55 && *d.slope <= 155) c.slope = *d.slope;
-  if (c.rating_tenths <= 0 || c.slope < 55 || c.slope > 155) return std::nullopt;
+  NetCourse c{0, 0, entry.par_total, *details->second.stroke_index};
+  if (!index_rating(entry, &details->second, &c.rating_tenths, &c.slope)) return std::nullopt;
   return c;
 }
 
