@@ -9,6 +9,7 @@
 #include "tevora/codepage.h"
 #include "tevora/course_details.h"
 #include "tevora/data_folder.h"
+#include "tevora/known_names.h"
 #include "tevora/figures_command.h"
 
 namespace tevora {
@@ -16,9 +17,10 @@ namespace tevora {
 namespace {
 
 // The first record of COURSE.DAT named `name` (UTF-8, from the command line). Throws Failure (exit
-// code 1) when there is none.
+// code 1) when there is none, as the other commands refuse a course name.
 coursetype find_course(const std::string& name) {
   std::string bytes = name_argument(name, sizeof(coursetype::coursename), "course");
+  require_known_name(courses_kind(), "course", name, bytes);
   coursetype found = {};
   bool seen = false;
   DataFileScan courses(COURSE_FILE, sizeof(coursetype));
@@ -31,7 +33,7 @@ coursetype find_course(const std::string& name) {
       }
     }
   });
-  if (!seen) throw Failure(1, "course \"" + name + "\": not in " COURSE_FILE);
+  if (!seen) throw Failure(1, "course \"" + name + "\": not in " COURSE_FILE);  // gone meanwhile
   return found;
 }
 
