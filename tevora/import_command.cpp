@@ -69,7 +69,7 @@ class CsvReader {
   CsvReader& operator=(const CsvReader&) = delete;
 
   [[noreturn]] void fail(std::size_t line, const std::string& reason) {
-    throw Failure(1, name_ + ":" + std::to_string(line) + ": " + reason);
+    throw Failure(2, name_ + ":" + std::to_string(line) + ": " + reason);
   }
 
   // Reads the rows of `text`, which holds whole lines (the last one perhaps without its end
@@ -224,7 +224,7 @@ void ImportReader::feed(std::string_view chunk) {
   if (nul != std::string_view::npos) {
     std::size_t line =
         s.csv.lines() + 1 + (std::size_t)std::count(chunk.begin(), chunk.begin() + (long)nul, '\n');
-    throw Failure(1, name_ + ":" + std::to_string(line) + ": a NUL byte, which no text holds");
+    throw Failure(2, name_ + ":" + std::to_string(line) + ": a NUL byte, which no text holds");
   }
   if (!s.pending.empty()) {  // the line begun in an earlier chunk, completed first
     std::size_t end = chunk.find('\n');
@@ -249,7 +249,7 @@ void ImportReader::feed(std::string_view chunk) {
 void ImportReader::refuse_long_pending() {
   State& s = *state_;
   if (s.pending.size() > longest_row())
-    throw Failure(1, name_ + ":" + std::to_string(s.csv.lines() + 1) + ": " + too_long_text());
+    throw Failure(2, name_ + ":" + std::to_string(s.csv.lines() + 1) + ": " + too_long_text());
 }
 
 void ImportReader::finish() {
@@ -260,7 +260,7 @@ void ImportReader::finish() {
     lines(last);
   }
   s.csv.finish();
-  if (kind_ == nullptr) throw Failure(1, name_ + ": no header row");
+  if (kind_ == nullptr) throw Failure(2, name_ + ": no header row");
 }
 
 ImportBatch parse_import(std::string_view text, const std::string& name) {

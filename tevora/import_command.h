@@ -25,7 +25,7 @@ struct ImportBatch {
 
 // Reads CSV rows fed in chunks cut anywhere, checks them and makes their records: the first row
 // is the header, which gives the kind; each later row becomes one record, handed to `take` (valid
-// until the next call). Throws Failure (exit code 1) with "name:line: reason" for the first fault.
+// until the next call). Throws Failure (exit code 2) with "name:line: reason" for the first fault.
 class ImportReader {
  public:
   using Take = std::function<void(const Kind& kind, const char* record)>;
@@ -55,7 +55,7 @@ class ImportReader {
   std::unique_ptr<State> state_;
 };
 
-// Reads and checks the CSV `text` of the file `name` whole. Throws Failure (exit code 1) with
+// Reads and checks the CSV `text` of the file `name` whole. Throws Failure (exit code 2) with
 // "name:line: reason" for the first fault.
 ImportBatch parse_import(std::string_view text, const std::string& name);
 

@@ -194,7 +194,7 @@ TEST_F(ImportTest, BadInputStopsWithTheLineAndChangesNothing) {
     put_text("bad.csv", c.csv);
     for (bool check : {true, false}) {
       Outcome run = check ? tevora({"import", "bad.csv", "--check"}) : tevora({"import", "bad.csv"});
-      EXPECT_EQ(run.code, 1);
+      EXPECT_EQ(run.code, 2);
       EXPECT_EQ(run.err.find(std::string("tevora: ") + c.says), 0u) << run.err;
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(file_bytes("ROUNDS.DA2"), before);
@@ -229,7 +229,7 @@ TEST_F(ImportTest, ABadRowFarIntoALargeFileChangesNothing) {
     put_file("ROUNDS.BAK", "the backup");
     put_text("big.csv", csv + bad + round_line("Bo Park") + "\n");
     Outcome run = tevora({"import", "big.csv"});
-    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err.find("tevora: big.csv:20002: "), 0u) << run.err;
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
     EXPECT_EQ(file_bytes("ROUNDS.BAK"), "the backup");
@@ -303,7 +303,7 @@ TEST_F(ImportTest, UnreadableFilesAndFoldersChangeNothing) {
 // kept until memory runs out.
 TEST_F(ImportTest, EndlessInputIsRefusedAtOnce) {
   Outcome run = tevora({"import", "/dev/zero"});
-  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.err, "tevora: /dev/zero:1: a NUL byte, which no text holds\n");
   EXPECT_FALSE(file_there("GOLFER.DAT"));
 }
