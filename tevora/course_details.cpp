@@ -102,8 +102,7 @@ void apply(const CourseDetails& change, Json* course) {
 
 // The rewrite's step: the new side file from the old one.
 struct Rewrite {
-  const std::string& name;
-  const CourseDetails& change;
+  const std::vector<std::pair<std::string, CourseDetails>>& changes;
   std::string made;
   std::string failure;  // why the old file could not be read, when it could not
 };
@@ -113,7 +112,7 @@ APIRET make_side_file(const BYTE* old_bytes, ULONG old_size, BOOL, void* context
   Rewrite* r = (Rewrite*)context;
   try {
     Json doc = document_of(std::string((const char*)old_bytes, old_size));
-    apply(r->change, &doc["courses"][r->name]);
+    for (const auto& [name, change] : r->changes) apply(change, &doc["courses"][name]);
     r->made = doc.dump(2) + "\n";
   } catch (const Failure& f) {
     r->failure = f.what();
@@ -147,7 +146,11 @@ std::vector<std::string> course_details_names(std::vector<std::string>* twice) {
 }
 
 void write_course_details(const std::string& name, const CourseDetails& change) {
-  Rewrite r{name, change, {}, {}};
+  write_course_details({{name, change}});
+}
+
+void write_course_details(const std::vector<std::pair<std::string, CourseDetails>>& changes) {
+  Rewrite r{changes, {}, {}};
   APIRET rc = rewrite_whole_file(COURSE_DETAILS_FILE, COURSE_DETAILS_BACKUP, make_side_file, &r);
   if (!r.failure.empty()) throw Failure(2, r.failure);
   if (rc != NO_ERROR) fail_on_file(COURSE_DETAILS_FILE, "not changed, it is as it was", rc, false);
@@ -181,13 +184,13 @@ int slope_of(const std::string& text, const char* what) {
   return slope;
 }
 
-std::array<int, 18> stroke_index_of(const std::string& text) {
+std::array<int, 18> stroke_index_of(const std::string& text, const char* what) {
   std::array<int, 18> si{};
   bool seen[19] = {};
   std::size_t at = 0;
   int holes = 0;
   auto fail = [&](const std::string& why) {
-    throw Failure(2, "--stroke-index " + text + ": " + why +
+    throw Failure(2, std::string(what) + " " + text + ": " + why +
                          " (the stroke index gives each of the 18 holes one of "
                          "1 to 18, each once)");
   };

@@ -64,6 +64,8 @@ std::vector<std::string> course_details_names(std::vector<std::string>* twice);
 // everything else. Throws Failure (exit code 2) when the file cannot be read (it is then left as it
 // is) or written (it is then as it was).
 void write_course_details(const std::string& name, const CourseDetails& change);
+// The same for several courses, in one rewrite: all of them or none.
+void write_course_details(const std::vector<std::pair<std::string, CourseDetails>>& changes);
 
 // A rating in tenths as it is written: "72.3".
 std::string tenths_text(int tenths);
@@ -72,6 +74,6 @@ std::string tenths_text(int tenths);
 // naming `what` (the option) and saying why when the text is not such a value.
 int rating_tenths_of(const std::string& text, const char* what, int low_tenths, int high_tenths);
 int slope_of(const std::string& text, const char* what);
-std::array<int, 18> stroke_index_of(const std::string& text);
+std::array<int, 18> stroke_index_of(const std::string& text, const char* what = "--stroke-index");
 
 }  // namespace tevora

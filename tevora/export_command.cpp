@@ -11,6 +11,7 @@
 #include "golf/data/datafiles.h"
 #include "golf/data/fast_paths.h"
 #include "tevora/codepage.h"
+#include "tevora/course_details_rows.h"
 #include "tevora/data_folder.h"
 #include "tevora/output_file.h"
 #include "tevora/plain_round_row.h"
@@ -243,6 +244,31 @@ bool export_file(const Kind& kind, Format format, std::FILE* out) {
   return exporter.finish();
 }
 
+// Exports the course details of the side file, one row per course that has any, in its order.
+bool export_course_details(Format format, std::FILE* out) {
+  const Kind& kind = course_details_kind();
+  std::string text;
+  if (format == Format::kCsv) append_header(kind, &text);
+  bool first = true;
+  for (const auto& [name, details] : all_course_details()) {
+    const CourseDetails& d = details;
+    if (!d.rating_tenths && !d.slope && !d.stroke_index && !d.front && !d.back) continue;
+    if (format == Format::kJson) {
+      text.append(first ? "[\n  " : ",\n  ").append(details_object(name, d).dump());
+    } else {
+      const std::vector<std::string> cells = details_cells(name, d);
+      for (std::size_t i = 0; i < cells.size(); i++) {
+        if (i > 0) text.push_back(',');
+        append_csv_field(cells[i], &text);
+      }
+      text.append("\r\n");
+    }
+    first = false;
+  }
+  if (format == Format::kJson) text.append(first ? "[]\n" : "\n]\n");
+  return write_out(text.data(), text.size(), out) && std::fflush(out) == 0;
+}
+
 }  // namespace
 
 bool export_records(const Kind& kind, const std::string& records, Format format, std::FILE* out) {
@@ -254,7 +280,8 @@ bool export_records(const Kind& kind, const std::string& records, Format format,
 
 int run_export(const Kind& kind, Format format, const std::string& output) {
   OutputFile out(output);  // a failure thrown on the way leaves no scratch file behind
-  bool ok = export_file(kind, format, out.stream());
+  bool ok = &kind == &course_details_kind() ? export_course_details(format, out.stream())
+                                            : export_file(kind, format, out.stream());
   if (!ok || !out.commit()) throw Failure(2, out.name() + ": writing failed");
   return 0;
 }

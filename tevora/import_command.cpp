@@ -11,11 +11,16 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <unordered_set>
 #include <vector>
 
+#include "golf/data/datafiles.h"
 #include "golf/data/record_append_many.h"
 #include "golf/data/records.h"
 #include "tevora/codepage.h"
+#include "tevora/course_details.h"
+#include "tevora/course_details_rows.h"
 #include "tevora/data_folder.h"
 #include "tevora/folder_files.h"
 #include "tevora/progress.h"
@@ -151,8 +156,9 @@ class CsvReader {
 };
 
 // The kind whose stored columns begin the header, followed by all of its derived columns or none.
-const Kind* kind_of_header(const std::vector<std::string_view>& header) {
-  for (const Kind* k : {&rounds_kind(), &courses_kind(), &golfers_kind()}) {
+const Kind* kind_of_header(const std::vector<std::string_view>& header, bool details) {
+  for (const Kind* k : {&rounds_kind(), &courses_kind(), &golfers_kind(), &course_details_kind()}) {
+    if (k == &course_details_kind() && !details) continue;
     std::size_t stored = k->stored.size();
     if (header.size() != stored && header.size() != stored + k->derived.size()) continue;
     bool same = true;
@@ -176,9 +182,10 @@ struct ImportReader::State {
   std::vector<char> record;
 };
 
-ImportReader::ImportReader(std::string name, Take take)
+ImportReader::ImportReader(std::string name, Take take, TakeRow take_row)
     : name_(std::move(name)),
       take_(std::move(take)),
+      take_row_(std::move(take_row)),
       state_(std::make_unique<State>(
           name_,
           [this](std::size_t line, const std::vector<std::string_view>& fields) { row(line, fields); })) {}
@@ -188,7 +195,7 @@ ImportReader::~ImportReader() = default;
 void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fields) {
   State& s = *state_;
   if (kind_ == nullptr) {
-    kind_ = kind_of_header(fields);
+    kind_ = kind_of_header(fields, take_row_ != nullptr);
     if (kind_ == nullptr)
       s.csv.fail(line,
                  "the header row is not that of golfers, courses or rounds as tevora export writes them");
@@ -199,6 +206,15 @@ void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fi
   if (fields.size() != s.columns)
     s.csv.fail(line,
                std::to_string(fields.size()) + " columns where the header has " + std::to_string(s.columns));
+  if (kind_ == &course_details_kind()) {
+    try {
+      take_row_(fields);
+    } catch (const Failure& f) {
+      throw Failure(f.exit_code, name_ + ":" + std::to_string(line) + ": " + f.what());
+    }
+    count_++;
+    return;
+  }
   for (const Column& c : kind_->stored) {
     std::string_view text = fields[(std::size_t)(&c - kind_->stored.data())];
     FieldProblem problem = field_from_text(text, s.record.data() + c.offset, c.size, c.number);
@@ -323,13 +339,47 @@ class CsvFile {
   char chunk_[128 << 10];
 };
 
+// The names of COURSE.DAT as export writes them.
+std::unordered_set<std::string> course_texts() {
+  std::unordered_set<std::string> texts;
+  std::string text;
+  DataFileScan courses(COURSE_FILE, sizeof(coursetype));
+  courses.scan([&](const char* records, std::size_t count) {
+    for (std::size_t i = 0; i < count; i++) {
+      const coursetype* c = (const coursetype*)(records + i * sizeof(coursetype));
+      text.clear();
+      append_field(c->coursename, sizeof c->coursename, false, &text);
+      texts.insert(text);
+    }
+  });
+  return texts;
+}
+
+// The course details a file sets, row by row: each checked, its course in COURSE.DAT and named
+// once.
+struct DetailsChanges {
+  void take(const std::vector<std::string_view>& cells) {
+    if (!courses) courses = course_texts();
+    std::string name(cells[0]);
+    CourseDetails d = details_of_cells(cells);
+    if (!courses->count(name)) throw Failure(1, "course \"" + name + "\" is not in " COURSE_FILE);
+    if (!named.insert(name).second) throw Failure(2, "course \"" + name + "\" is named twice in the file");
+    if (d.rating_tenths || d.slope || d.stroke_index || d.front || d.back) changes.emplace_back(name, d);
+  }
+  std::optional<std::unordered_set<std::string>> courses;
+  std::unordered_set<std::string> named;
+  std::vector<std::pair<std::string, CourseDetails>> changes;
+};
+
 // An import under way. Until the header is known (and with it the data file), the records wait
 // in memory; once the addition has begun, each goes straight to its sink.
 struct Import {
   explicit Import(const std::string& file, bool check_only)
       : check_only(check_only),
         csv(file),
-        reader(file, [this](const Kind& kind, const char* record) { take(kind, record); }) {}
+        reader(
+            file, [this](const Kind& kind, const char* record) { take(kind, record); },
+            [this](const std::vector<std::string_view>& cells) { details.take(cells); }) {}
 
   void take(const Kind& kind, const char* record) {
     if (check_only) return;
@@ -343,6 +393,7 @@ struct Import {
   CsvFile csv;
   ImportReader reader;
   std::string early;
+  DetailsChanges details;
   record_sink* sink = nullptr;
   APIRET put_rc = NO_ERROR;  // the first failed write to the sink
   std::exception_ptr fault;  // a bad row found while the addition ran
@@ -369,7 +420,12 @@ ImportResult import_csv(const std::string& file, bool check_only) {
   Import in(file, check_only);
   bool more = true;
   while (more && in.reader.kind() == nullptr) more = in.csv.feed_next(&in.reader);
-  const Kind& kind = *in.reader.kind();  // the end of a file without a header has thrown
+  const Kind& kind = *in.reader.kind();   // the end of a file without a header has thrown
+  if (&kind == &course_details_kind()) {  // a few rows, checked whole before the one rewrite
+    while (in.csv.feed_next(&in.reader)) {}
+    if (!check_only && !in.details.changes.empty()) write_course_details(in.details.changes);
+    return {&kind, in.reader.count()};
+  }
   if (check_only) {
     while (in.csv.feed_next(&in.reader)) {}
     return {&kind, in.reader.count()};
@@ -382,7 +438,11 @@ ImportResult import_csv(const std::string& file, bool check_only) {
 
 int run_import(const std::string& file, bool check_only) {
   ImportResult done = import_csv(file, check_only);
-  if (check_only)
+  if (done.kind == &course_details_kind())
+    std::printf(
+        check_only ? "%s: details of %zu courses, all good\n" : "%s: details of %zu courses set in %s\n",
+        file.c_str(), done.count, done.kind->file);
+  else if (check_only)
     std::printf("%s: %zu %s, all good\n", file.c_str(), done.count, done.kind->name.c_str());
   else
     std::printf("%s: %zu %s added to %s\n", file.c_str(), done.count, done.kind->name.c_str(),

@@ -1,6 +1,7 @@
 // tevora import: golfers, courses or rounds from CSV in the columns of export (the kind is known
 // from the header row: the stored columns, optionally followed by the derived ones, which are
-// ignored), added to the end of the data file. All or nothing, even if the command is killed: the
+// ignored), added to the end of the data file; or the course details, set in their side file in
+// one rewrite (course_details.h). All or nothing, even if the command is killed: the
 // file is read a chunk at a time and its records written to NEW.DAT after the data file's own
 // (add_records_by_rewrite), which takes the data file's place only when every row was read and
 // found good; the first bad row stops the import with its line number and the reason, and the
@@ -29,7 +30,11 @@ struct ImportBatch {
 class ImportReader {
  public:
   using Take = std::function<void(const Kind& kind, const char* record)>;
-  ImportReader(std::string name, Take take);
+  // Gets each row of the course details: its cells in the columns' order. A Failure it throws is
+  // the row's fault, said with the file's name and line.
+  using TakeRow = std::function<void(const std::vector<std::string_view>& cells)>;
+  // Without `take_row`, a header of the course details is none this reader knows.
+  ImportReader(std::string name, Take take, TakeRow take_row = nullptr);
   ~ImportReader();
   ImportReader(const ImportReader&) = delete;
   ImportReader& operator=(const ImportReader&) = delete;
@@ -50,6 +55,7 @@ class ImportReader {
   void row(std::size_t line, const std::vector<std::string_view>& fields);
   std::string name_;
   Take take_;
+  TakeRow take_row_;
   const Kind* kind_ = nullptr;
   std::size_t count_ = 0;
   std::unique_ptr<State> state_;

@@ -76,10 +76,13 @@ int main(int argc, char** argv) {
                          ->footer(
                              "Every record of one data file, in file order, as CSV (RFC 4180, UTF-8, header "
                              "row) or JSON.\nFields that are not text of the code page are written as "
-                             "\u00a4 and their bytes in hexadecimal.");
+                             "\u00a4 and their bytes in hexadecimal.\ncourse-details: one row per course of "
+                             "course-details.json that has details\n(name, rating, slope, front_rating, "
+                             "front_slope, back_rating, back_slope,\nsi_1 to si_18); a value not set is "
+                             "empty.");
   std::string kind_name = "rounds", format = "csv", output;
-  export_cmd->add_option("kind", kind_name, "rounds, golfers or courses")
-      ->check(CLI::IsMember({"rounds", "golfers", "courses"}))
+  export_cmd->add_option("kind", kind_name, "rounds, golfers, courses or course-details")
+      ->check(CLI::IsMember({"rounds", "golfers", "courses", "course-details"}))
       ->capture_default_str();
   export_cmd->add_option("--format", format, "csv or json")
       ->check(CLI::IsMember({"csv", "json"}))
@@ -93,7 +96,9 @@ int main(int argc, char** argv) {
           ->footer(
               "Rounds, golfers or courses, known from the header row. All or nothing: the first "
               "bad row\nstops it with its line number, and the data file is left as it was. "
-              "The previous data\nfile is kept as its .BAK.");
+              "The previous data\nfile is kept as its .BAK. A file of course details (export "
+              "course-details) sets\nthe details of the courses it names in one rewrite of "
+              "course-details.json.");
   std::string import_file;
   bool check_only = false;
   import_cmd->add_option("file", import_file, "The CSV file")->required();

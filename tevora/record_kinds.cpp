@@ -6,6 +6,7 @@
 #include "golf/data/datafiles.h"
 #include "golf/data/record_columns.h"
 #include "tevora/codepage.h"
+#include "tevora/course_details.h"
 
 namespace tevora {
 
@@ -43,6 +44,16 @@ Kind make_rounds() {
   for (int hole = 0; hole < HOLE_COUNT; hole++)
     k.derived.push_back("putts_" + std::to_string(hole + 1) + "_value");
   k.derived.insert(k.derived.end(), {"out", "in", "total"});
+  return k;
+}
+
+Kind make_course_details() {
+  Kind k{"course-details", COURSE_DETAILS_FILE, COURSE_DETAILS_BACKUP, 0, {}, {}};
+  for (const char* name :
+       {"name", "rating", "slope", "front_rating", "front_slope", "back_rating", "back_slope"})
+    k.stored.push_back({name, 0, 0, false});
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    k.stored.push_back({"si_" + std::to_string(hole + 1), 0, 0, false});
   return k;
 }
 
@@ -95,8 +106,13 @@ const Kind& rounds_kind() {
   return k;
 }
 
+const Kind& course_details_kind() {
+  static const Kind k = make_course_details();
+  return k;
+}
+
 const Kind* kind_named(std::string_view name) {
-  for (const Kind* k : {&golfers_kind(), &courses_kind(), &rounds_kind()})
+  for (const Kind* k : {&golfers_kind(), &courses_kind(), &rounds_kind(), &course_details_kind()})
     if (k->name == name) return k;
   return nullptr;
 }

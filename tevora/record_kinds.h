@@ -24,7 +24,7 @@ struct Column {
 };
 
 struct Kind {
-  std::string name;  // "golfers", "courses", "rounds"
+  std::string name;  // "golfers", "courses", "rounds", "course-details"
   const char* file;  // its data file
   const char* backup;
   std::size_t record_size;
@@ -35,6 +35,9 @@ struct Kind {
 const Kind& golfers_kind();
 const Kind& courses_kind();
 const Kind& rounds_kind();
+// The course details of the side file (course_details.h): no records but a table, one row per
+// course; its columns are names alone (record_size, offsets and sizes 0).
+const Kind& course_details_kind();
 // The kind of that name, or nullptr.
 const Kind* kind_named(std::string_view name);
 
