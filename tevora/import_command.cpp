@@ -292,10 +292,19 @@ ImportBatch parse_import(std::string_view text, const std::string& name) {
 
 namespace {
 
+// The CSV file's name in messages: "-" is standard input.
+std::string shown_name(const std::string& file) { return file == "-" ? "standard input" : file; }
+
 // The CSV file being read, a chunk at a time.
 class CsvFile {
  public:
-  explicit CsvFile(const std::string& name) : name_(name) {
+  // The file `name`, or standard input for "-" (named so in messages).
+  explicit CsvFile(const std::string& name) : name_(shown_name(name)) {
+    if (name == "-") {
+      file_ = stdin;
+      progress_ = std::make_unique<Progress>("import", 0);
+      return;
+    }
     std::error_code error;
     if (std::filesystem::is_directory(name, error)) throw Failure(2, name + ": is a folder, not a CSV file");
     std::string own = folder_file_named_by(name);
@@ -309,7 +318,9 @@ class CsvFile {
     if (size < 0 || std::fseek(file_, 0, SEEK_SET) != 0) size = 0;
     progress_ = std::make_unique<Progress>("import", (std::size_t)size);
   }
-  ~CsvFile() { std::fclose(file_); }
+  ~CsvFile() {
+    if (file_ != stdin) std::fclose(file_);
+  }
   CsvFile(const CsvFile&) = delete;
   CsvFile& operator=(const CsvFile&) = delete;
 
@@ -378,7 +389,7 @@ struct Import {
       : check_only(check_only),
         csv(file),
         reader(
-            file, [this](const Kind& kind, const char* record) { take(kind, record); },
+            shown_name(file), [this](const Kind& kind, const char* record) { take(kind, record); },
             [this](const std::vector<std::string_view>& cells) { details.take(cells); }) {}
 
   void take(const Kind& kind, const char* record) {
@@ -438,14 +449,15 @@ ImportResult import_csv(const std::string& file, bool check_only) {
 
 int run_import(const std::string& file, bool check_only) {
   ImportResult done = import_csv(file, check_only);
+  const std::string shown = shown_name(file);
   if (done.kind == &course_details_kind())
     std::printf(
         check_only ? "%s: details of %zu courses, all good\n" : "%s: details of %zu courses set in %s\n",
-        file.c_str(), done.count, done.kind->file);
+        shown.c_str(), done.count, done.kind->file);
   else if (check_only)
-    std::printf("%s: %zu %s, all good\n", file.c_str(), done.count, done.kind->name.c_str());
+    std::printf("%s: %zu %s, all good\n", shown.c_str(), done.count, done.kind->name.c_str());
   else
-    std::printf("%s: %zu %s added to %s\n", file.c_str(), done.count, done.kind->name.c_str(),
+    std::printf("%s: %zu %s added to %s\n", shown.c_str(), done.count, done.kind->name.c_str(),
                 done.kind->file);
   return 0;
 }

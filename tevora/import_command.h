@@ -71,7 +71,7 @@ struct ImportResult {
   std::size_t count;
 };
 
-// The import: reads `file`, checks it, and unless `check_only` adds its records to the data file
+// The import: reads `file` ("-": standard input), checks it, and unless `check_only` adds its records to the data file
 // of the current folder. Throws Failure.
 ImportResult import_csv(const std::string& file, bool check_only);
 

@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
               "course-details.json.");
   std::string import_file;
   bool check_only = false;
-  import_cmd->add_option("file", import_file, "The CSV file")->required();
+  import_cmd->add_option("file", import_file, "The CSV file; - reads standard input")->required();
   paths.push_back(&import_file);
   import_cmd->add_flag("--check", check_only, "Only check the file; write nothing");
 

@@ -89,6 +89,56 @@ TEST_F(ImportTest, CheckOnlyWritesNothing) {
   EXPECT_FALSE(file_there("ROUNDS.DA2"));
 }
 
+// "-" reads standard input, as from `tevora export -o - | tevora -C other import -`; it is named
+// "standard input" in what import says.
+TEST_F(ImportTest, DashReadsStandardInput) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::string input;
+    int code;
+    std::string out, err, golfers;
+  } cases[] = {
+      {"two golfers",
+       {"import", "-"},
+       "golfer\r\nBo Park\r\nCy Dunn\r\n",
+       0,
+       "standard input: 2 golfers added to GOLFER.DAT\n",
+       "",
+       golfer_record("Ann Lee") + golfer_record("Bo Park") + golfer_record("Cy Dunn")},
+      {"checked only",
+       {"import", "-", "--check"},
+       "golfer\nBo Park\n",
+       0,
+       "standard input: 1 golfers, all good\n",
+       "",
+       golfer_record("Ann Lee")},
+      {"a bad row",
+       {"import", "-"},
+       "golfer\nBo Park\nBo,Park\n",
+       2,
+       "",
+       "tevora: standard input:3: 2 columns where the header has 1\n",
+       golfer_record("Ann Lee")},
+      {"nothing",
+       {"import", "-"},
+       "",
+       2,
+       "",
+       "tevora: standard input: no header row\n",
+       golfer_record("Ann Lee")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+    Outcome run = tevora_fed(c.args, c.input);
+    EXPECT_EQ(run.code, c.code);
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(file_bytes("GOLFER.DAT"), c.golfers);
+  }
+}
+
 TEST_F(ImportTest, AShortLastRecordIsCompletedFirst) {
   put_file("GOLFER.DAT", "Ann");
   put_text("golfers.csv", "golfer\nBo Park\n");

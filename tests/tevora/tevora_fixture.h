@@ -18,6 +18,9 @@ struct Outcome {
 // Runs build/bin/tevora with `args` in the current directory; standard input is empty.
 Outcome tevora(const std::vector<std::string>& args);
 
+// Runs tevora as tevora() does, with `input` written to its standard input through a pipe.
+Outcome tevora_fed(const std::vector<std::string>& args, const std::string& input);
+
 // Runs tevora as tevora() does, but with standard error on a terminal (a pseudo-terminal): `err`
 // is what the terminal got. `while_running` runs meanwhile (it may feed a FIFO that tevora reads).
 Outcome tevora_on_terminal(const std::vector<std::string>& args, const std::function<void()>& while_running);
