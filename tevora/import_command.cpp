@@ -155,18 +155,85 @@ class CsvReader {
   const std::size_t longest_ = longest_row();  // looked at for every line
 };
 
-// The kind whose stored columns begin the header, followed by all of its derived columns or none.
-const Kind* kind_of_header(const std::vector<std::string_view>& header, bool details) {
+// Where a header's columns are: the kind it names, the place in a row of each stored column and of
+// each derived one (npos when left out), and the number of columns.
+struct Layout {
+  const Kind* kind = nullptr;
+  std::vector<std::size_t> stored_at, derived_at;
+  std::size_t columns = 0;
+};
+
+// The names of `names` joined as a message shows them, at most five of them.
+std::string listed(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && i < 5; i++) text += (i ? ", " : "") + names[i];
+  if (names.size() > 5) text += " and " + std::to_string(names.size() - 5) + " more";
+  return text;
+}
+
+// The columns of `kind` a header names, by name in any order: the layout; *known counts the
+// header's columns the kind knows, *missing gets the stored columns it does not name.
+Layout layout_of(const Kind& kind, const std::vector<std::string_view>& header, std::size_t* known,
+                 std::vector<std::string>* missing) {
+  Layout layout{&kind, {}, {}, header.size()};
+  auto place = [&](const std::string& name) {
+    auto at = std::find(header.begin(), header.end(), name);
+    if (at == header.end()) return std::string_view::npos;
+    ++*known;
+    return (std::size_t)(at - header.begin());
+  };
+  for (const Column& c : kind.stored) {
+    layout.stored_at.push_back(place(c.name));
+    if (layout.stored_at.back() == std::string_view::npos) missing->push_back(c.name);
+  }
+  for (const std::string& name : kind.derived) layout.derived_at.push_back(place(name));
+  return layout;
+}
+
+// The layout of the header row: the kind that knows the most of its columns (of two that know as
+// many, the one it names every stored column of). Throws Failure (exit code 2) with the reason when
+// a stored column of that kind is missing, a column is named twice, or (unless `ignore_unknown`) a
+// column is one the kind does not know.
+Layout layout_of_header(const std::vector<std::string_view>& header, bool details, bool ignore_unknown) {
+  for (std::size_t i = 0; i < header.size(); i++)
+    if (std::find(header.begin(), header.begin() + (long)i, header[i]) != header.begin() + (long)i)
+      throw Failure(2, "the header row names the column \"" + std::string(header[i]) + "\" twice");
+  Layout best;
+  std::size_t best_known = 0;
+  std::vector<std::string> best_missing;
   for (const Kind* k : {&rounds_kind(), &courses_kind(), &golfers_kind(), &course_details_kind()}) {
     if (k == &course_details_kind() && !details) continue;
-    std::size_t stored = k->stored.size();
-    if (header.size() != stored && header.size() != stored + k->derived.size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < header.size() && same; i++)
-      same = header[i] == (i < stored ? k->stored[i].name : k->derived[i - stored]);
-    if (same) return k;
+    std::size_t known = 0;
+    std::vector<std::string> missing;
+    Layout layout = layout_of(*k, header, &known, &missing);
+    if (known > best_known ||
+        (known == best_known && known > 0 && missing.empty() && !best_missing.empty())) {
+      best = layout;
+      best_known = known;
+      best_missing = missing;
+    }
   }
-  return nullptr;
+  const std::string kinds =
+      details ? "golfers, courses, rounds or course-details" : "golfers, courses or rounds";
+  if (best_known == 0)
+    throw Failure(2, "the header row is not that of " + kinds + " (it names none of their columns)");
+  if (!best_missing.empty())
+    throw Failure(2, "the header row is not that of " + kinds + ": " + best.kind->name + " need the column" +
+                         (best_missing.size() > 1 ? "s " : " ") + listed(best_missing));
+  if (!ignore_unknown) {
+    std::vector<std::string> unknown;
+    for (std::size_t i = 0; i < header.size(); i++) {
+      bool known = std::count(best.stored_at.begin(), best.stored_at.end(), i) +
+                       std::count(best.derived_at.begin(), best.derived_at.end(), i) >
+                   0;
+      if (!known) unknown.emplace_back(header[i]);
+    }
+    if (!unknown.empty())
+      throw Failure(2, "the header row names " + std::string(unknown.size() > 1 ? "columns " : "a column ") +
+                           "that " + best.kind->name + " do not have: " + listed(unknown) +
+                           " (--ignore-unknown leaves them out)");
+  }
+  return best;
 }
 
 }  // namespace
@@ -178,7 +245,8 @@ struct ImportReader::State {
   CsvReader csv;
   std::string pending;
   bool started = false;
-  std::size_t columns = 0;
+  Layout layout;
+  std::vector<std::string_view> cells;  // a row of course details in the columns' order
   std::vector<char> record;
 };
 
@@ -195,28 +263,32 @@ ImportReader::~ImportReader() = default;
 void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fields) {
   State& s = *state_;
   if (kind_ == nullptr) {
-    kind_ = kind_of_header(fields, take_row_ != nullptr);
-    if (kind_ == nullptr)
-      s.csv.fail(line,
-                 "the header row is not that of golfers, courses or rounds as tevora export writes them");
-    s.columns = fields.size();
+    try {
+      s.layout = layout_of_header(fields, take_row_ != nullptr, ignore_unknown_);
+    } catch (const Failure& f) {
+      s.csv.fail(line, f.what());
+    }
+    kind_ = s.layout.kind;
     s.record.resize(kind_->record_size);
     return;
   }
-  if (fields.size() != s.columns)
-    s.csv.fail(line,
-               std::to_string(fields.size()) + " columns where the header has " + std::to_string(s.columns));
+  if (fields.size() != s.layout.columns)
+    s.csv.fail(line, std::to_string(fields.size()) + " columns where the header has " +
+                         std::to_string(s.layout.columns));
   if (kind_ == &course_details_kind()) {
+    s.cells.clear();
+    for (std::size_t at : s.layout.stored_at) s.cells.push_back(fields[at]);
     try {
-      take_row_(fields);
+      take_row_(s.cells);
     } catch (const Failure& f) {
       throw Failure(f.exit_code, name_ + ":" + std::to_string(line) + ": " + f.what());
     }
     count_++;
     return;
   }
-  for (const Column& c : kind_->stored) {
-    std::string_view text = fields[(std::size_t)(&c - kind_->stored.data())];
+  for (std::size_t i = 0; i < kind_->stored.size(); i++) {
+    const Column& c = kind_->stored[i];
+    std::string_view text = fields[s.layout.stored_at[i]];
     FieldProblem problem = field_from_text(text, s.record.data() + c.offset, c.size, c.number);
     if (problem != FieldProblem::kNone) s.csv.fail(line, c.name + ": " + field_problem_text(problem, c.size));
   }
@@ -427,8 +499,10 @@ APIRET put_records(record_sink* sink, void* context) {
 
 }  // namespace
 
-ImportResult import_csv(const std::string& file, bool check_only) {
+ImportResult import_csv(const std::string& file, const ImportOptions& options) {
+  const bool check_only = options.check_only;
   Import in(file, check_only);
+  if (options.ignore_unknown) in.reader.ignore_unknown_columns();
   bool more = true;
   while (more && in.reader.kind() == nullptr) more = in.csv.feed_next(&in.reader);
   const Kind& kind = *in.reader.kind();   // the end of a file without a header has thrown
@@ -447,8 +521,9 @@ ImportResult import_csv(const std::string& file, bool check_only) {
   return {&kind, in.reader.count()};
 }
 
-int run_import(const std::string& file, bool check_only) {
-  ImportResult done = import_csv(file, check_only);
+int run_import(const std::string& file, const ImportOptions& options) {
+  const bool check_only = options.check_only;
+  ImportResult done = import_csv(file, options);
   const std::string shown = shown_name(file);
   if (done.kind == &course_details_kind())
     std::printf(

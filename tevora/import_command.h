@@ -1,6 +1,6 @@
 // tevora import: golfers, courses or rounds from CSV in the columns of export (the kind is known
-// from the header row: the stored columns, optionally followed by the derived ones, which are
-// ignored), added to the end of the data file; or the course details, set in their side file in
+// from the header row: the stored columns and any of the derived ones, whose values are not
+// imported, in any order), added to the end of the data file; or the course details, set in their side file in
 // one rewrite (course_details.h). All or nothing, even if the command is killed: the
 // file is read a chunk at a time and its records written to NEW.DAT after the data file's own
 // (add_records_by_rewrite), which takes the data file's place only when every row was read and
@@ -25,8 +25,9 @@ struct ImportBatch {
 };
 
 // Reads CSV rows fed in chunks cut anywhere, checks them and makes their records: the first row
-// is the header, which gives the kind; each later row becomes one record, handed to `take` (valid
-// until the next call). Throws Failure (exit code 2) with "name:line: reason" for the first fault.
+// is the header, which gives the kind (its columns are matched by name, in any order; each derived
+// column may be left out, a stored one may not); each later row becomes one record, handed to
+// `take` (valid until the next call). Throws Failure (exit code 2) with "name:line: reason" for the first fault.
 class ImportReader {
  public:
   using Take = std::function<void(const Kind& kind, const char* record)>;
@@ -39,6 +40,8 @@ class ImportReader {
   ImportReader(const ImportReader&) = delete;
   ImportReader& operator=(const ImportReader&) = delete;
 
+  // Columns of the header that its kind does not know are left out, not refused.
+  void ignore_unknown_columns() { ignore_unknown_ = true; }
   // The next bytes of the file.
   void feed(std::string_view chunk);
   // The end of the file: the last line, and a quoted field left open.
@@ -57,6 +60,7 @@ class ImportReader {
   Take take_;
   TakeRow take_row_;
   const Kind* kind_ = nullptr;
+  bool ignore_unknown_ = false;
   std::size_t count_ = 0;
   std::unique_ptr<State> state_;
 };
@@ -71,12 +75,21 @@ struct ImportResult {
   std::size_t count;
 };
 
-// The import: reads `file` ("-": standard input), checks it, and unless `check_only` adds its records to the data file
-// of the current folder. Throws Failure.
-ImportResult import_csv(const std::string& file, bool check_only);
+// How an import goes.
+struct ImportOptions {
+  bool check_only = false;      // only check the file; write nothing
+  bool ignore_unknown = false;  // leave out columns the kind does not know
+};
+
+// The import: reads `file` ("-": standard input), checks it, and unless options.check_only adds
+// its records to the data file of the current folder (or sets the course details). Throws Failure.
+ImportResult import_csv(const std::string& file, const ImportOptions& options);
+inline ImportResult import_csv(const std::string& file, bool check_only) {
+  return import_csv(file, ImportOptions{check_only});
+}
 
 // The command: import_csv, and a line on standard output that says what it did. Returns the exit
 // code; throws Failure.
-int run_import(const std::string& file, bool check_only);
+int run_import(const std::string& file, const ImportOptions& options);
 
 }  // namespace tevora

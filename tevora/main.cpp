@@ -100,10 +100,12 @@ int main(int argc, char** argv) {
               "course-details) sets\nthe details of the courses it names in one rewrite of "
               "course-details.json.");
   std::string import_file;
-  bool check_only = false;
+  tevora::ImportOptions import_options;
   import_cmd->add_option("file", import_file, "The CSV file; - reads standard input")->required();
   paths.push_back(&import_file);
-  import_cmd->add_flag("--check", check_only, "Only check the file; write nothing");
+  import_cmd->add_flag("--check", import_options.check_only, "Only check the file; write nothing");
+  import_cmd->add_flag("--ignore-unknown", import_options.ignore_unknown,
+                       "Leave out columns that the file's kind does not have, instead of refusing them");
 
   auto* check_cmd =
       app.add_subcommand("check", "Report damage in the data files, one line each")
@@ -197,7 +199,7 @@ int main(int argc, char** argv) {
     if (*export_cmd)
       return tevora::run_export(*tevora::kind_named(kind_name),
                                 format == "json" ? tevora::Format::kJson : tevora::Format::kCsv, output);
-    if (*import_cmd) return tevora::run_import(import_file, check_only);
+    if (*import_cmd) return tevora::run_import(import_file, import_options);
     if (*check_cmd) return tevora::run_check(repair);
     if (*stats_cmd) return tevora::run_stats(golfer, course, json);
     if (*index_cmd) return tevora::run_index(golfer, json, history);
