@@ -44,8 +44,23 @@ struct FileCheck {
   void say(std::size_t i, const std::string& what) const {
     findings->push_back(std::string(kind.file) + " record " + std::to_string(i + 1) + ": " + what);
   }
-  // Names without terminators and number fields that hold no number, column by column.
+  // Names without terminators and number fields that hold no number, column by column; then the
+  // values the score keeper never writes.
   void field_checks(std::size_t i, const char* r) const {
+    field_damage(i, r);
+    struct Said {
+      const FileCheck& check;
+      std::size_t i;
+    } said{*this, i};
+    odd_values(
+        kind, r,
+        [](void* context, const std::string& column, const std::string& what) {
+          Said* s = (Said*)context;
+          s->check.say(s->i, column.empty() ? what : column + ": " + what);
+        },
+        &said);
+  }
+  void field_damage(std::size_t i, const char* r) const {
     for (const Column& c : kind.stored) {
       const char* field = r + c.offset;
       if (c.name == "golfer" || c.name == "course") {

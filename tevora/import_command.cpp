@@ -5,6 +5,7 @@
 #include <csv.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/number_text.h"
 #include "golf/data/record_append_many.h"
 #include "golf/data/records.h"
 #include "tevora/codepage.h"
@@ -190,6 +192,21 @@ Layout layout_of(const Kind& kind, const std::vector<std::string_view>& header, 
   return layout;
 }
 
+const char kDateForm[] = "a date is YY/MM/DD (or YYYY-MM-DD, which import converts for 1969 to 2068)";
+
+// The text a round's date is stored as: `text` itself, or for an ISO date (YYYY-MM-DD) of 1969 to
+// 2068 its YY/MM/DD form, written to `out`; "" for an ISO date of another year.
+std::string_view stored_date(std::string_view text, char out[8]) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return text;
+  for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+    if (text[i] < '0' || text[i] > '9') return text;
+  int year = std::stoi(std::string(text.substr(0, 4)));
+  if (year < 1969 || year > 2068) return {};
+  const char form[8] = {text[2], text[3], '/', text[5], text[6], '/', text[8], text[9]};
+  std::memcpy(out, form, sizeof form);
+  return {out, sizeof form};
+}
+
 // The layout of the header row: the kind that knows the most of its columns (of two that know as
 // many, the one it names every stored column of). Throws Failure (exit code 2) with the reason when
 // a stored column of that kind is missing, a column is named twice, or (unless `ignore_unknown`) a
@@ -247,6 +264,9 @@ struct ImportReader::State {
   bool started = false;
   Layout layout;
   std::vector<std::string_view> cells;  // a row of course details in the columns' order
+  const std::size_t date_offset = offsetof(roundstype, dateentered);
+  char date[8];                  // an ISO date in the stored form
+  std::vector<std::string> odd;  // the odd values of the row being read
   std::vector<char> record;
 };
 
@@ -289,11 +309,39 @@ void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fi
   for (std::size_t i = 0; i < kind_->stored.size(); i++) {
     const Column& c = kind_->stored[i];
     std::string_view text = fields[s.layout.stored_at[i]];
+    if (c.offset == s.date_offset && kind_ == &rounds_kind()) {
+      text = stored_date(text, s.date);
+      if (text.empty() && !fields[s.layout.stored_at[i]].empty())
+        s.csv.fail(line, c.name + ": " + std::string(fields[s.layout.stored_at[i]]) + ": " + kDateForm);
+    }
     FieldProblem problem = field_from_text(text, s.record.data() + c.offset, c.size, c.number);
+    // "4.5" is no number rather than too long; a text too long for the date is no date.
+    if (problem == FieldProblem::kTooLong && c.number &&
+        !is_whole_number_text(text.data(), (ULONG)text.size()))
+      problem = FieldProblem::kNotNumber;
+    if (problem == FieldProblem::kTooLong && c.offset == s.date_offset && kind_ == &rounds_kind())
+      s.csv.fail(line, c.name + ": " + std::string(text) + ": " + kDateForm);
     if (problem != FieldProblem::kNone) s.csv.fail(line, c.name + ": " + field_problem_text(problem, c.size));
   }
+  odd_values(*kind_, s.record.data(), note_odd_value, this);
+  if (!s.odd.empty()) note_odd_values(line);
   count_++;
   take_(*kind_, s.record.data());
+}
+
+void ImportReader::note_odd_value(void* self, const std::string& column, const std::string& what) {
+  ((ImportReader*)self)->state_->odd.push_back(column.empty() ? what : column + ": " + what);
+}
+
+void ImportReader::note_odd_values(std::size_t line) {
+  State& s = *state_;
+  if (strict_) s.csv.fail(line, s.odd[0] + " (refused under --strict)");
+  for (const std::string& what : s.odd) {
+    if (warnings_.size() < kWarningsKept)
+      warnings_.push_back(name_ + ":" + std::to_string(line) + ": warning: " + what);
+    warning_count_++;
+  }
+  s.odd.clear();
 }
 
 void ImportReader::lines(std::string_view text) {
@@ -497,34 +545,43 @@ APIRET put_records(record_sink* sink, void* context) {
   return in->put_rc;
 }
 
+ImportResult result_of(const ImportReader& reader) {
+  return {reader.kind(), reader.count(), reader.warnings(), reader.warning_count()};
+}
+
 }  // namespace
 
 ImportResult import_csv(const std::string& file, const ImportOptions& options) {
   const bool check_only = options.check_only;
   Import in(file, check_only);
   if (options.ignore_unknown) in.reader.ignore_unknown_columns();
+  if (options.strict) in.reader.refuse_odd_values();
   bool more = true;
   while (more && in.reader.kind() == nullptr) more = in.csv.feed_next(&in.reader);
   const Kind& kind = *in.reader.kind();   // the end of a file without a header has thrown
   if (&kind == &course_details_kind()) {  // a few rows, checked whole before the one rewrite
     while (in.csv.feed_next(&in.reader)) {}
     if (!check_only && !in.details.changes.empty()) write_course_details(in.details.changes);
-    return {&kind, in.reader.count()};
+    return result_of(in.reader);
   }
   if (check_only) {
     while (in.csv.feed_next(&in.reader)) {}
-    return {&kind, in.reader.count()};
+    return result_of(in.reader);
   }
   APIRET rc = add_records_by_rewrite(kind.file, kind.backup, (ULONG)kind.record_size, put_records, &in);
   if (in.fault) std::rethrow_exception(in.fault);
   if (rc != NO_ERROR) fail_on_file(kind.file, "nothing imported", rc, false);
-  return {&kind, in.reader.count()};
+  return result_of(in.reader);
 }
 
 int run_import(const std::string& file, const ImportOptions& options) {
   const bool check_only = options.check_only;
   ImportResult done = import_csv(file, options);
   const std::string shown = shown_name(file);
+  for (const std::string& warning : done.warnings) std::fprintf(stderr, "tevora: %s\n", warning.c_str());
+  if (done.warning_count > done.warnings.size())
+    std::fprintf(stderr, "tevora: %s: %zu more warnings\n", shown.c_str(),
+                 done.warning_count - done.warnings.size());
   if (done.kind == &course_details_kind())
     std::printf(
         check_only ? "%s: details of %zu courses, all good\n" : "%s: details of %zu courses set in %s\n",

@@ -42,6 +42,13 @@ class ImportReader {
 
   // Columns of the header that its kind does not know are left out, not refused.
   void ignore_unknown_columns() { ignore_unknown_ = true; }
+  // Values the score keeper never writes (record_kinds.h: odd_values) are refused, not warned of.
+  void refuse_odd_values() { strict_ = true; }
+  // The first warnings ("name:line: warning: column: what"), at most kWarningsKept of them, and
+  // how many there were.
+  static constexpr std::size_t kWarningsKept = 20;
+  const std::vector<std::string>& warnings() const { return warnings_; }
+  std::size_t warning_count() const { return warning_count_; }
   // The next bytes of the file.
   void feed(std::string_view chunk);
   // The end of the file: the last line, and a quoted field left open.
@@ -56,11 +63,15 @@ class ImportReader {
   void lines(std::string_view text);
   void refuse_long_pending();
   void row(std::size_t line, const std::vector<std::string_view>& fields);
+  static void note_odd_value(void* self, const std::string& column, const std::string& what);
+  void note_odd_values(std::size_t line);
   std::string name_;
   Take take_;
   TakeRow take_row_;
   const Kind* kind_ = nullptr;
-  bool ignore_unknown_ = false;
+  bool ignore_unknown_ = false, strict_ = false;
+  std::vector<std::string> warnings_;
+  std::size_t warning_count_ = 0;
   std::size_t count_ = 0;
   std::unique_ptr<State> state_;
 };
@@ -69,16 +80,20 @@ class ImportReader {
 // "name:line: reason" for the first fault.
 ImportBatch parse_import(std::string_view text, const std::string& name);
 
-// What an import brought: the kind and the number of records.
+// What an import brought: the kind, the number of records, and the warnings of values the score
+// keeper never writes (the first of them, and their number).
 struct ImportResult {
   const Kind* kind;
   std::size_t count;
+  std::vector<std::string> warnings;
+  std::size_t warning_count = 0;
 };
 
 // How an import goes.
 struct ImportOptions {
   bool check_only = false;      // only check the file; write nothing
   bool ignore_unknown = false;  // leave out columns the kind does not know
+  bool strict = false;          // refuse values the score keeper never writes, not warn of them
 };
 
 // The import: reads `file` ("-": standard input), checks it, and unless options.check_only adds

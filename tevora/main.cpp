@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
   import_cmd->add_flag("--check", import_options.check_only, "Only check the file; write nothing");
   import_cmd->add_flag("--ignore-unknown", import_options.ignore_unknown,
                        "Leave out columns that the file's kind does not have, instead of refusing them");
+  import_cmd->add_flag("--strict", import_options.strict,
+                       "Refuse values the score keeper never writes, instead of warning of them");
 
   auto* check_cmd =
       app.add_subcommand("check", "Report damage in the data files, one line each")

@@ -7,6 +7,7 @@
 #include "golf/data/record_columns.h"
 #include "tevora/codepage.h"
 #include "tevora/course_details.h"
+#include "tevora/plain_round_row.h"
 
 namespace tevora {
 
@@ -142,6 +143,53 @@ void derive_round_values(const roundstype* round, RoundValues* values) {
   values->out = nine[0];
   values->in = nine[1];
   values->total = nine[0] + nine[1];
+}
+
+namespace {
+
+std::string text_of(const char* field, std::size_t size, bool number) {
+  std::string text;
+  append_field(field, size, number, &text);
+  return text;
+}
+
+void odd_holes(const roundstype* r, OddValueStep say, void* context) {
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    const char *score = round_score(r, hole), *putts = round_putts(r, hole);
+    // The common hole: one digit or nothing in each, putts no more than the score.
+    bool digit_score = score[0] >= '0' && score[0] <= '9' && score[1] == 0;
+    bool digit_putts = putts[0] >= '0' && putts[0] <= '9' && putts[1] == 0;
+    if ((digit_score || score[0] == 0) && (digit_putts || putts[0] == 0) &&
+        !(digit_score && digit_putts && putts[0] > score[0]))
+      continue;
+    const std::string n = std::to_string(hole + 1);
+    FieldNumber s = field_number(score, HOLE_FIELD_SIZE), p = field_number(putts, HOLE_FIELD_SIZE);
+    if (s.present && s.value < 0)
+      say(context, "score_" + n, text_of(score, HOLE_FIELD_SIZE, true) + ", a negative score");
+    if (p.present && p.value < 0)
+      say(context, "putts_" + n, text_of(putts, HOLE_FIELD_SIZE, true) + ", a negative number of putts");
+    if (s.present && p.present && s.value >= 0 && p.value > s.value)
+      say(context, "putts_" + n,
+          std::to_string(p.value) + ", more putts than the hole's score " + std::to_string(s.value));
+  }
+}
+
+}  // namespace
+
+void odd_values(const Kind& kind, const char* record, OddValueStep say, void* context) {
+  if (all_zero(record, kind.record_size)) {
+    say(context, "", "every field empty");
+    return;
+  }
+  if (&kind != &rounds_kind()) return;
+  const roundstype* r = (const roundstype*)record;
+  int day;
+  if (!round_day(r->dateentered, sizeof r->dateentered, &day))
+    say(context, "date",
+        r->dateentered[0] == 0
+            ? "empty, a date that names no day"
+            : text_of(r->dateentered, sizeof r->dateentered, false) + ", a date that names no day");
+  odd_holes(r, say, context);
 }
 
 bool round_day(const char* field, std::size_t size, int* day) {

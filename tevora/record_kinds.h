@@ -77,6 +77,13 @@ void derive_round_values(const roundstype* round, RoundValues* values);
 // two-digit years) names, as YYYYMMDD in *day; false when it names no real day.
 bool round_day(const char* field, std::size_t size, int* day);
 
+// The values a record may hold that the score keeper never writes: a record of nothing but zero
+// bytes (every field empty: a row of empty cells), and in a round a negative score or putts, more putts than the
+// hole's score, a date that names no day. Each is given to `say` with its column ("" for the
+// record) and what it is, its value included. Cheap for a round that has none.
+using OddValueStep = void (*)(void* context, const std::string& column, const std::string& what);
+void odd_values(const Kind& kind, const char* record, OddValueStep say, void* context);
+
 // The ISO form (YYYY-MM-DD) of a stored date written to `out` (room for 10 bytes); returns its
 // length: 10, or 0 when the date does not read as one.
 std::size_t write_iso_date(const char* field, std::size_t size, char* out);

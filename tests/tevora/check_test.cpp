@@ -58,6 +58,15 @@ TEST_F(CheckTest, FindsEachKindOfDamage) {
        "ROUNDS.DA2 record 1: course \"Lakeside\" is not in COURSE.DAT\n"
        "ROUNDS.DA2 record 2: course \"Lakeside\" is not in COURSE.DAT\n"
        "ROUNDS.DA2 record 3: course \"Lakeside\" is not in COURSE.DAT\n"},
+      // Values the score keeper never writes.
+      {"a negative score", [](Files& f) { f.rounds.replace(191 + 75, 2, "-1"); },
+       "ROUNDS.DA2 record 2: score_1: -1, a negative score\n"},
+      {"more putts than the score", [](Files& f) { f.rounds[191 + 133 + 3] = '5'; },
+       "ROUNDS.DA2 record 2: putts_2: 5, more putts than the hole's score 4\n"},
+      {"a date that names no day", [](Files& f) { f.rounds.replace(65, 8, "24/02/30"); },
+       "ROUNDS.DA2 record 1: date: 24/02/30, a date that names no day\n"},
+      {"a golfer of zero bytes", [](Files& f) { f.golfers += std::string(35, '\0'); },
+       "GOLFER.DAT record 3: every field empty\n"},
       {"a golfer twice", [](Files& f) { f.golfers += golfer_record("Ann Lee"); },
        "GOLFER.DAT record 3: the name \"Ann Lee\" is record 1's too\n"},
       {"a course twice",
@@ -142,6 +151,7 @@ TEST_F(CheckTest, RepairCompletesAShortLastRecordOnly) {
       "GOLFER.DAT: 72 bytes are not a whole number of 35-byte records: the last record has only 2 bytes\n"
       "COURSE.DAT: 92 bytes are not a whole number of 88-byte records: the last record has only 4 bytes\n"
       "ROUNDS.DA2: 576 bytes are not a whole number of 191-byte records: the last record has only 3 bytes\n"
+      "ROUNDS.DA2 record 4: date: empty, a date that names no day\n"
       "ROUNDS.DA2 record 4: golfer \"Ann\" is not in GOLFER.DAT\n"
       "ROUNDS.DA2 record 4: course \"\" is not in COURSE.DAT\n"
       "GOLFER.DAT: the short last record is completed with zero bytes; the old file is GOLFER.BAK\n"
@@ -157,6 +167,7 @@ TEST_F(CheckTest, RepairCompletesAShortLastRecordOnly) {
   // Afterwards the short records are gone; what was found in them stays.
   Outcome again = tevora({"check"});
   EXPECT_EQ(again.out,
+            "ROUNDS.DA2 record 4: date: empty, a date that names no day\n"
             "ROUNDS.DA2 record 4: golfer \"Ann\" is not in GOLFER.DAT\n"
             "ROUNDS.DA2 record 4: course \"\" is not in COURSE.DAT\n");
 }

@@ -1,5 +1,5 @@
 // tevora import of the files users make: one table of import files (headers as a spreadsheet
-// leaves them, ...), each with what import says, its exit code and the round file after it, the
+// leaves them, values of each fault, values warned of or refused under --strict), each with what import says, its exit code and the round file after it, the
 // folder's other data files seeded and compared whole.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,18 @@ const std::string kHeader = "golfer,course,date," + kHoles + "\n";
 
 std::string bo_round() {
   return round_record("Bo Park", "Lakeside", "24/05/01", "544444444444444444", "222222222222222222");
+}
+// Bo Park's round with the stored text of one field changed: `text` at byte `at`.
+std::string bo_round_with(std::size_t at, const std::string& text) {
+  std::string r = bo_round();
+  r.replace(at, text.size(), text);
+  return r;
+}
+// His row with the card's first score and putts given.
+std::string bo_row(const std::string& date, const std::string& score1, const std::string& putts1) {
+  std::string card = kCard;
+  card.replace(card.find(",,2") + 2, 1, putts1);
+  return "Bo Park,Lakeside," + date + "," + score1 + card.substr(1) + "\n";
 }
 std::string ann_round() { return round_record("Ann Lee", "Lakeside", "24/04/20", "5", "2"); }
 
@@ -101,9 +113,82 @@ TEST_F(ImportFilesTest, EachFileIsImportedOrRefusedAsItSays) {
        "course-details need the columns rating, slope, front_rating, front_slope, back_rating and 19 more\n",
        ann_round()},
   };
+  // A round's date is at byte 65, its first score at 75 and its first putts at 133.
+  const std::string added = "in.csv: 1 rounds added to ROUNDS.DA2\n";
+  const std::string date_form =
+      ": a date is YY/MM/DD (or YYYY-MM-DD, which import converts for 1969 to 2068)\n";
+  const Case more[] = {
+      // Messages that match the fault; values the score keeper never writes, warned of or refused.
+      {"a score of a fraction",
+       {},
+       kHeader + bo_row("24/05/01", "4.5", "2"),
+       2,
+       "",
+       "tevora: in.csv:2: score_1: not a whole number\n",
+       ann_round()},
+      {"an ISO date", {}, kHeader + bo_row("2024-05-01", "5", "2"), 0, added, "", ann_round() + bo_round()},
+      {"an ISO date of 1969",
+       {},
+       kHeader + bo_row("1969-12-31", "5", "2"),
+       0,
+       added,
+       "",
+       ann_round() + bo_round_with(65, "69/12/31")},
+      {"an ISO date beyond 2068",
+       {},
+       kHeader + bo_row("2069-01-01", "5", "2"),
+       2,
+       "",
+       "tevora: in.csv:2: date: 2069-01-01" + date_form,
+       ann_round()},
+      {"a date too long",
+       {},
+       kHeader + bo_row("1 May 2024", "5", "2"),
+       2,
+       "",
+       "tevora: in.csv:2: date: 1 May 2024" + date_form,
+       ann_round()},
+      {"a negative score",
+       {},
+       kHeader + bo_row("24/05/01", "-1", "0"),
+       0,
+       added,
+       "tevora: in.csv:2: warning: score_1: -1, a negative score\n",
+       ann_round() + bo_round_with(75, std::string("-1\0", 3)).replace(133, 1, "0")},
+      {"a negative score, strict",
+       {"--strict"},
+       kHeader + bo_row("24/05/01", "-1", "0"),
+       2,
+       "",
+       "tevora: in.csv:2: score_1: -1, a negative score (refused under --strict)\n",
+       ann_round()},
+      {"more putts than the score",
+       {},
+       kHeader + bo_row("24/05/01", "5", "6"),
+       0,
+       added,
+       "tevora: in.csv:2: warning: putts_1: 6, more putts than the hole's score 5\n",
+       ann_round() + bo_round_with(133, "6")},
+      {"a date that names no day",
+       {},
+       kHeader + bo_row("2024-02-30", "5", "2"),
+       0,
+       added,
+       "tevora: in.csv:2: warning: date: 24/02/30, a date that names no day\n",
+       ann_round() + bo_round_with(65, "24/02/30")},
+      {"a date that names no day, strict",
+       {"--strict"},
+       kHeader + bo_row("24/02/30", "5", "2"),
+       2,
+       "",
+       "tevora: in.csv:2: date: 24/02/30, a date that names no day (refused under --strict)\n",
+       ann_round()},
+  };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(more), std::end(more));
   const std::string golfers = golfer_record("Ann Lee") + golfer_record("Bo Park");
   const std::string courses = course_record("Lakeside", "70", "113", "6500", "444444444444444444");
-  for (const Case& c : cases) {
+  for (const Case& c : all) {
     SCOPED_TRACE(c.what);
     put_file("GOLFER.DAT", golfers);
     put_file("COURSE.DAT", courses);
