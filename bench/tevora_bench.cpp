@@ -31,7 +31,9 @@ namespace {
 const int kRounds = 100000;
 const int kRuns = 5;
 
-// ROUNDS.DA2 of full cards, and its export ROUNDS.CSV, in the current directory.
+// ROUNDS.DA2 of full cards, no two the same (import skips a round identical to one before), and
+// its export ROUNDS.CSV, in the current directory; the folder "imported" with the golfers and
+// courses the rounds name (import refuses a round of a golfer or course not there).
 void make_files() {
   std::string rounds;
   rounds.reserve((size_t)kRounds * 191);
@@ -39,7 +41,8 @@ void make_files() {
   for (int i = 0; i < kRounds; i++) {
     char name[35], course[30], date[16];
     std::snprintf(name, sizeof name, "Golfer %d", i % 40);
-    std::snprintf(course, sizeof course, "Course %d", i % 25);
+    // The other fields repeat every 4200 rounds; the course tells those apart.
+    std::snprintf(course, sizeof course, "Course %d", i % 25 + 25 * (i / 4200));
     std::snprintf(date, sizeof date, "%02d/%02d/%02d", i % 100, 1 + i % 12, 1 + i % 28);
     for (int h = 0; h < 18; h++) {
       scores[h] = (char)('3' + (i + h) % 5);
@@ -49,6 +52,13 @@ void make_files() {
   }
   std::ofstream("ROUNDS.DA2", std::ios::binary) << rounds;
   mkdir("imported", 0755);
+  std::string golfers, courses;
+  for (int i = 0; i < 40; i++) golfers += golfer_record(("Golfer " + std::to_string(i)).c_str());
+  for (int i = 0; i < 25 * (kRounds / 4200 + 1); i++)
+    courses +=
+        course_record(("Course " + std::to_string(i)).c_str(), "70", "113", "6500", "444444444444444444");
+  std::ofstream("imported/GOLFER.DAT", std::ios::binary) << golfers;
+  std::ofstream("imported/COURSE.DAT", std::ios::binary) << courses;
   std::FILE* out = std::fopen("ROUNDS.CSV", "wb");
   tevora::export_records(tevora::rounds_kind(), rounds, tevora::Format::kCsv, out);
   std::fclose(out);

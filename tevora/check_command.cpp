@@ -14,6 +14,7 @@
 #include "tevora/data_folder.h"
 #include "tevora/progress.h"
 #include "tevora/record_kinds.h"
+#include "tevora/record_set.h"
 
 namespace tevora {
 
@@ -114,9 +115,12 @@ bool roster_check(const FileCheck& f, std::unordered_set<std::string>* names) {
 
 bool rounds_check(const FileCheck& f, const std::unordered_set<std::string>& golfers,
                   const std::unordered_set<std::string>& courses) {
+  RecordSet seen(sizeof(roundstype));
   return f.each_record([&](std::size_t i, const char* record) {
     const roundstype* r = (const roundstype*)record;
     f.field_checks(i, record);
+    std::size_t same = seen.insert(record);
+    if (same != RecordSet::kNone) f.say(i, "the same in every byte as record " + std::to_string(same + 1));
     if (!golfers.count(name_of(r->name, sizeof r->name)))
       f.say(i, "golfer " + shown(r->name, sizeof r->name) + " is not in " + golfers_kind().file);
     if (!courses.count(name_of(r->coursename, sizeof r->coursename)))

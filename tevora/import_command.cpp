@@ -26,6 +26,7 @@
 #include "tevora/data_folder.h"
 #include "tevora/folder_files.h"
 #include "tevora/progress.h"
+#include "tevora/record_set.h"
 
 namespace tevora {
 
@@ -263,10 +264,10 @@ struct ImportReader::State {
   std::string pending;
   bool started = false;
   Layout layout;
-  std::vector<std::string_view> cells;  // a row of course details in the columns' order
-  const std::size_t date_offset = offsetof(roundstype, dateentered);
-  char date[8];                  // an ISO date in the stored form
-  std::vector<std::string> odd;  // the odd values of the row being read
+  std::vector<std::string_view> cells;               // a row of course details in the columns' order
+  std::size_t date_column = std::string_view::npos;  // a round's date, among the stored columns
+  char date[8];                                      // an ISO date in the stored form
+  std::vector<std::string> odd;                      // the odd values of the row being read
   std::vector<char> record;
 };
 
@@ -290,6 +291,8 @@ void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fi
     }
     kind_ = s.layout.kind;
     s.record.resize(kind_->record_size);
+    for (std::size_t i = 0; i < kind_->stored.size() && kind_ == &rounds_kind(); i++)
+      if (kind_->stored[i].offset == offsetof(roundstype, dateentered)) s.date_column = i;
     return;
   }
   if (fields.size() != s.layout.columns)
@@ -306,26 +309,32 @@ void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fi
     count_++;
     return;
   }
+  // Plain pointers: a checked look into a vector, at every field of every row, cost as much as
+  // the rest of the row's layout.
+  const Column* columns = kind_->stored.data();
+  const std::size_t* at = s.layout.stored_at.data();
+  const std::string_view* cells = fields.data();
   for (std::size_t i = 0; i < kind_->stored.size(); i++) {
-    const Column& c = kind_->stored[i];
-    std::string_view text = fields[s.layout.stored_at[i]];
-    if (c.offset == s.date_offset && kind_ == &rounds_kind()) {
+    const Column& c = columns[i];
+    std::string_view text = cells[at[i]];
+    if (i == s.date_column) {
       text = stored_date(text, s.date);
-      if (text.empty() && !fields[s.layout.stored_at[i]].empty())
-        s.csv.fail(line, c.name + ": " + std::string(fields[s.layout.stored_at[i]]) + ": " + kDateForm);
+      if (text.empty() && !cells[at[i]].empty())
+        s.csv.fail(line, c.name + ": " + std::string(cells[at[i]]) + ": " + kDateForm);
     }
     FieldProblem problem = field_from_text(text, s.record.data() + c.offset, c.size, c.number);
     // "4.5" is no number rather than too long; a text too long for the date is no date.
     if (problem == FieldProblem::kTooLong && c.number &&
         !is_whole_number_text(text.data(), (ULONG)text.size()))
       problem = FieldProblem::kNotNumber;
-    if (problem == FieldProblem::kTooLong && c.offset == s.date_offset && kind_ == &rounds_kind())
+    if (problem == FieldProblem::kTooLong && i == s.date_column)
       s.csv.fail(line, c.name + ": " + std::string(text) + ": " + kDateForm);
     if (problem != FieldProblem::kNone) s.csv.fail(line, c.name + ": " + field_problem_text(problem, c.size));
   }
   odd_values(*kind_, s.record.data(), note_odd_value, this);
   if (!s.odd.empty()) note_odd_values(line);
   count_++;
+  line_ = line;
   take_(*kind_, s.record.data());
 }
 
@@ -436,13 +445,17 @@ class CsvFile {
     // The size, for the progress; a pipe has none (and cannot seek).
     long size = std::fseek(file_, 0, SEEK_END) == 0 ? std::ftell(file_) : -1;
     if (size < 0 || std::fseek(file_, 0, SEEK_SET) != 0) size = 0;
-    progress_ = std::make_unique<Progress>("import", (std::size_t)size);
+    size_ = (std::size_t)size;
+    progress_ = std::make_unique<Progress>("import", size_);
   }
   ~CsvFile() {
     if (file_ != stdin) std::fclose(file_);
   }
   CsvFile(const CsvFile&) = delete;
   CsvFile& operator=(const CsvFile&) = delete;
+
+  // The file's size; 0 for a pipe.
+  std::size_t size() const { return size_; }
 
   // Feeds the next chunk to `reader`; false at the end of the file, when the reader is finished.
   bool feed_next(ImportReader* reader) {
@@ -462,6 +475,7 @@ class CsvFile {
 
  private:
   std::string name_;
+  std::size_t size_ = 0;
   std::FILE* file_ = nullptr;
   std::unique_ptr<Progress> progress_;
   std::size_t read_ = 0;
@@ -486,6 +500,33 @@ std::unordered_set<std::string> course_texts() {
   return texts;
 }
 
+// A name field as a key: its bytes up to the terminator, zero bytes after them (`key` has the
+// field's size).
+void name_key(const char* field, std::size_t size, char* key) {
+  std::size_t length = field_length(field, (ULONG)size);
+  std::memcpy(key, field, length);
+  std::memset(key + length, 0, size - length);
+}
+
+// The names of the golfers or courses of the roster `kind` (its first column), as keys of
+// `key_size` bytes, the size of a round's field for them (a course's own name field is longer: a
+// name that does not fit a round's field is no round's).
+std::unique_ptr<RecordSet> names_in(const Kind& kind, std::size_t key_size) {
+  const std::size_t size = kind.stored[0].size;
+  auto names = std::make_unique<RecordSet>(key_size);
+  std::vector<char> key(key_size);
+  DataFileScan file(kind.file, kind.record_size);
+  file.scan([&](const char* records, std::size_t count) {
+    for (std::size_t i = 0; i < count; i++) {
+      const char* name = records + i * kind.record_size;
+      if (field_length(name, (ULONG)size) > key_size) continue;
+      name_key(name, key_size, key.data());
+      names->insert(key.data());
+    }
+  });
+  return names;
+}
+
 // The course details a file sets, row by row: each checked, its course in COURSE.DAT and named
 // once.
 struct DetailsChanges {
@@ -505,24 +546,69 @@ struct DetailsChanges {
 // An import under way. Until the header is known (and with it the data file), the records wait
 // in memory; once the addition has begun, each goes straight to its sink.
 struct Import {
-  explicit Import(const std::string& file, bool check_only)
-      : check_only(check_only),
+  explicit Import(const std::string& file, const ImportOptions& options)
+      : options(options),
         csv(file),
         reader(
             shown_name(file), [this](const Kind& kind, const char* record) { take(kind, record); },
             [this](const std::vector<std::string_view>& cells) { details.take(cells); }) {}
 
+  // Reads what the records are checked against, once the kind is known: the golfers and courses a
+  // round may name, the records the data file holds already.
+  void prepare(const Kind& kind) {
+    if (prepared) return;
+    prepared = true;
+    if (&kind == &rounds_kind() && !options.allow_unknown) {
+      golfers = names_in(golfers_kind(), sizeof(roundstype::name));
+      courses = names_in(courses_kind(), sizeof(roundstype::coursename));
+    }
+    if (!options.keep_duplicates) {
+      seen = std::make_unique<RecordSet>(kind.record_size);
+      DataFileScan file(kind.file, kind.record_size);
+      // A round's row is a hundred bytes and more: room for the rows, seldom too much.
+      seen->reserve(file.file_bytes() / kind.record_size + csv.size() / 100);
+      file.scan([&](const char* records, std::size_t count) {
+        for (std::size_t i = 0; i < count; i++) seen->insert(records + i * kind.record_size);
+      });
+    }
+  }
+
   void take(const Kind& kind, const char* record) {
-    if (check_only) return;
+    prepare(kind);
+    if (golfers) {
+      const roundstype* r = (const roundstype*)record;
+      refuse_unknown(r->name, sizeof r->name, *golfers, golfers_kind());
+      refuse_unknown(r->coursename, sizeof r->coursename, *courses, courses_kind());
+    }
+    if (seen && seen->insert(record) != RecordSet::kNone) {
+      skipped++;
+      return;
+    }
+    if (options.check_only) return;
     if (sink == nullptr)
       early.append(record, kind.record_size);
     else if (put_rc == NO_ERROR)
       put_rc = record_sink_put(sink, record, 1);
   }
 
-  bool check_only;
+  // Throws Failure for a round whose name `field` is none of `names` (those of `roster`).
+  void refuse_unknown(const char* field, std::size_t size, const RecordSet& names, const Kind& roster) {
+    char key[MAX_RECORD_SIZE];
+    name_key(field, size, key);
+    if (names.find(key) != RecordSet::kNone) return;
+    std::string text;
+    append_field(field, size, false, &text);
+    throw Failure(2, reader.name() + ":" + std::to_string(reader.line()) + ": " + roster.stored[0].name +
+                         " \"" + text + "\" is not in " + roster.file + " (--allow-unknown imports it)");
+  }
+
+  const ImportOptions& options;
   CsvFile csv;
   ImportReader reader;
+  bool prepared = false;
+  std::unique_ptr<RecordSet> golfers, courses;
+  std::unique_ptr<RecordSet> seen;
+  std::size_t skipped = 0;  // records identical to one before
   std::string early;
   DetailsChanges details;
   record_sink* sink = nullptr;
@@ -545,15 +631,16 @@ APIRET put_records(record_sink* sink, void* context) {
   return in->put_rc;
 }
 
-ImportResult result_of(const ImportReader& reader) {
-  return {reader.kind(), reader.count(), reader.warnings(), reader.warning_count()};
+ImportResult result_of(const Import& in) {
+  return {in.reader.kind(), in.reader.count() - in.skipped, in.skipped, in.reader.warnings(),
+          in.reader.warning_count()};
 }
 
 }  // namespace
 
 ImportResult import_csv(const std::string& file, const ImportOptions& options) {
   const bool check_only = options.check_only;
-  Import in(file, check_only);
+  Import in(file, options);
   if (options.ignore_unknown) in.reader.ignore_unknown_columns();
   if (options.strict) in.reader.refuse_odd_values();
   bool more = true;
@@ -562,16 +649,17 @@ ImportResult import_csv(const std::string& file, const ImportOptions& options) {
   if (&kind == &course_details_kind()) {  // a few rows, checked whole before the one rewrite
     while (in.csv.feed_next(&in.reader)) {}
     if (!check_only && !in.details.changes.empty()) write_course_details(in.details.changes);
-    return result_of(in.reader);
+    return result_of(in);
   }
+  in.prepare(kind);
   if (check_only) {
     while (in.csv.feed_next(&in.reader)) {}
-    return result_of(in.reader);
+    return result_of(in);
   }
   APIRET rc = add_records_by_rewrite(kind.file, kind.backup, (ULONG)kind.record_size, put_records, &in);
   if (in.fault) std::rethrow_exception(in.fault);
   if (rc != NO_ERROR) fail_on_file(kind.file, "nothing imported", rc, false);
-  return result_of(in.reader);
+  return result_of(in);
 }
 
 int run_import(const std::string& file, const ImportOptions& options) {
@@ -587,10 +675,14 @@ int run_import(const std::string& file, const ImportOptions& options) {
         check_only ? "%s: details of %zu courses, all good\n" : "%s: details of %zu courses set in %s\n",
         shown.c_str(), done.count, done.kind->file);
   else if (check_only)
-    std::printf("%s: %zu %s, all good\n", shown.c_str(), done.count, done.kind->name.c_str());
+    std::printf("%s: %zu %s, all good", shown.c_str(), done.count, done.kind->name.c_str());
   else
-    std::printf("%s: %zu %s added to %s\n", shown.c_str(), done.count, done.kind->name.c_str(),
+    std::printf("%s: %zu %s added to %s", shown.c_str(), done.count, done.kind->name.c_str(),
                 done.kind->file);
+  if (done.kind != &course_details_kind() && done.skipped > 0)
+    std::printf("; %zu %s identical to one in %s or earlier in the file (--keep-duplicates keeps them)",
+                done.skipped, check_only ? "more would be skipped as" : "skipped as", done.kind->file);
+  if (done.kind != &course_details_kind()) std::printf("\n");
   return 0;
 }
 

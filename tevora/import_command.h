@@ -53,6 +53,9 @@ class ImportReader {
   void feed(std::string_view chunk);
   // The end of the file: the last line, and a quoted field left open.
   void finish();
+  // The name of the file, as messages give it, and the line of the row last handed on.
+  const std::string& name() const { return name_; }
+  std::size_t line() const { return line_; }
   // The header's kind, once the header has been read; nullptr before.
   const Kind* kind() const { return kind_; }
   // The records made so far.
@@ -72,7 +75,7 @@ class ImportReader {
   bool ignore_unknown_ = false, strict_ = false;
   std::vector<std::string> warnings_;
   std::size_t warning_count_ = 0;
-  std::size_t count_ = 0;
+  std::size_t count_ = 0, line_ = 0;
   std::unique_ptr<State> state_;
 };
 
@@ -84,16 +87,19 @@ ImportBatch parse_import(std::string_view text, const std::string& name);
 // keeper never writes (the first of them, and their number).
 struct ImportResult {
   const Kind* kind;
-  std::size_t count;
+  std::size_t count;    // the records added (or, checked only, that would be)
+  std::size_t skipped;  // the records identical to one in the data file or earlier in the file
   std::vector<std::string> warnings;
   std::size_t warning_count = 0;
 };
 
 // How an import goes.
 struct ImportOptions {
-  bool check_only = false;      // only check the file; write nothing
-  bool ignore_unknown = false;  // leave out columns the kind does not know
-  bool strict = false;          // refuse values the score keeper never writes, not warn of them
+  bool check_only = false;       // only check the file; write nothing
+  bool ignore_unknown = false;   // leave out columns the kind does not know
+  bool strict = false;           // refuse values the score keeper never writes, not warn of them
+  bool keep_duplicates = false;  // add records identical to one before, not skip them
+  bool allow_unknown = false;    // add rounds of golfers or courses not in their files
 };
 
 // The import: reads `file` ("-": standard input), checks it, and unless options.check_only adds

@@ -108,6 +108,11 @@ int main(int argc, char** argv) {
                        "Leave out columns that the file's kind does not have, instead of refusing them");
   import_cmd->add_flag("--strict", import_options.strict,
                        "Refuse values the score keeper never writes, instead of warning of them");
+  import_cmd->add_flag("--keep-duplicates", import_options.keep_duplicates,
+                       "Add records identical to one in the data file or earlier in the file, instead of "
+                       "skipping them");
+  import_cmd->add_flag("--allow-unknown", import_options.allow_unknown,
+                       "Add rounds whose golfer or course is not in GOLFER.DAT or COURSE.DAT");
 
   auto* check_cmd =
       app.add_subcommand("check", "Report damage in the data files, one line each")

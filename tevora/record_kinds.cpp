@@ -153,15 +153,23 @@ std::string text_of(const char* field, std::size_t size, bool number) {
   return text;
 }
 
+// True when a hole of the round may hold an odd value: a score or putts of more than one
+// character (a negative number has two), or putts above a score of one character. Most rounds
+// have none; they are told apart without a branch per hole.
+bool may_be_odd(const roundstype* r) {
+  unsigned odd = 0;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    const unsigned char *score = (const unsigned char*)round_score(r, hole),
+                        *putts = (const unsigned char*)round_putts(r, hole);
+    odd |= (unsigned)(score[1] | putts[1]) | (unsigned)((score[0] != 0) & (putts[0] > score[0]));
+  }
+  return odd != 0;
+}
+
 void odd_holes(const roundstype* r, OddValueStep say, void* context) {
+  if (!may_be_odd(r)) return;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     const char *score = round_score(r, hole), *putts = round_putts(r, hole);
-    // The common hole: one digit or nothing in each, putts no more than the score.
-    bool digit_score = score[0] >= '0' && score[0] <= '9' && score[1] == 0;
-    bool digit_putts = putts[0] >= '0' && putts[0] <= '9' && putts[1] == 0;
-    if ((digit_score || score[0] == 0) && (digit_putts || putts[0] == 0) &&
-        !(digit_score && digit_putts && putts[0] > score[0]))
-      continue;
     const std::string n = std::to_string(hole + 1);
     FieldNumber s = field_number(score, HOLE_FIELD_SIZE), p = field_number(putts, HOLE_FIELD_SIZE);
     if (s.present && s.value < 0)
@@ -177,7 +185,7 @@ void odd_holes(const roundstype* r, OddValueStep say, void* context) {
 }  // namespace
 
 void odd_values(const Kind& kind, const char* record, OddValueStep say, void* context) {
-  if (all_zero(record, kind.record_size)) {
+  if (record[0] == 0 && all_zero(record, kind.record_size)) {
     say(context, "", "every field empty");
     return;
   }

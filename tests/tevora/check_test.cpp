@@ -67,6 +67,8 @@ TEST_F(CheckTest, FindsEachKindOfDamage) {
        "ROUNDS.DA2 record 1: date: 24/02/30, a date that names no day\n"},
       {"a golfer of zero bytes", [](Files& f) { f.golfers += std::string(35, '\0'); },
        "GOLFER.DAT record 3: every field empty\n"},
+      {"a round twice", [](Files& f) { f.rounds += f.rounds.substr(191, 191); },
+       "ROUNDS.DA2 record 4: the same in every byte as record 2\n"},
       {"a golfer twice", [](Files& f) { f.golfers += golfer_record("Ann Lee"); },
        "GOLFER.DAT record 3: the name \"Ann Lee\" is record 1's too\n"},
       {"a course twice",

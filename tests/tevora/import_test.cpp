@@ -19,12 +19,15 @@ namespace {
 
 class ImportTest : public TevoraTest {
  protected:
-  // Exports `kind` here, imports it into the empty folder "copy", and expects the same file back.
-  void expect_round_trip(const char* kind, const char* file) {
+  // Exports `kind` here, imports it into the empty folder "copy" (with `option`, if any), and
+  // expects the same file back.
+  void expect_round_trip(const char* kind, const char* file, const std::string& option = "") {
     SCOPED_TRACE(kind);
     Outcome out = tevora({"export", kind, "-o", std::string(kind) + ".csv"});
     ASSERT_EQ(out.code, 0) << out.err;
-    Outcome in = tevora({"-C", "copy", "import", "../" + std::string(kind) + ".csv"});
+    std::vector<std::string> args{"-C", "copy", "import", "../" + std::string(kind) + ".csv"};
+    if (!option.empty()) args.push_back(option);
+    Outcome in = tevora(args);
     ASSERT_EQ(in.code, 0) << in.err;
     std::string copy = "copy/" + std::string(file);
     EXPECT_EQ(file_bytes(copy.c_str()), file_bytes(file));
@@ -63,7 +66,7 @@ TEST_F(ImportTest, EachKindIsAppendedInFileOrder) {
   EXPECT_EQ(file_bytes("COURSE.DAT"), course_record("Heron Lake", "71", "128", "6540", "453445354435344354"));
 
   put_text("rounds.csv", kRoundsHeader + "\r\n" + round_line("Ann Lee") + "\r\n");
-  EXPECT_EQ(tevora({"import", "rounds.csv"}).code, 0);
+  EXPECT_EQ(tevora({"import", "rounds.csv", "--allow-unknown"}).code, 0);
   EXPECT_EQ(file_bytes("ROUNDS.DA2"),
             round_record("Ann Lee", "Lakeside", "24/05/01", "544444444444444444", "222222222222222222"));
 }
@@ -77,13 +80,13 @@ TEST_F(ImportTest, DerivedColumnsAreIgnored) {
   csv.replace(csv.rfind(",5,0,5"), 6, ",9,9,9");  // out, in and total made wrong
   put_file("ROUNDS.DA2", "");
   put_text("mine.csv", csv);
-  EXPECT_EQ(tevora({"import", "mine.csv"}).code, 0);
+  EXPECT_EQ(tevora({"import", "mine.csv", "--allow-unknown"}).code, 0);
   EXPECT_EQ(file_bytes("ROUNDS.DA2"), round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
 }
 
 TEST_F(ImportTest, CheckOnlyWritesNothing) {
   put_text("rounds.csv", kRoundsHeader + "\n" + round_line("Ann Lee") + "\n" + round_line("Bo Park") + "\n");
-  Outcome run = tevora({"import", "rounds.csv", "--check"});
+  Outcome run = tevora({"import", "rounds.csv", "--check", "--allow-unknown"});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "rounds.csv: 2 rounds, all good\n");
   EXPECT_FALSE(file_there("ROUNDS.DA2"));
@@ -171,7 +174,7 @@ TEST_F(ImportTest, OddRecordsComeBackByteForByte) {
   mkdir("copy", 0755);
   expect_round_trip("golfers", "GOLFER.DAT");
   expect_round_trip("courses", "COURSE.DAT");
-  expect_round_trip("rounds", "ROUNDS.DA2");
+  expect_round_trip("rounds", "ROUNDS.DA2", "--allow-unknown");  // "Old Timer" is no golfer
 }
 
 // Every byte a name can hold comes back from export and import under each code page, also one
@@ -243,7 +246,8 @@ TEST_F(ImportTest, BadInputStopsWithTheLineAndChangesNothing) {
     SCOPED_TRACE(c.what);
     put_text("bad.csv", c.csv);
     for (bool check : {true, false}) {
-      Outcome run = check ? tevora({"import", "bad.csv", "--check"}) : tevora({"import", "bad.csv"});
+      Outcome run = check ? tevora({"import", "bad.csv", "--check", "--allow-unknown"})
+                          : tevora({"import", "bad.csv", "--allow-unknown"});
       EXPECT_EQ(run.code, 2);
       EXPECT_EQ(run.err.find(std::string("tevora: ") + c.says), 0u) << run.err;
       EXPECT_EQ(run.out, "");
@@ -278,7 +282,7 @@ TEST_F(ImportTest, ABadRowFarIntoALargeFileChangesNothing) {
     put_file("ROUNDS.DA2", round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
     put_file("ROUNDS.BAK", "the backup");
     put_text("big.csv", csv + bad + round_line("Bo Park") + "\n");
-    Outcome run = tevora({"import", "big.csv"});
+    Outcome run = tevora({"import", "big.csv", "--allow-unknown"});
     EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.err.find("tevora: big.csv:20002: "), 0u) << run.err;
     EXPECT_EQ(file_bytes("ROUNDS.DA2"), round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
@@ -309,7 +313,8 @@ TEST_F(ImportTest, ProgressOnATerminalOnlyAndOnlyAfterASecond) {
   std::string first = kRoundsHeader + "\n", second;
   for (int i = 0; i < 1000; i++) first += round_line("Ann Lee") + "\n";
   for (int i = 0; i < 1000; i++) second += round_line("Bo Park") + "\n";
-  Outcome run = tevora_on_terminal({"import", "slow.csv"}, [&] { feed_slowly("slow.csv", first, second); });
+  Outcome run = tevora_on_terminal({"import", "slow.csv", "--allow-unknown", "--keep-duplicates"},
+                                   [&] { feed_slowly("slow.csv", first, second); });
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "slow.csv: 2000 rounds added to ROUNDS.DA2\n");
   EXPECT_NE(run.err.find("\rtevora: import ..."), std::string::npos) << run.err;
@@ -317,7 +322,7 @@ TEST_F(ImportTest, ProgressOnATerminalOnlyAndOnlyAfterASecond) {
   EXPECT_EQ(file_bytes("ROUNDS.DA2").size(), 2000u * 191);
   // The same with standard error not a terminal: nothing but the result.
   std::thread feeder(feed_slowly, "slow.csv", first, second);
-  run = tevora({"import", "slow.csv"});
+  run = tevora({"import", "slow.csv", "--allow-unknown", "--keep-duplicates"});
   feeder.join();
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.err, "");
@@ -436,7 +441,13 @@ TEST_F(ImportTest, AFailedImportNamesTheFileInTheWay) {
   std::remove("GOLFER.DAT");
   ASSERT_EQ(symlink("loop.lnk", "GOLFER.DAT"), 0);
   ASSERT_EQ(symlink("GOLFER.DAT", "loop.lnk"), 0);
+  // It is read first for the records it holds, unless duplicates are kept.
   Outcome run = tevora({"import", "golfers.csv"});
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err,
+            "tevora: GOLFER.DAT: cannot be opened: GOLFER.DAT is a link in a loop of links that leads to no "
+            "file.\n");
+  run = tevora({"import", "golfers.csv", "--keep-duplicates"});
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.err,
             "tevora: GOLFER.DAT: nothing imported: GOLFER.DAT is a link in a loop of links that leads to no "
