@@ -124,7 +124,7 @@ class CsvRows {
       buffer_[at_++] = ',';
       field_number(n);
     }
-    for (long value : {round_.out, round_.in, round_.total}) {
+    for (long value : {round_.out, round_.in, round_.total, round_.holes}) {
       buffer_[at_++] = ',';
       number(value);
     }

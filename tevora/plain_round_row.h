@@ -140,8 +140,9 @@ inline long byte_sum(std::uint64_t w) { return (long)((w * 0x0101010101010101u) 
 
 // When the 18 fields at `fields` are each one digit and the stored total behind them is zero
 // bytes: writes ",d" for each hole at p (36 bytes), adds the sums of holes 1-9 and 10-18 to
-// sums[0] and sums[1], and returns true. Otherwise returns false and writes nothing.
-inline bool full_card(const char* fields, char* p, long sums[2]) {
+// sums[0] and sums[1] and the 18 holes filled to sums[2], and returns true. Otherwise returns
+// false and writes nothing.
+inline bool full_card(const char* fields, char* p, long sums[3]) {
   using namespace full_card_detail;
   std::uint64_t bad = 0, all = 0, front = 0;
   for (std::size_t w = 0; w < kWords; w++) {
@@ -158,15 +159,17 @@ inline bool full_card(const char* fields, char* p, long sums[2]) {
   long out = byte_sum(front);
   sums[0] += out;
   sums[1] += byte_sum(all) - out;
+  sums[2] += HOLE_COUNT;
   return true;
 }
 
 // Writes the 18 score or putt fields from `first` on (back to back: checked above) at p
 // as CSV fields, each "," and its one digit or nothing, and adds the digits of holes 1-9 and
-// 10-18 to sums[0] and sums[1]. Returns the end, or nullptr when a field is not plain (more
-// than one digit, or not a digit). The fields are checked without a branch per hole.
-inline char* hole_texts(const char* first, char* p, long sums[2]) {
-  long out = 0, in = 0;
+// 10-18 to sums[0] and sums[1] and the holes filled to sums[2]. Returns the end, or nullptr when
+// a field is not plain (more than one digit, or not a digit). The fields are checked without a
+// branch per hole.
+inline char* hole_texts(const char* first, char* p, long sums[3]) {
+  long out = 0, in = 0, filled = 0;
   unsigned bad = 0;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     const char* f = first + hole * HOLE_FIELD_SIZE;
@@ -177,6 +180,7 @@ inline char* hole_texts(const char* first, char* p, long sums[2]) {
     *p = f[0];
     p += !empty;
     long value = empty ? 0 : digit;
+    filled += !empty;
     if (hole < 9)
       out += value;
     else
@@ -185,12 +189,13 @@ inline char* hole_texts(const char* first, char* p, long sums[2]) {
   if (bad != 0) return nullptr;
   sums[0] += out;
   sums[1] += in;
+  sums[2] += filled;
   return p;
 }
 
 // Writes a round's 18 score or putt fields from `first` on as hole_texts does, when their stored
 // total behind them is zero bytes; else returns nullptr.
-inline char* card_texts(const char* first, char* p, long sums[2]) {
+inline char* card_texts(const char* first, char* p, long sums[3]) {
   if (full_card(first, p, sums)) return p + 2 * HOLE_COUNT;
   p = hole_texts(first, p, sums);
   return p != nullptr && all_zero(first + HOLE_COUNT * HOLE_FIELD_SIZE, 4) ? p : nullptr;
@@ -208,7 +213,7 @@ inline char* plain_round_row(const roundstype* r, char* start) {
   if (!plain_field(r->coursename, sizeof r->coursename, false, &p)) return nullptr;
   *p++ = ',';
   if (!plain_field(r->dateentered, sizeof r->dateentered, false, &p)) return nullptr;
-  long sums[2] = {0, 0}, putt_sums[2] = {0, 0};
+  long sums[3] = {0, 0, 0}, putt_sums[3] = {0, 0, 0};
   const char* scores = p;
   p = card_texts(r->scoreholeone, p, sums);
   if (p == nullptr) return nullptr;
@@ -226,7 +231,7 @@ inline char* plain_round_row(const roundstype* r, char* start) {
   p += scores_length;
   std::memmove(p, putts, 2 * HOLE_COUNT);
   p += putts_length;
-  for (long value : {sums[0], sums[1], sums[0] + sums[1]}) {
+  for (long value : {sums[0], sums[1], sums[0] + sums[1], sums[2]}) {
     *p++ = ',';
     p = write_number(p, value, 0);
   }

@@ -44,7 +44,7 @@ Kind make_rounds() {
     k.derived.push_back("score_" + std::to_string(hole + 1) + "_value");
   for (int hole = 0; hole < HOLE_COUNT; hole++)
     k.derived.push_back("putts_" + std::to_string(hole + 1) + "_value");
-  k.derived.insert(k.derived.end(), {"out", "in", "total"});
+  k.derived.insert(k.derived.end(), {"out", "in", "total", "holes"});
   return k;
 }
 
@@ -85,6 +85,7 @@ void derive_round(const char* record, std::vector<Derived>* values) {
   (*values)[1 + 2 * HOLE_COUNT] = number(v.out);
   (*values)[2 + 2 * HOLE_COUNT] = number(v.in);
   (*values)[3 + 2 * HOLE_COUNT] = number(v.total);
+  (*values)[4 + 2 * HOLE_COUNT] = number(v.holes);
 }
 
 int two_digits(const char* at) {
@@ -135,8 +136,10 @@ FieldNumber field_number(const char* field, std::size_t size) {
 void derive_round_values(const roundstype* round, RoundValues* values) {
   values->iso_length = write_iso_date(round->dateentered, sizeof round->dateentered, values->iso_date);
   long nine[2] = {0, 0};
+  values->holes = 0;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     values->score[hole] = field_number(round_score(round, hole), HOLE_FIELD_SIZE);
+    values->holes += values->score[hole].present;
     values->putts[hole] = field_number(round_putts(round, hole), HOLE_FIELD_SIZE);
     nine[hole / 9] += number_from_field(round_score(round, hole), HOLE_FIELD_SIZE);
   }

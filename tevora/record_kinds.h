@@ -70,6 +70,8 @@ struct RoundValues {
   // The scores of holes 1-9, 10-18 and all, added as the score keeper adds them: each field as
   // number_from_field reads it, a field that holds no number too.
   long out, in, total;
+  // The holes with a score (a whole number): 18 for a full card, 9 for a nine-hole one.
+  long holes;
 };
 void derive_round_values(const roundstype* round, RoundValues* values);
 

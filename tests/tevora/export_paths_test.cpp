@@ -35,7 +35,7 @@ TEST(ExportPaths, FullCardRowAndItsSums) {
       round_record("Ann Lee", "Lakeside", "24/05/01", "456345450456345459", "212121212121212129");
   const std::string row =
       "Ann Lee,Lakeside,24/05/01,4,5,6,3,4,5,4,5,0,4,5,6,3,4,5,4,5,9,,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,9,,"
-      "2024-05-01,4,5,6,3,4,5,4,5,0,4,5,6,3,4,5,4,5,9,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,9,36,45,81\r\n";
+      "2024-05-01,4,5,6,3,4,5,4,5,0,4,5,6,3,4,5,4,5,9,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,1,2,9,36,45,81,18\r\n";
   for (BOOL fast_paths : {TRUE, FALSE}) {
     std::string csv = exported(round, fast_paths);
     EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), row) << "fast paths " << fast_paths;

@@ -85,7 +85,7 @@ TEST_F(ExportTest, RoundRowOfANineHoleCard) {
   Outcome run = tevora({"export"});  // rounds unless told otherwise
   ASSERT_EQ(run.code, 0) << run.err;
   std::vector<std::string> f = split(first_row(run.out));
-  ASSERT_EQ(f.size(), 81u);
+  ASSERT_EQ(f.size(), 82u);
   EXPECT_EQ(f[0], "Ann Lee");
   EXPECT_EQ(f[1], "Lakeside");
   EXPECT_EQ(f[2], "24/05/01");
@@ -100,19 +100,21 @@ TEST_F(ExportTest, RoundRowOfANineHoleCard) {
   EXPECT_EQ(f[78], "42");  // out
   EXPECT_EQ(f[79], "0");   // in: not played
   EXPECT_EQ(f[80], "42");  // total
+  EXPECT_EQ(f[81], "9");   // holes: a nine-hole card, told apart from a very good round
 }
 
-TEST_F(ExportTest, OutInAndTotalOfEveryFormOfCard) {
+TEST_F(ExportTest, OutInTotalAndHolesOfEveryFormOfCard) {
   struct Case {
     const char* scores;
     const char* out;
     const char* in;
     const char* total;
+    const char* holes;
   } cases[] = {
-      {"456345456456345457", "42", "43", "85"},  // a full card
-      {"         456345457", "0", "43", "43"},   // the back nine alone
-      {"4 6345456 5 345457", "37", "33", "70"},  // holes left out on both nines
-      {"", "0", "0", "0"},                       // nothing played
+      {"456345456456345457", "42", "43", "85", "18"},  // a full card
+      {"         456345457", "0", "43", "43", "9"},    // the back nine alone
+      {"4 6345456 5 345457", "37", "33", "70", "15"},  // holes left out on both nines
+      {"", "0", "0", "0", "0"},                        // nothing played
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scores);
@@ -120,10 +122,11 @@ TEST_F(ExportTest, OutInAndTotalOfEveryFormOfCard) {
     Outcome run = tevora({"export", "rounds"});
     ASSERT_EQ(run.code, 0) << run.err;
     std::vector<std::string> f = split(first_row(run.out));
-    ASSERT_EQ(f.size(), 81u);
+    ASSERT_EQ(f.size(), 82u);
     EXPECT_EQ(f[78], c.out);
     EXPECT_EQ(f[79], c.in);
     EXPECT_EQ(f[80], c.total);
+    EXPECT_EQ(f[81], c.holes);
     for (int hole = 0; hole < 18; hole++)
       EXPECT_EQ(f[42 + hole], f[3 + hole]) << "score_" << hole + 1 << "_value";
   }
@@ -178,6 +181,7 @@ TEST_F(ExportTest, JsonHasNumbersAndNulls) {
   EXPECT_TRUE(r["score_4_value"].is_null());
   EXPECT_EQ(r["out"], 9);
   EXPECT_EQ(r["total"], 9);
+  EXPECT_EQ(r["holes"], 2);
 }
 
 TEST_F(ExportTest, EmptyAndMissingFilesGiveTheHeaderAlone) {
