@@ -164,6 +164,7 @@ struct Layout {
   const Kind* kind = nullptr;
   std::vector<std::size_t> stored_at, derived_at;
   std::size_t columns = 0;
+  bool any_derived = false;  // a derived column is there, to be checked against the stored ones
 };
 
 // The names of `names` joined as a message shows them, at most five of them.
@@ -189,7 +190,10 @@ Layout layout_of(const Kind& kind, const std::vector<std::string_view>& header, 
     layout.stored_at.push_back(place(c.name));
     if (layout.stored_at.back() == std::string_view::npos) missing->push_back(c.name);
   }
-  for (const std::string& name : kind.derived) layout.derived_at.push_back(place(name));
+  for (const std::string& name : kind.derived) {
+    layout.derived_at.push_back(place(name));
+    layout.any_derived = layout.any_derived || layout.derived_at.back() != std::string_view::npos;
+  }
   return layout;
 }
 
@@ -268,6 +272,8 @@ struct ImportReader::State {
   std::size_t date_column = std::string_view::npos;  // a round's date, among the stored columns
   char date[8];                                      // an ISO date in the stored form
   std::vector<std::string> odd;                      // the odd values of the row being read
+  RoundValues round;                                 // the derived values of the row being read
+  std::vector<Derived> derived;
   std::vector<char> record;
 };
 
@@ -332,10 +338,66 @@ void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fi
     if (problem != FieldProblem::kNone) s.csv.fail(line, c.name + ": " + field_problem_text(problem, c.size));
   }
   odd_values(*kind_, s.record.data(), note_odd_value, this);
+  if (s.layout.any_derived) check_derived(cells);
   if (!s.odd.empty()) note_odd_values(line);
   count_++;
   line_ = line;
   take_(*kind_, s.record.data());
+}
+
+// True when the derived columns of the round `r` that the layout has are what export writes, told
+// the quick way, which most rounds take: each hole's value column, where its field is one digit
+// or empty, holds that digit or nothing; the ISO date and the sums are worked out from the fields.
+// False when a column differs or a hole field is of another form: the general way tells then.
+bool plain_round_derived(const roundstype* r, const std::size_t* at, const std::string_view* cells) {
+  constexpr std::size_t npos = std::string_view::npos;
+  long nine[2] = {0, 0}, holes = 0;
+  for (int i = 0; i < 2 * HOLE_COUNT; i++) {
+    const char* f = i < HOLE_COUNT ? round_score(r, i) : round_putts(r, i - HOLE_COUNT);
+    bool digit = f[0] >= '0' && f[0] <= '9';
+    if (f[1] != 0 || (f[0] != 0 && !digit)) return false;
+    if (i < HOLE_COUNT) {
+      nine[i / 9] += digit ? f[0] - '0' : 0;
+      holes += digit;
+    }
+    if (at[1 + i] == npos) continue;
+    std::string_view c = cells[at[1 + i]];
+    if (digit ? c.size() != 1 || c[0] != f[0] : !c.empty()) return false;
+  }
+  if (at[0] != npos) {
+    char iso[10];
+    std::size_t length = write_iso_date(r->dateentered, sizeof r->dateentered, iso);
+    if (cells[at[0]] != std::string_view(iso, length)) return false;
+  }
+  const long sums[] = {nine[0], nine[1], nine[0] + nine[1], holes};
+  for (std::size_t k = 0; k < 4; k++) {
+    std::size_t column = at[1 + 2 * HOLE_COUNT + k];
+    if (column != npos && !derived_cell_matches(cells[column], {Derived::kNumber, sums[k], {}})) return false;
+  }
+  return true;
+}
+
+void ImportReader::check_derived(const std::string_view* cells) {
+  State& s = *state_;
+  const bool round = kind_ == &rounds_kind();
+  if (round && plain_round_derived((const roundstype*)s.record.data(), s.layout.derived_at.data(), cells))
+    return;
+  if (round)
+    derive_round_values((const roundstype*)s.record.data(), &s.round);
+  else
+    derive_values(*kind_, s.record.data(), &s.derived);
+  for (std::size_t i = 0; i < s.layout.derived_at.size(); i++) {
+    std::size_t at = s.layout.derived_at[i];
+    if (at == std::string_view::npos) continue;
+    const Derived* d = round ? nullptr : &s.derived[i];
+    DerivedView value = round ? round_derived(s.round, i) : DerivedView{d->type, d->number, d->text};
+    if (derived_cell_matches(cells[at], value)) continue;
+    std::string expected = value.type == Derived::kAbsent ? "empty"
+                           : value.type == Derived::kText ? std::string(value.text)
+                                                          : std::to_string(value.number);
+    s.odd.push_back(kind_->derived[i] + ": " + (cells[at].empty() ? "empty" : std::string(cells[at])) +
+                    ", where the stored columns give " + expected + " (a derived column is not imported)");
+  }
 }
 
 void ImportReader::note_odd_value(void* self, const std::string& column, const std::string& what) {

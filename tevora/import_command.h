@@ -1,11 +1,14 @@
-// tevora import: golfers, courses or rounds from CSV in the columns of export (the kind is known
-// from the header row: the stored columns and any of the derived ones, whose values are not
-// imported, in any order), added to the end of the data file; or the course details, set in their side file in
-// one rewrite (course_details.h). All or nothing, even if the command is killed: the
-// file is read a chunk at a time and its records written to NEW.DAT after the data file's own
-// (add_records_by_rewrite), which takes the data file's place only when every row was read and
-// found good; the first bad row stops the import with its line number and the reason, and the
-// data file is left as it was. The previous data file is kept as the backup (ROUNDS.BAK, ...).
+// tevora import: golfers, courses or rounds from CSV in the columns of export, added to the end of
+// the data file, or the course details, set in their side file in one rewrite (course_details.h).
+// The kind is known from the header row, whose columns are found by name in any order: every
+// stored column, and any of the derived ones, which are checked against the stored ones and never
+// imported. Records identical to one before are skipped, rounds of golfers or courses the folder
+// does not have refused, values the score keeper never writes warned of (ImportOptions says
+// otherwise). All or nothing, even if the command is killed: the file is read a chunk at a time and
+// its records written to NEW.DAT after the data file's own (add_records_by_rewrite), which takes
+// the data file's place only when every row was read and found good; the first bad row stops the
+// import with its line number and the reason, and the data file is left as it was. The previous
+// data file is kept as the backup (ROUNDS.BAK, ...).
 #pragma once
 
 #include <functional>
@@ -68,6 +71,8 @@ class ImportReader {
   void row(std::size_t line, const std::vector<std::string_view>& fields);
   static void note_odd_value(void* self, const std::string& column, const std::string& what);
   void note_odd_values(std::size_t line);
+  // Notes each derived column of the row whose value is not the one its stored columns give.
+  void check_derived(const std::string_view* cells);
   std::string name_;
   Take take_;
   TakeRow take_row_;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/number_text.h"
 #include "golf/data/record_columns.h"
 #include "tevora/codepage.h"
 #include "tevora/course_details.h"
@@ -76,16 +77,10 @@ void derive_course(const char* record, std::vector<Derived>* values) {
 void derive_round(const char* record, std::vector<Derived>* values) {
   RoundValues v;
   derive_round_values((const roundstype*)record, &v);
-  (*values)[0] =
-      v.iso_length == 0 ? Derived{} : Derived{Derived::kText, 0, std::string(v.iso_date, v.iso_length)};
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    (*values)[1 + hole] = derived(v.score[hole]);
-    (*values)[1 + HOLE_COUNT + hole] = derived(v.putts[hole]);
+  for (std::size_t i = 0; i < values->size(); i++) {
+    DerivedView d = round_derived(v, i);
+    (*values)[i] = {d.type, d.number, std::string(d.text)};
   }
-  (*values)[1 + 2 * HOLE_COUNT] = number(v.out);
-  (*values)[2 + 2 * HOLE_COUNT] = number(v.in);
-  (*values)[3 + 2 * HOLE_COUNT] = number(v.total);
-  (*values)[4 + 2 * HOLE_COUNT] = number(v.holes);
 }
 
 int two_digits(const char* at) {
@@ -213,6 +208,28 @@ bool round_day(const char* field, std::size_t size, int* day) {
   if (dd > days[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
   *day = year * 10000 + month * 100 + dd;
   return true;
+}
+
+DerivedView round_derived(const RoundValues& v, std::size_t i) {
+  auto of = [](const FieldNumber& n) {
+    return n.present ? DerivedView{Derived::kNumber, n.value, {}} : DerivedView{};
+  };
+  auto number = [](long value) { return DerivedView{Derived::kNumber, value, {}}; };
+  if (i == 0)
+    return v.iso_length == 0 ? DerivedView{} : DerivedView{Derived::kText, 0, {v.iso_date, v.iso_length}};
+  if (i <= HOLE_COUNT) return of(v.score[i - 1]);
+  if (i <= 2 * HOLE_COUNT) return of(v.putts[i - 1 - HOLE_COUNT]);
+  const long sums[] = {v.out, v.in, v.total, v.holes};
+  return number(sums[i - 1 - 2 * HOLE_COUNT]);
+}
+
+bool derived_cell_matches(std::string_view cell, const DerivedView& value) {
+  if (value.type == Derived::kAbsent) return cell.empty();
+  if (value.type == Derived::kText) return cell == value.text;
+  // The commonest cell, one digit, at once; every other through the number reader.
+  if (cell.size() == 1) return cell[0] >= '0' && cell[0] <= '9' && cell[0] - '0' == value.number;
+  return cell.size() <= 9 && is_whole_number_text(cell.data(), (ULONG)cell.size()) &&
+         number_from_bytes(cell.data(), (ULONG)cell.size()) == value.number;
 }
 
 std::size_t write_iso_date(const char* field, std::size_t size, char* out) {

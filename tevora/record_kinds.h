@@ -52,6 +52,17 @@ struct Derived {
 // The derived values of `record`, one per name in kind.derived, into *values (resized).
 void derive_values(const Kind& kind, const char* record, std::vector<Derived>* values);
 
+// A derived value seen in place, its text a view of what it came from.
+struct DerivedView {
+  Derived::Type type = Derived::kAbsent;
+  long number = 0;
+  std::string_view text;
+};
+
+// True when `cell` is the value as export writes it: empty for an absent one, the text, or the
+// number as a whole number (a leading zero or a plus sign read as the same number).
+bool derived_cell_matches(std::string_view cell, const DerivedView& value);
+
 // The value of a number field: present when its text is a whole number (codepage.h writes it as
 // text then), absent when it is empty or holds no number.
 struct FieldNumber {
@@ -74,6 +85,8 @@ struct RoundValues {
   long holes;
 };
 void derive_round_values(const roundstype* round, RoundValues* values);
+// The derived value `i` (the place of its name in rounds_kind().derived) of a round's values.
+DerivedView round_derived(const RoundValues& values, std::size_t i);
 
 // The day a stored date (YY/MM/DD, 69 to 99 in the 1900s, 00 to 68 in the 2000s, as POSIX reads
 // two-digit years) names, as YYYYMMDD in *day; false when it names no real day.

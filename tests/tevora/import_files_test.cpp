@@ -66,6 +66,23 @@ TEST_F(ImportFilesTest, EachFileIsImportedOrRefusedAsItSays) {
        "in.csv: 1 rounds added to ROUNDS.DA2\n",
        "",
        ann_round() + bo_round()},
+      {"a derived column that disagrees",
+       {},
+       "golfer,course,date," + kHoles + ",total\nBo Park,Lakeside,24/05/01," + kCard + ",99\n",
+       0,
+       "in.csv: 1 rounds added to ROUNDS.DA2\n",
+       "tevora: in.csv:2: warning: total: 99, where the stored columns give 73 (a derived column is not "
+       "imported)\n",
+       ann_round() + bo_round()},
+      {"a derived column that disagrees, strict",
+       {"--strict"},
+       "date_iso,golfer,course,date," + kHoles + "\n2024-05-02,Bo Park,Lakeside,24/05/01," + kCard + "\n",
+       2,
+       "",
+       "tevora: in.csv:2: date_iso: 2024-05-02, where the stored columns give 2024-05-01 (a derived column "
+       "is "
+       "not imported) (refused under --strict)\n",
+       ann_round()},
       {"a column a spreadsheet added",
        {},
        "golfer,course,notes,date," + kHoles + "\nBo Park,Lakeside,windy,24/05/01," + kCard + "\n",
