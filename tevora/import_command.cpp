@@ -642,13 +642,34 @@ struct Import {
       refuse_unknown(r->name, sizeof r->name, *golfers, golfers_kind());
       refuse_unknown(r->coursename, sizeof r->coursename, *courses, courses_kind());
     }
-    if (seen && seen->insert(record) != RecordSet::kNone) {
-      skipped++;
+    if (!seen) {
+      hand_on(record, kind.record_size);
       return;
     }
+    // Each record waits for the next before it is looked for, so that its slot of the set is
+    // fetched meanwhile; settle() ends the wait of the last one.
+    std::uint64_t hash = seen->hash(record);
+    seen->prefetch(hash);
+    settle();
+    waiting.assign(record, record + kind.record_size);
+    waiting_hash = hash;
+  }
+
+  // Skips the record waiting if it is identical to one before, else hands it on.
+  void settle() {
+    if (waiting.empty()) return;
+    if (seen->insert(waiting.data(), waiting_hash) != RecordSet::kNone)
+      skipped++;
+    else
+      hand_on(waiting.data(), waiting.size());
+    waiting.clear();
+  }
+
+  // A record to add: kept until the addition begins, then put in its sink.
+  void hand_on(const char* record, std::size_t size) {
     if (options.check_only) return;
     if (sink == nullptr)
-      early.append(record, kind.record_size);
+      early.append(record, size);
     else if (put_rc == NO_ERROR)
       put_rc = record_sink_put(sink, record, 1);
   }
@@ -670,6 +691,8 @@ struct Import {
   bool prepared = false;
   std::unique_ptr<RecordSet> golfers, courses;
   std::unique_ptr<RecordSet> seen;
+  std::vector<char> waiting;  // the record last taken, not yet looked for in `seen`
+  std::uint64_t waiting_hash = 0;
   std::size_t skipped = 0;  // records identical to one before
   std::string early;
   DetailsChanges details;
@@ -686,6 +709,7 @@ APIRET put_records(record_sink* sink, void* context) {
       record_sink_put(sink, in->early.data(), (ULONG)(in->early.size() / in->reader.kind()->record_size));
   try {
     while (in->put_rc == NO_ERROR && in->csv.feed_next(&in->reader)) {}
+    in->settle();
   } catch (...) {  // a bad row: nothing may be written, and the fault is the command's to say
     in->fault = std::current_exception();
     return ERROR_BAD_FORMAT;
@@ -716,6 +740,7 @@ ImportResult import_csv(const std::string& file, const ImportOptions& options) {
   in.prepare(kind);
   if (check_only) {
     while (in.csv.feed_next(&in.reader)) {}
+    in.settle();
     return result_of(in);
   }
   APIRET rc = add_records_by_rewrite(kind.file, kind.backup, (ULONG)kind.record_size, put_records, &in);

@@ -60,8 +60,9 @@ std::size_t RecordSet::find(const char* bytes) const {
   return slot.number_plus_one == 0 ? kNone : slot.number_plus_one - 1;
 }
 
-std::size_t RecordSet::insert(const char* bytes) {
-  const std::uint64_t hash = hash_of(bytes, record_size_);
+std::uint64_t RecordSet::hash(const char* bytes) const { return hash_of(bytes, record_size_); }
+
+std::size_t RecordSet::insert(const char* bytes, std::uint64_t hash) {
   std::size_t at = slot_of(bytes, hash);
   if (slots_[at].number_plus_one != 0) return slots_[at].number_plus_one - 1;
   if (count_ % kPerBlock == 0)

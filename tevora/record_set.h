@@ -19,7 +19,14 @@ class RecordSet {
 
   // Adds a copy of the record_size bytes at `record` and returns kNone; or, when an identical
   // record is in the set already, adds nothing and returns its number (from 0, in the order added).
-  std::size_t insert(const char* record);
+  std::size_t insert(const char* record) { return insert(record, hash(record)); }
+  // The same, with the record's hash already worked out.
+  std::size_t insert(const char* record, std::uint64_t hash);
+
+  // The hash of a record, and a hint to bring its slot into the cache ahead of its insert: a
+  // large set's slot is seldom there, and waiting for it was most of the set's time.
+  std::uint64_t hash(const char* record) const;
+  void prefetch(std::uint64_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
 
   // The number of the record identical to the record_size bytes at `record`, or kNone.
   std::size_t find(const char* record) const;
