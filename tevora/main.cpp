@@ -105,14 +105,13 @@ int main(int argc, char** argv) {
   paths.push_back(&import_file);
   import_cmd->add_flag("--check", import_options.check_only, "Only check the file; write nothing");
   import_cmd->add_flag("--ignore-unknown", import_options.ignore_unknown,
-                       "Leave out columns that the file's kind does not have, instead of refusing them");
+                       "Leave out columns the file's kind does not\nhave, instead of refusing them");
   import_cmd->add_flag("--strict", import_options.strict,
-                       "Refuse values the score keeper never writes, instead of warning of them");
+                       "Refuse values the score keeper never writes,\ninstead of warning of them");
   import_cmd->add_flag("--keep-duplicates", import_options.keep_duplicates,
-                       "Add records identical to one in the data file or earlier in the file, instead of "
-                       "skipping them");
+                       "Add records identical to one in the data\nfile or earlier in the file; skipped else");
   import_cmd->add_flag("--allow-unknown", import_options.allow_unknown,
-                       "Add rounds whose golfer or course is not in GOLFER.DAT or COURSE.DAT");
+                       "Add rounds of golfers or courses not in\nGOLFER.DAT or COURSE.DAT; refused else");
 
   auto* check_cmd =
       app.add_subcommand("check", "Report damage in the data files, one line each")
