@@ -66,7 +66,8 @@ TEST_F(CliTest, CommandLinesAndWhatTheySay) {
       {{"export", "rowns"},
        2,
        "",
-       "tevora: kind: rowns not in {rounds,golfers,courses}\nTry 'tevora export --help' for more "
+       "tevora: kind: rowns not in {rounds,golfers,courses,course-details}\nTry 'tevora export --help' for "
+       "more "
        "information.\n"},
       {{"export", "rounds", "extra"},
        2,
@@ -181,6 +182,7 @@ TEST_F(CliTest, AShortLastRecordIsSaidAndPointsToRepair) {
       "GOLFER.DAT: 73 bytes are not a whole number of 35-byte records: the last record has only 3 bytes\n"
       "ROUNDS.DA2: 388 bytes are not a whole number of 191-byte records: the last record has only 6 "
       "bytes\n"
+      "ROUNDS.DA2 record 3: date: empty, a date that names no day\n"
       "ROUNDS.DA2 record 3: golfer \"Ann Le\" is not in GOLFER.DAT\n"
       "ROUNDS.DA2 record 3: course \"\" is not in COURSE.DAT\n");
   EXPECT_EQ(check.err,

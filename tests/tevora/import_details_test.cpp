@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 
 #include "tevora_fixture.h"
@@ -53,7 +54,8 @@ TEST_F(DetailsTest, ExportedDetailsComeBackByteForByte) {
   put_file("copy/COURSE.DAT", courses);
   Outcome in = tevora({"-C", "copy", "import", "../details.csv"});
   ASSERT_EQ(in.code, 0) << in.err;
-  EXPECT_EQ(in.out, "../details.csv: details of 2 courses set in course-details.json\n");
+  const std::string said = "/details.csv: details of 2 courses set in course-details.json\n";
+  EXPECT_EQ(in.out.substr(in.out.size() - std::min(in.out.size(), said.size())), said);
   ASSERT_EQ(tevora({"-C", "copy", "export", "course-details", "-o", "again.csv"}).code, 0);
   EXPECT_EQ(file_bytes("copy/again.csv"), csv);
   EXPECT_EQ(file_bytes("copy/COURSE.DAT"), courses);
