@@ -1,12 +1,13 @@
-// The charts as text: a long series thinned to what it may draw with its extremes kept, numbers
-// written the one way, text escaped, every chart labelled for a screen reader, and nothing in it
-// that reaches outside it.
+// The charts and the report page as text: a long series thinned to what it may draw with its
+// extremes kept, numbers written the one way, text escaped, every chart labelled for a screen
+// reader, nothing in a page that reaches outside it, and the same page giving the same bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "tevora/html_report.h"
 #include "tevora/svg_chart.h"
 
 namespace {
@@ -153,6 +154,42 @@ TEST(Charts, LongSeriesDrawnThinnedAndSaidSo) {
       EXPECT_NE(svg.find(c.said), std::string::npos) << svg.substr(0, 600);
     }
   }
+}
+
+tevora::ReportPage small_page() {
+  tevora::ReportPage page;
+  page.title = "Ann <Lee>";
+  page.subtitle = "12 rounds";
+  page.summary = {{"Rounds", "12"}, {"Handicap index", "-"}};
+  page.tables.push_back(
+      {"Scoring", {"Figure", "Value"}, {{"Average total", "88.5"}, {"Best", "Heron Lake"}}, ""});
+  tevora::BarChart bars{"mix", "Score mix", "Holes by score.", "Score", "Holes", "#2e7d32", {{"Par", 12}}, 0};
+  page.charts.push_back({"Score mix",
+                         tevora::bar_chart_svg(bars, false),
+                         {"", {"Score", "Holes"}, {{"Par", "12"}}, "Every hole with a score."}});
+  page.charts.push_back(
+      {"Totals", tevora::line_chart_svg(totals_chart(3), false), {"", {"Date", "Total"}, {}, ""}});
+  page.footnote = "From the data files.";
+  return page;
+}
+
+TEST(ReportPage, OneSelfContainedPageTheSameEachTime) {
+  const std::string html = tevora::html_page(small_page());
+  EXPECT_EQ(html, tevora::html_page(small_page()));
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n", 0), 0u);
+  EXPECT_EQ(count_of(html, "http"), 0u);
+  for (const char* outside : {"<script", "<link", "<img", "<iframe", "@import", "url(", "src="})
+    EXPECT_EQ(count_of(html, outside), 0u) << outside;
+  EXPECT_EQ(count_of(html, "<svg "), 2u);
+  EXPECT_EQ(count_of(html, "<title id="), 2u);
+  EXPECT_EQ(count_of(html, "<desc id="), 2u);
+  EXPECT_EQ(count_of(html, "<style>"), 1u);
+  EXPECT_EQ(count_of(html, "@page"), 1u);
+  EXPECT_NE(html.find("<title>Ann &lt;Lee&gt;</title>"), std::string::npos);
+  EXPECT_NE(html.find("<th scope=\"row\">Average total</th><td class=\"n\">88.5</td>"), std::string::npos);
+  EXPECT_NE(html.find("<th scope=\"row\">Best</th><td>Heron Lake</td>"), std::string::npos);
+  EXPECT_NE(html.find("<dt>Handicap index</dt><dd>-</dd>"), std::string::npos);
+  EXPECT_EQ(html.substr(html.size() - 16), "</body>\n</html>\n");
 }
 
 }  // namespace
