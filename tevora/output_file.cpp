@@ -38,8 +38,7 @@ OutputFile::OutputFile(const std::string& path) : name_(path) {
     return;
   }
   std::string own = folder_file_named_by(path);
-  if (!own.empty())
-    throw Failure(2, path + ": is the data folder's " + own + ", which an export may not write");
+  if (!own.empty()) throw Failure(2, path + ": is the data folder's " + own + ", which tevora may not write");
   struct stat status;
   bool exists = stat(path.c_str(), &status) == 0;
   if (exists && !S_ISREG(status.st_mode)) {  // a device or a pipe: written as it is, never removed
