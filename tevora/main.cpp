@@ -15,6 +15,7 @@
 #include "tevora/figures_command.h"
 #include "tevora/import_command.h"
 #include "tevora/insights.h"
+#include "tevora/report_command.h"
 
 namespace {
 
@@ -56,6 +57,23 @@ const char kInsightsNote[] =
     "are in date order (YY/MM/DD, 69-99 are 19xx); --from, --to and --last leave out rounds of no real "
     "day and count them. A figure with nothing to count is - (null in JSON). Exit code 1: a golfer or "
     "course not stored.";
+
+const char kReportNote[] =
+    "One self-contained HTML page (UTF-8; its style and its charts inline SVG, nothing loaded from "
+    "elsewhere, no script) that reads on a narrow screen and prints on A4 and Letter: a summary (index, "
+    "rounds, averages), the insights as tables, and four charts, each with its figures as a table: 18-hole "
+    "totals over time with the handicap index after each round (an unofficial estimate), the score mix, "
+    "the average against par of each hole of the chosen course (else of the course of the most rounds), "
+    "and putts per round over time. A line of many rounds is drawn through at most 300 of them (the "
+    "first, last, lowest and highest of each stretch), and its table lists those rounds. Rounds whose "
+    "date names no real day are not drawn. The same data gives the same bytes. The file is written whole "
+    "or not at all; the data folder's own files are refused.";
+
+const char kPlotNote[] =
+    "One chart of the report, alone, as a complete SVG file: totals (18-hole totals over time, with the "
+    "handicap index), mix (the score mix), holes (the average against par of each hole of the chosen "
+    "course, else of the course of the most rounds), putts (putts per round over time), index (the "
+    "handicap index after each round). Written as report writes.";
 
 }  // namespace
 
@@ -172,6 +190,24 @@ int main(int argc, char** argv) {
   insights_cmd->add_flag("--json", json, "Write JSON");
   insights_cmd->footer(kInsightsNote);
 
+  // What report and plot both take, after what each takes first.
+  auto golfer_page_options = [&](CLI::App* cmd) {
+    cmd->add_option("golfer", golfer, "The golfer's name")->required();
+    cmd->add_option("--course", course, "Only the rounds on the course NAME, and its holes")
+        ->option_text("NAME");
+    cmd->add_option("-o,--output", output, "Write to FILE instead of standard output")->option_text("FILE");
+  };
+  auto* report_cmd = app.add_subcommand("report", "The golfer's report as one offline HTML page");
+  golfer_page_options(report_cmd);
+  report_cmd->footer(kReportNote);
+  std::string plot_kind;
+  auto* plot_cmd = app.add_subcommand("plot", "One chart of the golfer's report as an SVG file");
+  plot_cmd->add_option("chart", plot_kind, "totals, mix, holes, putts or index")
+      ->required()
+      ->check(CLI::IsMember({"totals", "mix", "holes", "putts", "index"}));
+  golfer_page_options(plot_cmd);
+  plot_cmd->footer(kPlotNote);
+
   auto* course_cmd = app.add_subcommand("course", "Show or set a course's details")
                          ->footer(
                              "A course's fields in COURSE.DAT and its details in course-details.json: the "
@@ -210,6 +246,8 @@ int main(int argc, char** argv) {
     if (*stats_cmd) return tevora::run_stats(golfer, course, json);
     if (*index_cmd) return tevora::run_index(golfer, json, history);
     if (*insights_cmd) return tevora::run_insights(golfer, filter, json);
+    if (*report_cmd) return tevora::run_report(golfer, course, output);
+    if (*plot_cmd) return tevora::run_plot(plot_kind, golfer, course, output);
     if (*course_show) return tevora::run_course_show(course_name, json);
     if (*course_set) return tevora::run_course_set(course_name, set);
   } catch (const tevora::Failure& f) {

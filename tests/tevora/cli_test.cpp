@@ -216,12 +216,12 @@ TEST_F(CliTest, HelpIsOneLinePerSubcommandAndTheSameEitherWay) {
     names.push_back(line.substr(2, line.find(' ', 2) - 2));
   }
   EXPECT_EQ(names, (std::vector<std::string>{"export", "import", "check", "stats", "index", "insights",
-                                             "course", "help"}));
+                                             "report", "plot", "course", "help"}));
   EXPECT_NE(top.out.find("as git -C takes them"), std::string::npos) << top.out;
 
   const std::vector<std::vector<std::string>> subcommands = {
-      {},        {"export"},   {"import"}, {"check"},          {"stats"},
-      {"index"}, {"insights"}, {"course"}, {"course", "show"}, {"course", "set"}};
+      {},           {"export"}, {"import"}, {"check"},  {"stats"},          {"index"},
+      {"insights"}, {"report"}, {"plot"},   {"course"}, {"course", "show"}, {"course", "set"}};
   for (const std::vector<std::string>& words : subcommands) {
     std::vector<std::string> help = {"help"}, dashed = words;
     help.insert(help.end(), words.begin(), words.end());

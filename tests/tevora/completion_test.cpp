@@ -50,7 +50,8 @@ TEST_F(CompletionTest, CompletesSubcommandsOptionsKindsAndFiles) {
     Words line;
     Words replies;
   } cases[] = {
-      {{"tevora", ""}, {"check", "course", "export", "help", "import", "index", "insights", "stats"}},
+      {{"tevora", ""},
+       {"check", "course", "export", "help", "import", "index", "insights", "plot", "report", "stats"}},
       {{"tevora", "ex"}, {"export"}},
       {{"tevora", "i"}, {"import", "index", "insights"}},
       {{"tevora", "-"}, {"--directory", "--help", "--version", "-C"}},
@@ -74,11 +75,16 @@ TEST_F(CompletionTest, CompletesSubcommandsOptionsKindsAndFiles) {
       {{"tevora", "index", "--h"}, {"--help", "--history"}},
       {{"tevora", "insights", "Ann Lee", "--"}, {"--course", "--from", "--help", "--json", "--last", "--to"}},
       {{"tevora", "insights", "--last", ""}, {}},
+      {{"tevora", "plot", ""}, {"holes", "index", "mix", "putts", "totals"}},
+      {{"tevora", "plot", "totals", "Ann Lee", "-o", "c"}, {"cards.csv", "complete.sh"}},
+      {{"tevora", "report", "Ann Lee", "--"}, {"--course", "--help", "--output"}},
+      {{"tevora", "report", "--course", ""}, {}},
       {{"tevora", "course", ""}, {"set", "show"}},
       {{"tevora", "course", "show", "--"}, {"--help", "--json"}},
       {{"tevora", "course", "set", "Lakeside", "--s"}, {"--slope", "--stroke-index"}},
       {{"tevora", "course", "set", "Lakeside", "--rating", ""}, {}},
-      {{"tevora", "help", ""}, {"check", "course", "export", "help", "import", "index", "insights", "stats"}},
+      {{"tevora", "help", ""},
+       {"check", "course", "export", "help", "import", "index", "insights", "plot", "report", "stats"}},
       {{"tevora", "help", "course", ""}, {"set", "show"}},
       {{"tevora", "help", "export", ""}, {}},
   };
