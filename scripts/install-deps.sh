@@ -10,7 +10,8 @@ build_pkgs=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev
 run_pkgs=(alsa-utils cups-client shared-mime-info desktop-file-utils python3)
 test_pkgs=(xvfb xauth x11-utils x11-apps xdotool imagemagick desktop-file-utils shared-mime-info libglib2.0-bin
   at-spi2-core dbus-daemon  # the end-to-end tests read list lines as a screen reader does (AT-SPI, gdbus)
-  lintian appstream man-db xdg-utils bash-completion)  # the package's checks
+  lintian appstream man-db xdg-utils bash-completion  # the package's checks
+  chromium chromium-driver)  # the report opened in a real browser
 
 want=("${build_pkgs[@]}" "${run_pkgs[@]}")
 [ "${1:-run}" = test ] && want+=("${test_pkgs[@]}")
