@@ -6,7 +6,10 @@
 //           and put in place) against the plain rewrite of the round file (read, NEW.DAT written
 //           and flushed, put in place);
 //   insights: the insights of one golfer with 100,000 rounds on 25 courses (the files read,
-//           every figure worked out, the JSON made) against one plain read of the files.
+//           every figure worked out, the JSON made) against one plain read of the files;
+//   html report: tevora report of the same golfer (the insights, the holes of the most played
+//           course and the index history worked out, the page made and written) against the
+//           same read. The page's size is shown beside it (report_bytes).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -25,6 +28,7 @@
 #include "tevora/export_command.h"
 #include "tevora/import_command.h"
 #include "tevora/insights.h"
+#include "tevora/report_command.h"
 
 namespace {
 
@@ -209,6 +213,28 @@ void insights_plain_read(benchmark::State& state) {
   for (auto _ : state) time_best_of(state, kRuns, [&] { insights_files_read(state); });
 }
 
+void html_report_measured(benchmark::State& state) {
+  enter_insights_dir();
+  double baseline_total = 0;
+  for (auto _ : state) {
+    time_pair_best_of(
+        state, kRuns, [] {},
+        [&] {
+          if (tevora::run_report("Bench Golfer", "", "REPORT.HTML") != 0)
+            state.SkipWithError("report failed");
+        },
+        [] {}, [&] { insights_files_read(state); }, &baseline_total);
+  }
+  report_paired_baseline(state, baseline_total);
+  state.counters["report_bytes"] = (double)file_text("REPORT.HTML").size();
+  std::remove("REPORT.HTML");
+}
+
+void html_report_plain_read(benchmark::State& state) {
+  enter_insights_dir();
+  for (auto _ : state) time_best_of(state, kRuns, [&] { insights_files_read(state); });
+}
+
 }  // namespace
 
 BENCHMARK(export_measured)->Name("export/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -217,3 +243,8 @@ BENCHMARK(import_measured)->Name("import/measured")->UseManualTime()->Unit(bench
 BENCHMARK(import_rewrite)->Name("import/plain_rewrite")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(insights_measured)->Name("insights/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(insights_plain_read)->Name("insights/plain_read")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(html_report_measured)->Name("html report/measured")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(html_report_plain_read)
+    ->Name("html report/plain_read")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
