@@ -379,6 +379,13 @@ std::string applied_text(unsigned char applied) {
   return text;
 }
 
+std::string index_text(long tenths) {
+  char text[24];
+  long magnitude = tenths < 0 ? -tenths : tenths;
+  std::snprintf(text, sizeof text, "%s%ld.%ld", tenths < 0 ? "+" : "", magnitude / 10, magnitude % 10);
+  return text;
+}
+
 std::string step_date(const IndexStep& step) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d/%02d/%02d", step.day / 10000 % 100, step.day / 100 % 100,

@@ -92,6 +92,9 @@ struct IndexHistory {
 // -2.0, hard cap", ...
 std::string applied_text(unsigned char applied);
 
+// An index in tenths as golfers write it: a plus handicap (below zero) with its plus sign, "+1.0".
+std::string index_text(long tenths);
+
 // A step's date as it is stored: YY/MM/DD.
 std::string step_date(const IndexStep& step);
 

@@ -19,20 +19,6 @@ const char kNote[] = "an unofficial estimate from the stored rounds, not a World
 
 double tenths(long value) { return (double)value / 10.0; }
 
-std::string iso_day(int day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
-  return text;
-}
-
-// An index as golfers write it: a plus handicap (below zero) with its plus sign.
-std::string index_text(long tenths) {
-  char text[24];
-  long magnitude = tenths < 0 ? -tenths : tenths;
-  std::snprintf(text, sizeof text, "%s%ld.%ld", tenths < 0 ? "+" : "", magnitude / 10, magnitude % 10);
-  return text;
-}
-
 Json index_or_null(bool has, long value) { return has ? Json(tenths(value)) : Json(); }
 
 Json head(const std::string& golfer) {
@@ -43,7 +29,7 @@ Json head(const std::string& golfer) {
 Json step_json(const IndexHistory& h, const IndexStep& s) {
   return Json{{"record", s.record + 1},
               {"date", step_date(s)},
-              {"day", iso_day(s.day)},
+              {"day", day_text(s.day)},
               {"course", h.course_names[s.course]},
               {"adjusted_gross", s.adjusted_gross},
               {"differential", tenths(s.differential_tenths)},
@@ -115,7 +101,7 @@ void print_history(const std::string& golfer, const IndexHistory& h) {
   for (const IndexStep& s : h.steps) {
     std::string index = s.has_index ? index_text(s.index_tenths) : "-";
     char row[256];
-    std::snprintf(row, sizeof row, "%-10s  %-20s  %8d  %5.1f%c  %5s  %s", iso_day(s.day).c_str(),
+    std::snprintf(row, sizeof row, "%-10s  %-20s  %8d  %5.1f%c  %5s  %s", day_text(s.day).c_str(),
                   h.course_names[s.course].c_str(), s.adjusted_gross, tenths(s.differential_tenths),
                   s.estimate ? '*' : ' ', index.c_str(), applied_text(s.applied).c_str());
     std::string line = row;

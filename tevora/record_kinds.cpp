@@ -1,6 +1,7 @@
 // The columns of golfers, courses and rounds, and their derived values (see record_kinds.h).
 #include "tevora/record_kinds.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "golf/data/datafiles.h"
@@ -230,6 +231,12 @@ bool derived_cell_matches(std::string_view cell, const DerivedView& value) {
   if (cell.size() == 1) return cell[0] >= '0' && cell[0] <= '9' && cell[0] - '0' == value.number;
   return cell.size() <= 9 && is_whole_number_text(cell.data(), (ULONG)cell.size()) &&
          number_from_bytes(cell.data(), (ULONG)cell.size()) == value.number;
+}
+
+std::string day_text(int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
+  return text;
 }
 
 std::size_t write_iso_date(const char* field, std::size_t size, char* out) {

@@ -99,6 +99,9 @@ bool round_day(const char* field, std::size_t size, int* day);
 using OddValueStep = void (*)(void* context, const std::string& column, const std::string& what);
 void odd_values(const Kind& kind, const char* record, OddValueStep say, void* context);
 
+// A day YYYYMMDD written as YYYY-MM-DD.
+std::string day_text(int day);
+
 // The ISO form (YYYY-MM-DD) of a stored date written to `out` (room for 10 bytes); returns its
 // length: 10, or 0 when the date does not read as one.
 std::size_t write_iso_date(const char* field, std::size_t size, char* out);

@@ -4,9 +4,11 @@
 #include "tevora/report_charts.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
+#include "tevora/handicap_index.h"
 #include "tevora/svg_chart.h"
 
 namespace tevora {
@@ -63,8 +65,8 @@ std::vector<DayPoint> index_points(const ReportData& data) {
 
 std::string whole(double v) { return fixed_number(v, 0); }
 
-// An index as golfers write it: a plus handicap (below zero) with its plus sign.
-std::string index_words(double v) { return v < 0 ? "+" + fixed_number(-v, 1) : fixed_number(v, 1); }
+// An index (a figure in tenths, as the history gives it) as golfers write it.
+std::string index_words(double v) { return index_text(std::lround(v * 10)); }
 
 // "from 2021-04-03 to 2024-09-30, lowest 71, highest 98." of a series with points, each value
 // written by `text`.

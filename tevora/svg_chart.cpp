@@ -179,12 +179,6 @@ std::string xml_escaped(const std::string& text) {
   return out;
 }
 
-std::string day_text(int day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", day / 10000, day / 100 % 100, day % 100);
-  return text;
-}
-
 std::vector<std::size_t> thinned_positions(const std::vector<DayPoint>& points, std::size_t most) {
   most = std::max<std::size_t>(most, 4);
   const std::size_t n = points.size();

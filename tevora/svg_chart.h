@@ -5,6 +5,8 @@
 // from the clock.
 #pragma once
 
+#include "tevora/record_kinds.h"  // day_text
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -71,8 +73,5 @@ std::string fixed_number(double value, int decimals);
 
 // `text` with &, <, >, " and ' written as references, for XML and HTML text and attributes.
 std::string xml_escaped(const std::string& text);
-
-// A day YYYYMMDD written as YYYY-MM-DD.
-std::string day_text(int day);
 
 }  // namespace tevora
