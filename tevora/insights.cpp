@@ -584,7 +584,8 @@ class Counter {
 
 }  // namespace
 
-Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter) {
+Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter,
+                          const IndexHistory* history) {
   DayBounds bounds = day_bounds(filter);
   Insights out;
   // The texts and their terminators: name fields as they are stored.
@@ -594,7 +595,7 @@ Insights compute_insights(const std::string& golfer_field, const InsightsFilter&
     out.holes_course = field_text(filter.course.c_str(), filter.course.size() + 1);
     require_known_name(courses_kind(), "course", out.holes_course, filter.course);
   }
-  NetStableford net(golfer_field);  // first: the index history loads the course view for itself
+  NetStableford net(golfer_field, history);  // first: the index history loads the course view for itself
   load_courses();
   const course_entry* course = filter.course.empty() ? nullptr : course_named(filter.course);
   if (filter.last == 0) {  // every round read counts: counted as it is read

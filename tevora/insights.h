@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include "tevora/handicap_index.h"
+
 namespace tevora {
 
 // Which of the golfer's rounds count. Applied in this order: course, date bounds, last.
@@ -112,7 +114,10 @@ struct Insights {
 // data files of the current folder, read once. Throws Failure: exit code 1 when GOLFER.DAT does
 // not hold the golfer or COURSE.DAT the filter's course (naming it); exit code 2 for a date bound
 // that is not a real day YY/MM/DD, a `from` after `to`, or a data file that cannot be read.
-Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter);
+// `history`: the golfer's index history when the caller has read it (the net points need it),
+// so that it is not read again.
+Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter,
+                          const IndexHistory* history = nullptr);
 
 // The object `tevora insights --json` writes: numbers unrounded, null for no value.
 nlohmann::ordered_json insights_json(const Insights& insights);

@@ -7,14 +7,16 @@
 
 namespace tevora {
 
-NetStableford::NetStableford(const std::string& golfer) {
+NetStableford::NetStableford(const std::string& golfer, const IndexHistory* read) {
   bool stroke_index = false;
   for (auto& [name, details] : all_course_details()) {
     stroke_index |= details.stroke_index.has_value();
     details_[name] = details;  // the last of a name counts, as for the index
   }
   if (!stroke_index) return;
-  IndexHistory history = index_history(golfer);
+  IndexHistory own;
+  if (read == nullptr) own = index_history(golfer);
+  const IndexHistory& history = read != nullptr ? *read : own;
   for (const IndexStep& step : history.steps) {
     std::optional<long> after = step.has_index ? std::optional<long>(step.index_tenths) : std::nullopt;
     if (!index_after_.empty() && index_after_.back().first == step.day)

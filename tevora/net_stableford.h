@@ -17,6 +17,7 @@
 #include "golf/data/records.h"
 #include "golf/stats/course_view.h"
 #include "tevora/course_details.h"
+#include "tevora/handicap_index.h"
 
 namespace tevora {
 
@@ -31,8 +32,9 @@ class NetStableford {
  public:
   // For the golfer whose name field text is `golfer` (code page bytes), in the current folder:
   // reads the course details, and the index history when a course has a stroke index (without
-  // one no round has net points). Throws Failure as index_history and all_course_details do.
-  explicit NetStableford(const std::string& golfer);
+  // one no round has net points), or takes `history` when the caller has read it already. Throws
+  // Failure as index_history and all_course_details do.
+  explicit NetStableford(const std::string& golfer, const IndexHistory* history = nullptr);
 
   // The numbers of the stored course `entry` named `name` (as export writes it); none when its
   // rounds have no net points.

@@ -29,32 +29,35 @@ std::string most_played_course(const Insights& figures) {
 }
 
 // The golfer's index after each round that gave one (handicap_index.h), in date order.
-std::vector<IndexPoint> index_after_rounds(const std::string& golfer_field) {
+std::vector<IndexPoint> index_after_rounds(const IndexHistory& history) {
   std::vector<IndexPoint> points;
-  for (const IndexStep& step : index_history(golfer_field).steps)
+  for (const IndexStep& step : history.steps)
     if (step.has_index) points.push_back({step.record, step.day, (double)step.index_tenths / 10.0});
   return points;
 }
 
 // What the report or a plot shows of the golfer. `holes`: the per-hole figures are wanted (of the
 // course of the most rounds when no course is chosen: the data files are read once more for
-// them); `index`: the index history is wanted.
+// them); `index`: the index history is wanted (read once, for the net points too).
 ReportData report_data(const std::string& golfer, const std::string& course, bool holes, bool index) {
   const std::string golfer_field = name_argument(golfer, sizeof(roundstype::name), "golfer");
   InsightsFilter filter;
   if (!course.empty()) filter.course = name_argument(course, sizeof(roundstype::coursename), "course");
-  ReportData data{compute_insights(golfer_field, filter), {}, course};
+  IndexHistory history;
+  if (index) history = index_history(golfer_field);
+  const IndexHistory* read = index ? &history : nullptr;
+  ReportData data{compute_insights(golfer_field, filter, read), {}, course};
   if (holes && course.empty()) {
     filter.course = most_played_course(data.figures);
     if (!filter.course.empty()) {
-      Insights on_course = compute_insights(golfer_field, filter);
+      Insights on_course = compute_insights(golfer_field, filter, read);
       data.figures.holes = std::move(on_course.holes);
       data.figures.holes_course = std::move(on_course.holes_course);
       data.figures.best_hole = on_course.best_hole;
       data.figures.worst_hole = on_course.worst_hole;
     }
   }
-  if (index) data.index = index_after_rounds(golfer_field);
+  if (index) data.index = index_after_rounds(history);
   return data;
 }
 
