@@ -100,23 +100,7 @@ void append_field(const char* field, std::size_t size, bool number, std::string*
   }
 }
 
-// TRUE for the commonest field, which needs no look at the code page: a text shorter than its
-// field of printable ASCII (of digits alone, for a number field).
-inline bool plain_field_text(std::string_view text, std::size_t size, bool number) {
-  if (text.size() >= size) return false;
-  for (char c : text) {
-    unsigned char b = (unsigned char)c;
-    if (number ? b < '0' || b > '9' : b < 0x20 || b >= 0x7F) return false;
-  }
-  return true;
-}
-
-FieldProblem field_from_text(std::string_view text, char* field, std::size_t size, bool number) {
-  if (plain_field_text(text, size, number)) {
-    std::memcpy(field, text.data(), text.size());
-    std::memset(field + text.size(), 0, size - text.size());
-    return FieldProblem::kNone;
-  }
+FieldProblem field_from_other_text(std::string_view text, char* field, std::size_t size, bool number) {
   std::memset(field, 0, size);
   if (text.substr(0, kRawMark.size()) == kRawMark) {
     std::string_view hex = text.substr(kRawMark.size());

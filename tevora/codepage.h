@@ -51,10 +51,28 @@ bool field_is_text(const char* field, std::size_t size, bool number);
 // Appends the outside form of the field (text or raw form, unquoted) to *out.
 void append_field(const char* field, std::size_t size, bool number, std::string* out);
 
-// Fills the `size` bytes at `field` from an outside text: the raw form (exactly 2 x size
-// hexadecimal digits after the mark), or a text of at most size - 1 characters of the code page
-// with no control characters (for a number field: empty or a whole number), followed by zero
-// bytes. Returns kNone, or the problem (the field is then unspecified).
-FieldProblem field_from_text(std::string_view text, char* field, std::size_t size, bool number);
+// field_from_text (below) for a text that is not plain ASCII shorter than its field: the field
+// cleared, then filled from the raw form or the code page.
+FieldProblem field_from_other_text(std::string_view text, char* field, std::size_t size, bool number);
+
+// Fills the `size` bytes at `field`, which hold zero bytes when called, from an outside text: the
+// raw form (exactly 2 x size hexadecimal digits after the mark), or a text of at most size - 1
+// characters of the code page with no control characters (for a number field: empty or a whole
+// number), followed by the zero bytes. Returns kNone, or the problem (the field is then
+// unspecified). The commonest field, a text shorter than its field of printable ASCII (of digits
+// alone, for a number field), needs no look at the code page: it is copied here, inline, byte by
+// byte as each is checked. Most fields of an import are a hole's one digit, and a call for each,
+// or a clear of each field rather than of the whole record by the caller, cost more than the copy.
+inline FieldProblem field_from_text(std::string_view text, char* field, std::size_t size, bool number) {
+  const std::size_t length = text.size();
+  if (length >= size) return field_from_other_text(text, field, size, number);
+  for (std::size_t i = 0; i < length; i++) {
+    unsigned char b = (unsigned char)text[i];
+    if (number ? b < '0' || b > '9' : b < 0x20 || b >= 0x7F)
+      return field_from_other_text(text, field, size, number);
+    field[i] = (char)b;
+  }
+  return FieldProblem::kNone;
+}
 
 }  // namespace tevora

@@ -320,6 +320,7 @@ void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fi
   const Column* columns = kind_->stored.data();
   const std::size_t* at = s.layout.stored_at.data();
   const std::string_view* cells = fields.data();
+  std::memset(s.record.data(), 0, s.record.size());  // the fields' zero bytes (field_from_text)
   for (std::size_t i = 0; i < kind_->stored.size(); i++) {
     const Column& c = columns[i];
     std::string_view text = cells[at[i]];
