@@ -70,7 +70,7 @@ std::size_t RecordSet::insert(const char* bytes, std::uint64_t hash) {
   std::memcpy(blocks_.back().get() + (count_ % kPerBlock) * record_size_, bytes, record_size_);
   count_++;
   if (2 * count_ > slots_.size()) {
-    grow();
+    rehash(2 * slots_.size());
     at = slot_of(bytes, hash);  // the record's own slot was not filled yet: an empty one
   }
   slots_[at] = {(std::uint32_t)(hash >> 32), (std::uint32_t)count_};
@@ -78,11 +78,13 @@ std::size_t RecordSet::insert(const char* bytes, std::uint64_t hash) {
 }
 
 void RecordSet::reserve(std::size_t count) {
-  while (2 * count > slots_.size()) grow();
+  std::size_t size = slots_.size();
+  while (2 * count > size) size *= 2;
+  if (size > slots_.size()) rehash(size);
 }
 
-void RecordSet::grow() {
-  std::vector<Slot> old(2 * slots_.size());
+void RecordSet::rehash(std::size_t size) {
+  std::vector<Slot> old(size);
   old.swap(slots_);
   const std::size_t mask = slots_.size() - 1;
   for (const Slot& slot : old) {

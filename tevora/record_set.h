@@ -34,12 +34,14 @@ class RecordSet {
   std::size_t size() const { return count_; }
 
   // Makes room for `count` records, so that the set need not grow (rehashing every record) on
-  // the way there.
+  // the way there. The table is made at that size at once, not doubled there step by step (each
+  // step a new table cleared and the old one looked through).
   void reserve(std::size_t count);
 
  private:
   const char* record(std::size_t i) const;
-  void grow();
+  // Puts every record in a new table of `size` slots, a power of two.
+  void rehash(std::size_t size);
 
   // Half of the hash, to compare before the bytes, and the record's number plus one (0: an empty
   // slot): eight bytes, so that the table of a hundred thousand rounds stays small for the cache.
