@@ -59,6 +59,15 @@ std::string too_long_text() {
          " bytes)";
 }
 
+// The bytes a plain line's split stops at: the comma, the quote and the carriage return.
+struct SpecialBytes {
+  bool of[256] = {};
+  constexpr SpecialBytes() {
+    of[(unsigned char)','] = of[(unsigned char)'"'] = of[(unsigned char)'\r'] = true;
+  }
+};
+constexpr SpecialBytes kSpecial;
+
 // Rows of CSV, each handed on with the line it starts on. A line that starts a row and holds no
 // quote and no carriage return but its line end is a row of plain fields between commas, taken
 // as it stands; every other line goes through libcsv (strict, blanks kept), which reading every
@@ -125,11 +134,16 @@ class CsvReader {
   bool split_plain(std::string_view text, std::size_t* end) {
     views_.clear();
     const char *p = text.data() + *end, *stop = text.data() + text.size(), *field = p;
-    for (; p < stop && *p != '\n'; p++) {
+    // The line's end found first (memchr looks at many bytes at once), then one look in a table
+    // for each byte before it: a row is mostly one-digit fields, so a byte is as often a comma.
+    const char* line_end = (const char*)std::memchr(p, '\n', (std::size_t)(stop - p));
+    if (line_end == nullptr) line_end = stop;
+    for (; p < line_end; p++) {
+      if (!kSpecial.of[(unsigned char)*p]) continue;
       if (*p == ',') {
         views_.emplace_back(field, (std::size_t)(p - field));
         field = p + 1;
-      } else if (*p == '"' || (*p == '\r' && !(p + 1 == stop || p[1] == '\n'))) {
+      } else if (*p == '"' || (*p == '\r' && p + 1 != line_end)) {
         return false;
       }
     }
