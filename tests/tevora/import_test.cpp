@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <cstdlib>
@@ -82,6 +83,72 @@ TEST_F(ImportTest, DerivedColumnsAreIgnored) {
   put_text("mine.csv", csv);
   EXPECT_EQ(tevora({"import", "mine.csv", "--allow-unknown"}).code, 0);
   EXPECT_EQ(file_bytes("ROUNDS.DA2"), round_record("Ann Lee", "Lakeside", "24/05/01", "5", "2"));
+}
+
+// The CSV `csv` (one header line, one row, no quotes) with the row's cell of `column` set to `text`.
+std::string with_cell(const std::string& csv, const std::string& column, const std::string& text) {
+  auto split = [](const std::string& line) {
+    std::vector<std::string> cells(1);
+    for (char c : line) {
+      if (c == ',')
+        cells.emplace_back();
+      else
+        cells.back().push_back(c);
+    }
+    return cells;
+  };
+  std::size_t header_end = csv.find("\r\n"), row_end = csv.find("\r\n", header_end + 2);
+  std::vector<std::string> header = split(csv.substr(0, header_end));
+  std::vector<std::string> row = split(csv.substr(header_end + 2, row_end - header_end - 2));
+  row[(std::size_t)(std::find(header.begin(), header.end(), column) - header.begin())] = text;
+  std::string line;
+  for (const std::string& cell : row) line += (line.empty() ? "" : ",") + cell;
+  return csv.substr(0, header_end + 2) + line + csv.substr(row_end);
+}
+
+TEST_F(ImportTest, HoleValueColumnsAreCheckedOnEveryCard) {
+  // A full card, a nine-hole one and one with a two-digit score: each exported, one derived
+  // cell changed (or none), imported again; the round comes back as it was.
+  const std::string full = round_record("Ann Lee", "Lakeside", "24/05/01", "544444444444444444",
+                                        "222222222222222223"),
+                    nine = round_record("Ann Lee", "Lakeside", "24/05/01", "544444444", "222222222"),
+                    long_hole = round_record("Ann Lee", "Lakeside", "24/05/01", "54444444444444444", "2");
+  std::string ten = long_hole;
+  ten.replace(75 + 17 * 3, 2, "10");  // hole 18's score
+  const std::string note = "tevora: mine.csv:2: warning: ";
+  const std::string kept = " (a derived column is not imported)\n";
+  struct Case {
+    const char* what;
+    std::string round, column, text, err;
+  } cases[] = {
+      {"full card as exported", full, "", "", ""},
+      {"full card, a putts value changed", full, "putts_18_value", "2",
+       note + "putts_18_value: 2, where the stored columns give 3" + kept},
+      {"full card, a score value emptied", full, "score_1_value", "",
+       note + "score_1_value: empty, where the stored columns give 5" + kept},
+      {"full card, the holes changed", full, "holes", "17",
+       note + "holes: 17, where the stored columns give 18" + kept},
+      {"nine holes as exported", nine, "", "", ""},
+      {"nine holes, a value where no score is", nine, "score_12_value", "4",
+       note + "score_12_value: 4, where the stored columns give empty" + kept},
+      {"nine holes, a score value changed", nine, "score_3_value", "5",
+       note + "score_3_value: 5, where the stored columns give 4" + kept},
+      {"two-digit score as exported", ten, "", "", ""},
+      {"two-digit score, its value changed", ten, "score_18_value", "1",
+       note + "score_18_value: 1, where the stored columns give 10" + kept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put_file("ROUNDS.DA2", c.round);
+    ASSERT_EQ(tevora({"export", "rounds", "-o", "mine.csv"}).code, 0);
+    std::string csv = file_bytes("mine.csv");
+    if (!c.column.empty()) put_text("mine.csv", with_cell(csv, c.column, c.text));
+    put_file("ROUNDS.DA2", "");
+    Outcome run = tevora({"import", "mine.csv", "--allow-unknown"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(file_bytes("ROUNDS.DA2"), c.round);
+  }
 }
 
 TEST_F(ImportTest, CheckOnlyWritesNothing) {
