@@ -25,6 +25,7 @@
 #include "tevora/course_details_rows.h"
 #include "tevora/data_folder.h"
 #include "tevora/folder_files.h"
+#include "tevora/plain_round_row.h"
 #include "tevora/progress.h"
 #include "tevora/record_set.h"
 
@@ -360,6 +361,28 @@ void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fi
   take_(*kind_, s.record.data());
 }
 
+// plain_round_derived's test of the hole columns for a round that is not a full card: true when
+// each hole field is one digit or empty and its value column (npos in `at` when left out) holds
+// that digit or nothing; the digits of holes 1-9 and 10-18 are added to nine[0] and nine[1], the
+// holes with a score to *holes.
+bool plain_holes(const roundstype* r, const std::size_t* at, const std::string_view* cells, long nine[2],
+                 long* holes) {
+  constexpr std::size_t npos = std::string_view::npos;
+  for (int i = 0; i < 2 * HOLE_COUNT; i++) {
+    const char* f = i < HOLE_COUNT ? round_score(r, i) : round_putts(r, i - HOLE_COUNT);
+    bool digit = f[0] >= '0' && f[0] <= '9';
+    if (f[1] != 0 || (f[0] != 0 && !digit)) return false;
+    if (i < HOLE_COUNT) {
+      nine[i / 9] += digit ? f[0] - '0' : 0;
+      *holes += digit;
+    }
+    if (at[1 + i] == npos) continue;
+    std::string_view c = cells[at[1 + i]];
+    if (digit ? c.size() != 1 || c[0] != f[0] : !c.empty()) return false;
+  }
+  return true;
+}
+
 // True when the derived columns of the round `r` that the layout has are what export writes, told
 // the quick way, which most rounds take: each hole's value column, where its field is one digit
 // or empty, holds that digit or nothing; the ISO date and the sums are worked out from the fields.
@@ -367,17 +390,23 @@ void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fi
 bool plain_round_derived(const roundstype* r, const std::size_t* at, const std::string_view* cells) {
   constexpr std::size_t npos = std::string_view::npos;
   long nine[2] = {0, 0}, holes = 0;
-  for (int i = 0; i < 2 * HOLE_COUNT; i++) {
-    const char* f = i < HOLE_COUNT ? round_score(r, i) : round_putts(r, i - HOLE_COUNT);
-    bool digit = f[0] >= '0' && f[0] <= '9';
-    if (f[1] != 0 || (f[0] != 0 && !digit)) return false;
-    if (i < HOLE_COUNT) {
-      nine[i / 9] += digit ? f[0] - '0' : 0;
-      holes += digit;
+  // A full card, every score and putts one digit, the commonest round, is checked and summed a
+  // word at a time by export's own test of one (plain_round_row.h), which writes ",d" for each
+  // hole: what is left is to find each value column's digit there.
+  char digits[4 * HOLE_COUNT];
+  long card[3] = {0, 0, 0}, putts[3] = {0, 0, 0};
+  if (full_card(r->scoreholeone, digits, card) &&
+      full_card(r->putts_holeone, digits + 2 * HOLE_COUNT, putts)) {
+    for (int i = 0; i < 2 * HOLE_COUNT; i++) {
+      if (at[1 + i] == npos) continue;
+      std::string_view c = cells[at[1 + i]];
+      if (c.size() != 1 || c[0] != digits[2 * i + 1]) return false;
     }
-    if (at[1 + i] == npos) continue;
-    std::string_view c = cells[at[1 + i]];
-    if (digit ? c.size() != 1 || c[0] != f[0] : !c.empty()) return false;
+    nine[0] = card[0];
+    nine[1] = card[1];
+    holes = card[2];
+  } else if (!plain_holes(r, at, cells, nine, &holes)) {
+    return false;
   }
   if (at[0] != npos) {
     char iso[10];
