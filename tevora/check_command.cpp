@@ -22,8 +22,7 @@ namespace {
 
 // A field's text as a message shows it: quoted, or in its raw form.
 std::string shown(const char* field, std::size_t size) {
-  std::string text;
-  append_field(field, size, false, &text);
+  std::string text = field_text(field, size);
   return field_is_text(field, size, false) ? "\"" + text + "\"" : text;
 }
 
@@ -157,9 +156,7 @@ void details_check(const std::unordered_set<std::string>& course_names, std::vec
   for (const std::string& bytes : course_names) {
     char field[sizeof(coursetype::coursename)] = {};
     std::memcpy(field, bytes.data(), std::min(bytes.size(), sizeof field));
-    std::string text;
-    append_field(field, sizeof field, false, &text);
-    texts.insert(text);
+    texts.insert(field_text(field, sizeof field));
   }
   std::vector<std::string> twice;
   for (const std::string& name : course_details_names(&twice))

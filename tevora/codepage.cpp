@@ -100,6 +100,12 @@ void append_field(const char* field, std::size_t size, bool number, std::string*
   }
 }
 
+std::string field_text(const char* field, std::size_t size, bool number) {
+  std::string text;
+  append_field(field, size, number, &text);
+  return text;
+}
+
 FieldProblem field_from_other_text(std::string_view text, char* field, std::size_t size, bool number) {
   std::memset(field, 0, size);
   if (text.substr(0, kRawMark.size()) == kRawMark) {

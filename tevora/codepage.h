@@ -51,6 +51,9 @@ bool field_is_text(const char* field, std::size_t size, bool number);
 // Appends the outside form of the field (text or raw form, unquoted) to *out.
 void append_field(const char* field, std::size_t size, bool number, std::string* out);
 
+// The outside form of the field, as export writes it (append_field).
+std::string field_text(const char* field, std::size_t size, bool number = false);
+
 // field_from_text (below) for a text that is not plain ASCII shorter than its field: the field
 // cleared, then filled from the raw form or the code page.
 FieldProblem field_from_other_text(std::string_view text, char* field, std::size_t size, bool number);

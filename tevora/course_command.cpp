@@ -37,12 +37,6 @@ coursetype find_course(const std::string& name) {
   return found;
 }
 
-std::string field_text(const char* field, std::size_t size, bool number) {
-  std::string text;
-  append_field(field, size, number, &text);
-  return text;
-}
-
 nlohmann::ordered_json details_json(const CourseDetails& d) {
   using Json = nlohmann::ordered_json;
   Json out;

@@ -34,17 +34,6 @@ long rounded(long long numerator, long long denominator) {
   return numerator < 0 ? -magnitude : magnitude;
 }
 
-// Days since 1970-01-01 of a day YYYYMMDD (the proleptic Gregorian calendar).
-int serial_of(int day) {
-  int y = day / 10000, m = day / 100 % 100, d = day % 100;
-  y -= m <= 2;
-  int era = (y >= 0 ? y : y - 399) / 400;
-  int yoe = y - era * 400;
-  int doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
 // A course as the index takes it, and the caps of the handicap last played on it.
 struct RatedCourse {
   bool known = false;  // worked out from the course view and the details
@@ -142,8 +131,7 @@ class Courses {
     c.known = true;
     c.par = e.par_total;
     c.pars = e.pars;
-    std::string name;
-    append_field(field, size, false, &name);
+    std::string name = field_text(field, size);
     auto found = details_.find(name);
     const CourseDetails* details = found == details_.end() ? nullptr : &found->second;
     c.usable = index_rating(e, details, &c.rating_tenths, &c.slope);
@@ -179,7 +167,7 @@ void take_block(const std::string& golfer, const char* records, std::size_t coun
       continue;
     }
     card.record = (std::uint32_t)(first + i);
-    card.serial = serial_of(card.day);
+    card.serial = (int)day_serial(card.day);
     card.nine_hole = nine_hole_round(r);
     for (int hole = 0; hole < HOLE_COUNT; hole++)
       card.score[hole] = (short)number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);

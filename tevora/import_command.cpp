@@ -723,8 +723,7 @@ struct Import {
     char key[MAX_RECORD_SIZE];
     name_key(field, size, key);
     if (names.find(key) != RecordSet::kNone) return;
-    std::string text;
-    append_field(field, size, false, &text);
+    std::string text = field_text(field, size);
     throw Failure(2, reader.name() + ":" + std::to_string(reader.line()) + ": " + roster.stored[0].name +
                          " \"" + text + "\" is not in " + roster.file + " (--allow-unknown imports it)");
   }

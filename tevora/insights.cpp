@@ -67,13 +67,6 @@ DayBounds day_bounds(const InsightsFilter& filter) {
   return b;
 }
 
-// A name field's UTF-8 text, as export writes it.
-std::string field_text(const CHAR* field, std::size_t size) {
-  std::string text;
-  append_field(field, size, false, &text);
-  return text;
-}
-
 // Loads the statistics' course view of COURSE.DAT (a missing file holds no courses). Throws
 // Failure (exit code 2) when the file exists but cannot be opened or read.
 void load_courses() {

@@ -20,8 +20,7 @@ void require_known_name(const Kind& kind, const char* what, const std::string& n
     for (std::size_t i = 0; i < count && !found; i++) {
       const char* field = records + i * kind.record_size;
       found = field_equals_text(field, (ULONG)size, bytes.c_str());
-      names.emplace_back();
-      append_field(field, size, false, &names.back());
+      names.push_back(field_text(field, size));
     }
   });
   if (found) return;

@@ -1,6 +1,7 @@
 // The columns of golfers, courses and rounds, and their derived values (see record_kinds.h).
 #include "tevora/record_kinds.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -231,6 +232,13 @@ bool derived_cell_matches(std::string_view cell, const DerivedView& value) {
   if (cell.size() == 1) return cell[0] >= '0' && cell[0] <= '9' && cell[0] - '0' == value.number;
   return cell.size() <= 9 && is_whole_number_text(cell.data(), (ULONG)cell.size()) &&
          number_from_bytes(cell.data(), (ULONG)cell.size()) == value.number;
+}
+
+long day_serial(int day) {
+  using namespace std::chrono;
+  const year_month_day date{year{day / 10000}, month{(unsigned)(day / 100 % 100)},
+                            std::chrono::day{(unsigned)(day % 100)}};
+  return sys_days{date}.time_since_epoch().count();
 }
 
 std::string day_text(int day) {

@@ -99,6 +99,9 @@ bool round_day(const char* field, std::size_t size, int* day);
 using OddValueStep = void (*)(void* context, const std::string& column, const std::string& what);
 void odd_values(const Kind& kind, const char* record, OddValueStep say, void* context);
 
+// The days since 1970-01-01 of a real day YYYYMMDD (as round_day gives it).
+long day_serial(int day);
+
 // A day YYYYMMDD written as YYYY-MM-DD.
 std::string day_text(int day);
 

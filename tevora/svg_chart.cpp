@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 
 namespace tevora {
@@ -47,14 +46,6 @@ Scale nice_scale(double lo, double hi) {
   if (s.hi - s.lo < step / 2) s.hi = s.lo + step;
   s.decimals = step >= 1 ? 0 : step >= 0.1 ? 1 : 2;
   return s;
-}
-
-// Days since 1970-01-01 of a YYYYMMDD day.
-long days_since_epoch(int day) {
-  using namespace std::chrono;
-  const year_month_day date{year{day / 10000}, month{(unsigned)(day / 100 % 100)},
-                            std::chrono::day{(unsigned)(day % 100)}};
-  return sys_days{date}.time_since_epoch().count();
 }
 
 void open_svg(std::string* out, const std::string& id, const std::string& title, const std::string& desc,
@@ -106,14 +97,14 @@ struct DayTick {
 };
 
 std::vector<DayTick> day_ticks(int first_day, int last_day) {
-  long first = days_since_epoch(first_day), last = days_since_epoch(last_day);
+  long first = day_serial(first_day), last = day_serial(last_day);
   int y0 = first_day / 10000, y1 = last_day / 10000;
   std::vector<DayTick> ticks;
   char label[16];
   if (last - first > 3 * 366) {
     int step = std::max(1, (y1 - y0 + 7) / 8);
     for (int y = y0; y <= y1; y++) {
-      long at = days_since_epoch(y * 10000 + 101);
+      long at = day_serial(y * 10000 + 101);
       if (y % step != 0 || at < first || at > last) continue;
       std::snprintf(label, sizeof label, "%04d", y);
       ticks.push_back({at, label});
@@ -126,7 +117,7 @@ std::vector<DayTick> day_ticks(int first_day, int last_day) {
       if ((m1 - m0) / s <= 8) break;
     }
     for (int m = m0; m <= m1; m++) {
-      long at = days_since_epoch((m / 12) * 10000 + (m % 12 + 1) * 100 + 1);
+      long at = day_serial((m / 12) * 10000 + (m % 12 + 1) * 100 + 1);
       if (m % step != 0 || at < first || at > last) continue;
       std::snprintf(label, sizeof label, "%04d-%02d", m / 12, m % 12 + 1);
       ticks.push_back({at, label});
@@ -251,13 +242,13 @@ std::string line_chart_svg(const LineChart& chart, bool standalone) {
   Scale scale[2] = {nice_scale(lo[0], hi[0]), nice_scale(lo[1], hi[1])};
   value_axis(&out, scale[0], kLeft, right, true, chart.y_label);
   if (right_used) value_axis(&out, scale[1], right, right, false, chart.right_label);
-  long d0 = days_since_epoch(first_day), d1 = days_since_epoch(last_day);
+  long d0 = day_serial(first_day), d1 = day_serial(last_day);
   if (d1 == d0) {  // one day: in the middle
     d0 -= 1;
     d1 += 1;
   }
   auto x_of = [&](int day) {
-    return kLeft + (double)(days_since_epoch(day) - d0) / (double)(d1 - d0) * (right - kLeft);
+    return kLeft + (double)(day_serial(day) - d0) / (double)(d1 - d0) * (right - kLeft);
   };
   for (const DayTick& t : day_ticks(first_day, last_day)) {
     double x = kLeft + (double)(t.at - d0) / (double)(d1 - d0) * (right - kLeft);
