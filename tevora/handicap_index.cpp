@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
-#include <deque>
 #include <unordered_map>
 
 #include "golf/data/data_file_names.h"
@@ -18,6 +18,7 @@
 #include "tevora/codepage.h"
 #include "tevora/course_details.h"
 #include "tevora/data_folder.h"
+#include "tevora/golfer_cards.h"
 #include "tevora/record_kinds.h"
 
 namespace tevora {
@@ -45,69 +46,92 @@ struct RatedCourse {
   bool has_stroke_index = false;
   std::array<int, HOLE_COUNT> stroke_index{};
   std::uint32_t name = 0;  // in IndexHistory::course_names
-  // The caps and the net pars (for holes not played) of `handicap`, with the most and the
-  // fewest strokes a hole can receive (the same by a stroke index).
+  // The caps of `handicap`: the strokes of each hole by the stroke index, or spread evenly, the
+  // most (`most`) or the fewest (`fewest`) strokes a hole can receive.
   bool caps_of_index = false;  // caps of a handicap, or par + 5 (no index yet)
+  long index_tenths = 0;       // the index of the caps
   long handicap = 0;
   bool has_caps = false;
+  long most = 0, fewest = 0;
   bool spread = false;  // the caps of the most and of the fewest strokes differ
-  long cap_most[HOLE_COUNT], cap_fewest[HOLE_COUNT], net_par_most[HOLE_COUNT], net_par_fewest[HOLE_COUNT];
+  // The caps in 16 bits, for full cards (short_caps: when they fit, as all but made-up pars and
+  // ratings give).
+  bool short_caps = false;
+  std::int16_t short_most[HOLE_COUNT], short_fewest[HOLE_COUNT];
 };
 
-// One of the golfer's rounds with a real day, as the index needs it.
-struct Card {
-  std::uint32_t record;
-  std::uint32_t course;  // the course's number in the view, or COURSE_NOT_FOUND
-  int day;
-  int serial;  // the day as days since 1970-01-01
-  bool nine_hole;
-  short score[HOLE_COUNT];
-};
-
-// Sets the caps of course c for the index in effect (when they are not already so). The strokes
-// of a hole go by the stroke index, or spread evenly: the most or the fewest strokes a hole can
-// receive.
-void set_caps(RatedCourse* c, bool has_index, long index_tenths) {
-  long handicap = has_index ? course_handicap(index_tenths, c->slope, c->rating_tenths, c->par) : 0;
-  if (c->has_caps && c->caps_of_index == has_index && c->handicap == handicap) return;
-  long whole = handicap / HOLE_COUNT, odd = handicap % HOLE_COUNT;  // both toward zero
-  long most = whole + (odd > 0 ? 1 : 0), fewest = whole - (odd < 0 ? 1 : 0);
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    long par = c->pars.par[hole];
-    if (c->has_stroke_index) most = fewest = strokes_received(handicap, c->stroke_index[hole]);
-    c->cap_most[hole] = has_index ? par + 2 + most : par + 5;
-    c->cap_fewest[hole] = has_index ? par + 2 + fewest : par + 5;
-    c->net_par_most[hole] = par + (has_index ? most : 0);
-    c->net_par_fewest[hole] = par + (has_index ? fewest : 0);
-  }
-  c->has_caps = true;
-  c->spread = most != fewest;
-  c->caps_of_index = has_index;
-  c->handicap = handicap;
+// The strokes hole `hole` of course c receives with its caps: the most or the fewest.
+long hole_strokes(const RatedCourse& c, int hole, bool most) {
+  if (!c.caps_of_index) return 0;
+  if (c.has_stroke_index) return strokes_received(c.handicap, c.stroke_index[hole]);
+  return most ? c.most : c.fewest;
 }
 
-// The sum of a card's hole scores, each capped at `cap` (the holes not played at `net_par`), and
-// in *scored the number of holes scored.
-long capped_total(const Card& card, const long* cap, const long* net_par, int* scored) {
+// A hole's cap: net double bogey, or par + 5 before the golfer has an index.
+long hole_cap(const RatedCourse& c, int hole, bool most) {
+  return c.pars.par[hole] + (c.caps_of_index ? 2 + hole_strokes(c, hole, most) : 5);
+}
+
+// Sets the caps of course c for the index in effect (when they are not already so).
+void set_caps(RatedCourse* c, bool has_index, long index_tenths) {
+  if (c->has_caps && c->caps_of_index == has_index && (!has_index || c->index_tenths == index_tenths)) return;
+  long handicap = has_index ? course_handicap(index_tenths, c->slope, c->rating_tenths, c->par) : 0;
+  c->index_tenths = index_tenths;
+  if (c->has_caps && c->caps_of_index == has_index && c->handicap == handicap) return;
+  long whole = handicap / HOLE_COUNT, odd = handicap % HOLE_COUNT;  // both toward zero
+  c->most = whole + (odd > 0 ? 1 : 0);
+  c->fewest = whole - (odd < 0 ? 1 : 0);
+  c->has_caps = true;
+  c->caps_of_index = has_index;
+  c->handicap = handicap;
+  c->spread = has_index && !c->has_stroke_index && c->most != c->fewest;
+  bool fits = true;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    long most = hole_cap(*c, hole, true), fewest = hole_cap(*c, hole, false);
+    c->short_most[hole] = (std::int16_t)most;
+    c->short_fewest[hole] = (std::int16_t)fewest;
+    fits &= most >= INT16_MIN && most <= INT16_MAX && fewest >= INT16_MIN && fewest <= INT16_MAX;
+  }
+  c->short_caps = fits;
+}
+
+// The sum of a card's hole scores, each capped at the hole's cap (the holes not played at their
+// net par), with the most or the fewest strokes.
+long capped_total(const GolferCard& card, const RatedCourse& c, bool most) {
   long total = 0;
-  *scored = 0;
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     long score = card.score[hole];
-    *scored += score > 0;
-    total += score > 0 ? std::min(score, cap[hole]) : net_par[hole];
+    total +=
+        score > 0 ? std::min(score, hole_cap(c, hole, most)) : c.pars.par[hole] + hole_strokes(c, hole, most);
+  }
+  return total;
+}
+
+// The same for a card of 18 scores and caps of 16 bits: a loop of no branch over 16-bit values,
+// which the compiler does eight holes at a time (at -O3) where the loop above takes them one by
+// one.
+int full_card_total(const GolferCard& card, const std::int16_t* cap) {
+  int total = 0;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    int score = card.score[hole];
+    total += score < cap[hole] ? score : cap[hole];
   }
   return total;
 }
 
 // The adjusted gross score of a card with the caps of its course (the most strokes), and in
 // *fewest that with the fewest; -1 when the card gives none.
-int adjusted_gross(const Card& card, const RatedCourse& c, int* fewest) {
-  if (card.nine_hole) return -1;
-  int scored;
-  long most = capped_total(card, c.cap_most, c.net_par_most, &scored);
+int adjusted_gross(const GolferCard& card, const RatedCourse& c, int* fewest) {
+  if (card.nine_hole || card.scored < 14) return -1;
+  if (card.scored == HOLE_COUNT && c.short_caps) {
+    int most = full_card_total(card, c.short_most);
+    *fewest = c.spread ? full_card_total(card, c.short_fewest) : most;
+    return most;
+  }
+  long most = capped_total(card, c, true);
   // The fewest strokes differ from the most only where an uneven handicap is spread evenly.
-  *fewest = c.spread ? (int)capped_total(card, c.cap_fewest, c.net_par_fewest, &scored) : (int)most;
-  return scored >= 14 ? (int)most : -1;
+  *fewest = c.spread ? (int)capped_total(card, c, false) : (int)most;
+  return (int)most;
 }
 
 // The courses of the rounds, with their details, each worked out once.
@@ -124,14 +148,14 @@ class Courses {
   }
 
   // The course numbered `number` in the view, named by the course field `field` of a round.
-  RatedCourse& of(std::uint32_t number, const CHAR* field, std::size_t size) {
+  RatedCourse& of(std::uint32_t number, const std::string& field) {
     RatedCourse& c = rated_[number];
     if (c.known) return c;
     const course_entry& e = *stats_course(number);
     c.known = true;
     c.par = e.par_total;
     c.pars = e.pars;
-    std::string name = field_text(field, size);
+    std::string name = field_text(field.data(), field.size());
     auto found = details_.find(name);
     const CourseDetails* details = found == details_.end() ? nullptr : &found->second;
     c.usable = index_rating(e, details, &c.rating_tenths, &c.slope);
@@ -152,56 +176,24 @@ class Courses {
   std::vector<RatedCourse> rated_;  // by the course's number in the view
 };
 
-// Takes the golfer's rounds of a block of ROUNDS.DA2 into *cards. The courses are looked up a
-// block at a time, as the statistics look them up.
-void take_block(const std::string& golfer, const char* records, std::size_t count, std::size_t first,
-                Courses* courses, std::vector<Card>* cards, IndexHistory* h) {
-  std::vector<const CHAR*> names;
-  std::size_t start = cards->size();
-  for (std::size_t i = 0; i < count; i++) {
-    const roundstype* r = (const roundstype*)(records + i * sizeof(roundstype));
-    if (!field_equals_text(r->name, sizeof r->name, golfer.c_str())) continue;
-    Card card;
-    if (!round_day(r->dateentered, sizeof r->dateentered, &card.day)) {
-      h->without_day++;
-      continue;
-    }
-    card.record = (std::uint32_t)(first + i);
-    card.serial = (int)day_serial(card.day);
-    card.nine_hole = nine_hole_round(r);
-    for (int hole = 0; hole < HOLE_COUNT; hole++)
-      card.score[hole] = (short)number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
-    cards->push_back(card);
-    names.push_back(r->coursename);
-  }
-  std::vector<ULONG> numbers(names.size());
-  stats_find_course_numbers(names.data(), (ULONG)names.size(), sizeof(roundstype::coursename),
-                            numbers.data());
-  for (std::size_t i = 0; i < names.size(); i++) {
-    Card& card = (*cards)[start + i];
-    card.course = numbers[i];
-    if (numbers[i] != COURSE_NOT_FOUND) courses->of(numbers[i], names[i], sizeof(roundstype::coursename));
-  }
-}
-
 // Puts the cards in date order, one day's in file order: a counting sort by the day, which takes
 // the time of two passes where a comparison sort of 100,000 cards would take many. Cards typed in
 // as they were played are in order already and are left where they are.
-void put_in_date_order(std::vector<Card>* all) {
-  const std::vector<Card>& cards = *all;
+void put_in_date_order(std::vector<GolferCard>* all) {
+  const std::vector<GolferCard>& cards = *all;
   if (std::is_sorted(cards.begin(), cards.end(),
-                     [](const Card& a, const Card& b) { return a.serial < b.serial; }))
+                     [](const GolferCard& a, const GolferCard& b) { return a.serial < b.serial; }))
     return;
   int first = cards[0].serial, last = first;
-  for (const Card& card : cards) {
+  for (const GolferCard& card : cards) {
     first = std::min(first, card.serial);
     last = std::max(last, card.serial);
   }
   std::vector<std::size_t> place((std::size_t)(last - first) + 2, 0);
-  for (const Card& card : cards) place[(std::size_t)(card.serial - first) + 1]++;
+  for (const GolferCard& card : cards) place[(std::size_t)(card.serial - first) + 1]++;
   for (std::size_t i = 1; i < place.size(); i++) place[i] += place[i - 1];
-  std::vector<Card> sorted(cards.size());
-  for (const Card& card : cards) sorted[place[(std::size_t)(card.serial - first)]++] = card;
+  std::vector<GolferCard> sorted(cards.size());
+  for (const GolferCard& card : cards) sorted[place[(std::size_t)(card.serial - first)]++] = card;
   *all = std::move(sorted);
 }
 
@@ -214,7 +206,8 @@ class Recent {
   void add(long value, long leaving) {
     std::size_t at = count_;
     if (count_ == kMostRecent)
-      at = (std::size_t)(std::find(sorted_.begin(), sorted_.begin() + count_, leaving) - sorted_.begin());
+      at = (std::size_t)(std::lower_bound(sorted_.begin(), sorted_.begin() + count_, leaving) -
+                         sorted_.begin());
     else
       count_++;
     for (; at > 0 && sorted_[at - 1] > value; at--) sorted_[at] = sorted_[at - 1];
@@ -266,14 +259,14 @@ class LowIndex {
     int start = serial - 365;
     for (; entered_ < steps_.size() && steps_[entered_].day < day; entered_++) {
       if (!steps_[entered_].has_index) continue;
-      while (!rising_.empty() && steps_[rising_.back()].index_tenths >= steps_[entered_].index_tenths)
+      while (rising_.size() > front_ && steps_[rising_.back()].index_tenths >= steps_[entered_].index_tenths)
         rising_.pop_back();
       rising_.push_back(entered_);
     }
     while (first_ < entered_ && serials_[first_] < start) first_++;
-    while (!rising_.empty() && rising_.front() < first_) rising_.pop_front();
+    while (front_ < rising_.size() && rising_[front_] < first_) front_++;
     bool found = false;
-    if (!rising_.empty()) *low = steps_[rising_.front()].index_tenths, found = true;
+    if (front_ < rising_.size()) *low = steps_[rising_[front_]].index_tenths, found = true;
     // The index in effect when the window began: that of the last step before it.
     if (first_ > 0 && steps_[first_ - 1].has_index) {
       long before = steps_[first_ - 1].index_tenths;
@@ -287,7 +280,9 @@ class LowIndex {
   const std::vector<IndexStep>& steps_;
   std::vector<int> serials_;             // of the steps
   std::size_t entered_ = 0, first_ = 0;  // the steps before the day, and the first in the window
-  std::deque<std::size_t> rising_;
+  // The queue: rising_[front_] on; a vector whose front moves on, cheaper than a deque.
+  std::vector<std::size_t> rising_;
+  std::size_t front_ = 0;
 };
 
 // The index after each step, by the table, the reductions and the caps.
@@ -384,22 +379,18 @@ std::string step_date(const IndexStep& step) {
 IndexHistory index_history(const std::string& golfer) {
   IndexHistory h;
   Courses courses(&h);  // first: the rounds' courses are found in its view
-  std::vector<Card> cards;
-  {
-    DataFileScan rounds(ROUNDS_FILE, sizeof(roundstype));
-    std::size_t record = 0;
-    rounds.scan([&](const char* records, std::size_t count) {
-      take_block(golfer, records, count, record, &courses, &cards, &h);
-      record += count;
-    });
-  }
+  GolferCards read = read_golfer_cards(golfer);
+  h.without_day = read.without_day;
+  std::vector<GolferCard>& cards = read.cards;
+  for (const GolferCard& card : cards)  // the courses named in the order of their first rounds
+    if (card.course != COURSE_NOT_FOUND) courses.of(card.course, read.first_names[card.course]);
   put_in_date_order(&cards);
   h.steps.reserve(cards.size());
   Revision revision(&h);
   bool day_has_index = false;
   long day_index = 0;
   int day = 0;
-  for (const Card& card : cards) {
+  for (const GolferCard& card : cards) {
     if (card.day != day) {  // the index in effect on a day is the one after the days before it
       day = card.day;
       day_has_index = h.has_index;

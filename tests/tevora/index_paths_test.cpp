@@ -1,0 +1,65 @@
+// The handicap index reads the golfer's rounds with a second thread and full cards a word at a
+// time; its portable paths give the same history.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+
+#include "golf/data/fast_paths.h"
+#include "golf/data/record_files.h"
+#include "support/data_dir.h"
+#include "tevora/course_details.h"
+#include "tevora/handicap_index.h"
+
+namespace {
+
+const char* kPar72 = "444444444444444444";
+
+class IndexPathsTest : public DataDirTest {};
+
+// The rounds are read with a second thread and full cards a word at a time; one thread and every
+// field on its own give the same history, of cards of every shape: full ones, scores of two
+// digits and of 0, holes not played, nine holes, dates out of order or of no day, courses with and without
+// a stroke index, and one not stored.
+TEST_F(IndexPathsTest, TheSameHistoryByEveryPath) {
+  put_file("COURSE.DAT", course_record("Even", "72", "113", "6400", kPar72) +
+                             course_record("Hilly", "74", "131", "6900", "453445354435443545"));
+  tevora::CourseDetails hilly;
+  hilly.stroke_index = std::array<int, 18>{7, 15, 3, 11, 1, 17, 9, 5, 13, 8, 16, 2, 12, 4, 18, 10, 6, 14};
+  tevora::write_course_details("Hilly", hilly);
+  const char* const courses[] = {"Even", "Hilly", "Gone"};
+  std::string rounds;
+  for (int i = 0; i < 400; i++) {
+    char scores[19] = {}, date[9];
+    for (int h = 0; h < 18; h++) scores[h] = "3456789"[(i * 7 + h * 5) % 7];
+    if (i % 11 == 0) scores[i % 18] = ' ';         // a hole not played
+    if (i % 13 == 0) scores[9] = ' ';              // nine holes
+    if (i % 17 == 0) scores[i % 2 ? 9 : 4] = '0';  // a score of 0: nine holes, a hole not played
+    std::snprintf(date, sizeof date, "%02d/%02d/%02d", (i * 37) % 30, 1 + i % 12, 1 + (i * 5) % 31);
+    std::string round = round_record("Ann Lee", courses[i % 3], date, scores, "");
+    if (i % 7 == 0) round.replace(75 + 3 * (i % 18), 2, "12");  // a hole of 12 strokes
+    rounds += round + round_record("Bo Park", "Even", "24/05/01", kPar72, "");
+  }
+  put_file("ROUNDS.DA2", rounds);
+  auto history = [] {
+    tevora::IndexHistory h = tevora::index_history("Ann Lee");
+    std::ostringstream text;
+    text << h.left_out << ' ' << h.without_day << ' ' << h.index_tenths << '\n';
+    for (const tevora::IndexStep& s : h.steps)
+      text << s.record << ' ' << h.course_names[s.course] << ' ' << s.day << ' ' << s.adjusted_gross << ' '
+           << s.differential_tenths << ' ' << s.reduction_tenths << ' ' << s.index_before_tenths << ' '
+           << s.index_tenths << ' ' << s.estimate << s.has_index_before << s.has_index << ' '
+           << (int)s.applied << '\n';
+    return std::make_pair(h.steps.size(), text.str());
+  };
+  auto fast = history();
+  use_fast_paths = FALSE;
+  use_read_ahead = FALSE;
+  auto portable = history();
+  use_fast_paths = TRUE;
+  use_read_ahead = TRUE;
+  EXPECT_GT(fast.first, 200u);
+  EXPECT_EQ(fast.second, portable.second);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The golfer's cards read with the noted scan (see golfer_cards.h).
+//
+// The note of a group of records makes the cards of the golfer's rounds among them and gives each
+// such record a pointer to its card; the step, which takes the records one by one in file order,
+// numbers the cards and keeps them. Two notes may run at once on the two threads (each on its own
+// group), so a note writes only into memory of its own: the cards of a group are a chunk the note
+// allocates, kept (under a lock, once per group) until the scan ends. What the notes read, the
+// golfer's name and the course view, stays unchanged while the scan runs.
+#include "tevora/golfer_cards.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+#include "golf/data/data_file_names.h"
+#include "golf/data/fast_paths.h"
+#include "golf/data/number_text.h"
+#include "golf/data/record_files.h"
+#include "golf/stats/course_view.h"
+#include "golf/stats/hole_tally.h"
+#include "tevora/data_folder.h"
+#include "tevora/plain_round_row.h"
+#include "tevora/record_kinds.h"
+
+namespace tevora {
+
+namespace {
+
+struct Reading {
+  // The name field of the golfer's rounds: the text and a zero byte, or the text alone when it
+  // fills the field; `compared` bytes of it. Longer names than the field match no round.
+  CHAR golfer[sizeof(roundstype::name)] = {};
+  std::size_t compared = 0;
+  bool any = false;  // some round can match
+  std::mutex chunks_lock;
+  std::vector<std::unique_ptr<GolferCard[]>> chunks;
+  // The step's own: the records presented, the empty file's one zero record, the cards.
+  std::uint32_t records = 0;
+  const void* zero_record = nullptr;
+  std::vector<bool> named;
+  GolferCards* out = nullptr;
+};
+
+bool is_golfers(const Reading& r, const roundstype* round) {
+  return r.any && std::memcmp(round->name, r.golfer, r.compared) == 0;
+}
+
+// The scores of a full card: every score field one digit and the stored total behind them zero
+// bytes, as the score keeper writes most rounds, checked in seven words (plain_round_row.h) and
+// read a byte each. False for any other card. Reading the fields one by one was half the time the
+// golfer's rounds took to read.
+bool full_card_scores(const roundstype* round, GolferCard* card) {
+  using namespace full_card_detail;
+  const char* fields = round->scoreholeone;
+  std::uint64_t bad = 0;
+  for (std::size_t w = 0; w < kWords; w++) digit_values(fields + 8 * w, w, &bad);
+  digit_values(fields + kLastWordAt, kWords, &bad);
+  if (bad != 0) return false;
+  int scored = 0;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    int score = fields[hole * HOLE_FIELD_SIZE] - '0';
+    scored += score > 0;
+    card->score[hole] = (std::int16_t)score;
+  }
+  card->scored = (std::uint8_t)scored;
+  card->nine_hole = card->score[0] == 0 || card->score[9] == 0;
+  return true;
+}
+
+// The card of round `round` (its course still to be found); day 0 when its date names no day.
+void read_card(const roundstype* round, GolferCard* card) {
+  if (!round_day(round->dateentered, sizeof round->dateentered, &card->day)) {
+    card->day = 0;
+    return;
+  }
+  card->serial = (int)day_serial(card->day);
+  if (use_fast_paths && full_card_scores(round, card)) return;
+  card->nine_hole = nine_hole_round(round);
+  int scored = 0;
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    long score = number_from_field(round_score(round, hole), HOLE_FIELD_SIZE);
+    scored += score > 0;
+    card->score[hole] = (std::int16_t)(score > 0 ? score : 0);
+  }
+  card->scored = (std::uint8_t)scored;
+}
+
+// The course numbers of the course fields a note has found, by the field's bytes: a golfer plays
+// few courses, so most rounds of a group name a course an earlier round of it named, and the
+// look-up of the course view (a key made of the name, hashed, compared) is made once per course
+// and group instead of once per round. The view's answer depends on the field's bytes alone.
+class FoundCourses {
+ public:
+  ULONG number(const CHAR* field) {
+    std::uint64_t first, second;
+    std::memcpy(&first, field, 8);
+    std::memcpy(&second, field + 8, 8);
+    std::uint64_t hash = (first ^ second * 0x9E3779B97F4A7C15u) * 0xC4CEB9FE1A85EC53u;
+    for (std::size_t at = hash >> 58;; at = (at + 1) % kSlots) {
+      Slot& slot = slots_[at];
+      if (slot.field == nullptr) {
+        if (used_ == kSlots / 2) return look_up(field);  // full enough: no more are kept
+        used_++;
+        slot.field = field;
+        slot.number = look_up(field);
+        return slot.number;
+      }
+      if (std::memcmp(slot.field, field, kFieldBytes) == 0) return slot.number;
+    }
+  }
+
+ private:
+  static const std::size_t kSlots = 64, kFieldBytes = sizeof(roundstype::coursename);
+  struct Slot {
+    const CHAR* field = nullptr;  // in the group's records
+    ULONG number = 0;
+  };
+  static ULONG look_up(const CHAR* field) {
+    ULONG number;
+    stats_find_course_numbers(&field, 1, kFieldBytes, &number);
+    return number;
+  }
+  Slot slots_[kSlots];
+  std::size_t used_ = 0;
+};
+
+// The note: the cards of the golfer's rounds of a group, with their courses.
+void note_cards(const void* records, ULONG count, ULONG size, void** notes, void* context) {
+  Reading* r = (Reading*)context;
+  const CHAR* at = (const CHAR*)records;
+  ULONG golfers = 0;
+  for (ULONG i = 0; i < count; i++) golfers += is_golfers(*r, (const roundstype*)(at + i * size));
+  std::fill(notes, notes + count, nullptr);
+  if (golfers == 0) return;
+  std::unique_ptr<GolferCard[]> chunk(new GolferCard[golfers]);
+  FoundCourses found;
+  for (ULONG i = 0, n = 0; i < count; i++) {
+    const roundstype* round = (const roundstype*)(at + i * size);
+    if (!is_golfers(*r, round)) continue;
+    read_card(round, &chunk[n]);
+    chunk[n].course = (std::uint32_t)found.number(round->coursename);
+    notes[i] = &chunk[n++];
+  }
+  std::lock_guard<std::mutex> hold(r->chunks_lock);
+  r->chunks.push_back(std::move(chunk));
+}
+
+// The step: the golfer's cards kept in file order, the first name of each course noted.
+void take_card(void* record, void* note, void* context) {
+  Reading* r = (Reading*)context;
+  std::uint32_t number = r->records++;
+  if (note == nullptr || record == r->zero_record) return;
+  GolferCard& card = *(GolferCard*)note;
+  GolferCards& out = *r->out;
+  if (card.day == 0) {
+    out.without_day++;
+    return;
+  }
+  card.record = number;
+  out.cards.push_back(card);
+  if (card.course != COURSE_NOT_FOUND && !r->named[card.course]) {
+    r->named[card.course] = true;
+    const CHAR* field = ((const roundstype*)record)->coursename;
+    out.first_names[card.course].assign(field, sizeof(roundstype::coursename));
+  }
+}
+
+}  // namespace
+
+GolferCards read_golfer_cards(const std::string& golfer) {
+  GolferCards out;
+  std::size_t bytes;
+  {
+    DataFileScan opened(ROUNDS_FILE, sizeof(roundstype));  // throws for a file it cannot open
+    if (opened.missing()) return out;
+    bytes = opened.file_bytes();
+  }
+  if (bytes % sizeof(roundstype) != 0)
+    warn_short_record(ROUNDS_FILE, bytes % sizeof(roundstype), sizeof(roundstype));
+  Reading r;
+  r.any = golfer.size() <= sizeof r.golfer;
+  if (r.any) {
+    std::memcpy(r.golfer, golfer.data(), golfer.size());
+    r.compared = std::min(golfer.size() + 1, sizeof r.golfer);
+  }
+  roundstype buffer;
+  // The one all-zero record that the scan presents for an empty file is no round of the file.
+  if (bytes == 0) r.zero_record = &buffer;
+  r.named.assign(stats_course_count(), false);
+  out.first_names.resize(stats_course_count());
+  out.cards.reserve((bytes + sizeof(roundstype) - 1) / sizeof(roundstype));
+  r.out = &out;
+  APIRET rc = scan_all_records_noted(ROUNDS_FILE, &buffer, sizeof buffer, note_cards, take_card, &r);
+  if (rc != NO_ERROR) fail_on_file(ROUNDS_FILE, "cannot be read", rc, true);
+  return out;
+}
+
+}  // namespace tevora
