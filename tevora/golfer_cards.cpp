@@ -53,28 +53,29 @@ bool is_golfers(const Reading& r, const roundstype* round) {
 bool full_card_scores(const roundstype* round, GolferCard* card) {
   using namespace full_card_detail;
   const char* fields = round->scoreholeone;
-  std::uint64_t bad = 0;
-  for (std::size_t w = 0; w < kWords; w++) digit_values(fields + 8 * w, w, &bad);
+  std::uint64_t bad = 0, above_zero = 0;
+  for (std::size_t w = 0; w < kWords; w++) {
+    // A digit's value is at most 9: adding 0x7F sets a byte's top bit when it is not 0, and carries
+    // into no other byte; the top bits, moved to the bytes' lowest, are added up by a product.
+    std::uint64_t digits = digit_values(fields + 8 * w, w, &bad);
+    std::uint64_t tops = (digits + 0x7F7F7F7F7F7F7F7Fu) & kMasks.digit[w] & 0x8080808080808080u;
+    above_zero += ((tops >> 7) * 0x0101010101010101u) >> 56;
+  }
   digit_values(fields + kLastWordAt, kWords, &bad);
   if (bad != 0) return false;
-  int scored = 0;
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    int score = fields[hole * HOLE_FIELD_SIZE] - '0';
-    scored += score > 0;
-    card->score[hole] = (std::int16_t)score;
-  }
-  card->scored = (std::uint8_t)scored;
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    card->score[hole] = (std::int16_t)(fields[hole * HOLE_FIELD_SIZE] & 0x0F);
+  card->scored = (std::uint8_t)above_zero;
   card->nine_hole = card->score[0] == 0 || card->score[9] == 0;
   return true;
 }
 
 // The card of round `round` (its course still to be found); day 0 when its date names no day.
 void read_card(const roundstype* round, GolferCard* card) {
-  if (!round_day(round->dateentered, sizeof round->dateentered, &card->day)) {
+  if (!round_day(round->dateentered, sizeof round->dateentered, &card->day, &card->serial)) {
     card->day = 0;
     return;
   }
-  card->serial = (int)day_serial(card->day);
   if (use_fast_paths && full_card_scores(round, card)) return;
   card->nine_hole = nine_hole_round(round);
   int scored = 0;
@@ -130,14 +131,17 @@ void note_cards(const void* records, ULONG count, ULONG size, void** notes, void
   Reading* r = (Reading*)context;
   const CHAR* at = (const CHAR*)records;
   ULONG golfers = 0;
-  for (ULONG i = 0; i < count; i++) golfers += is_golfers(*r, (const roundstype*)(at + i * size));
-  std::fill(notes, notes + count, nullptr);
+  for (ULONG i = 0; i < count; i++) {  // the golfer's records marked, until their cards are made
+    bool golfers_round = is_golfers(*r, (const roundstype*)(at + i * size));
+    notes[i] = golfers_round ? notes : nullptr;
+    golfers += golfers_round;
+  }
   if (golfers == 0) return;
   std::unique_ptr<GolferCard[]> chunk(new GolferCard[golfers]);
   FoundCourses found;
   for (ULONG i = 0, n = 0; i < count; i++) {
+    if (notes[i] == nullptr) continue;
     const roundstype* round = (const roundstype*)(at + i * size);
-    if (!is_golfers(*r, round)) continue;
     read_card(round, &chunk[n]);
     chunk[n].course = (std::uint32_t)found.number(round->coursename);
     notes[i] = &chunk[n++];
@@ -162,7 +166,7 @@ void take_card(void* record, void* note, void* context) {
   if (card.course != COURSE_NOT_FOUND && !r->named[card.course]) {
     r->named[card.course] = true;
     const CHAR* field = ((const roundstype*)record)->coursename;
-    out.first_names[card.course].assign(field, sizeof(roundstype::coursename));
+    out.courses.push_back({card.course, std::string(field, sizeof(roundstype::coursename))});
   }
 }
 
@@ -188,7 +192,6 @@ GolferCards read_golfer_cards(const std::string& golfer) {
   // The one all-zero record that the scan presents for an empty file is no round of the file.
   if (bytes == 0) r.zero_record = &buffer;
   r.named.assign(stats_course_count(), false);
-  out.first_names.resize(stats_course_count());
   out.cards.reserve((bytes + sizeof(roundstype) - 1) / sizeof(roundstype));
   r.out = &out;
   APIRET rc = scan_all_records_noted(ROUNDS_FILE, &buffer, sizeof buffer, note_cards, take_card, &r);

@@ -33,9 +33,13 @@ struct GolferCard {
 struct GolferCards {
   std::vector<GolferCard> cards;  // in file order
   std::size_t without_day = 0;    // the golfer's rounds whose date names no real day
-  // By the course's number in the view: the course field of the first of the golfer's rounds on
-  // it (its 30 bytes as stored), "" for a course of none of them.
-  std::vector<std::string> first_names;
+  // The courses of the cards, in the order of their first cards: the course's number in the view
+  // and the course field of its first card (its 30 bytes as stored).
+  struct FirstRound {
+    std::uint32_t course;
+    std::string field;
+  };
+  std::vector<FirstRound> courses;
 };
 
 // The rounds of the golfer whose name field text is `golfer` (code page bytes), the view of

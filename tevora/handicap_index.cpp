@@ -30,6 +30,11 @@ const std::size_t kMostRecent = 20;  // differentials the index is taken from
 // numerator / denominator (denominator > 0) rounded to the nearest whole number, halves away
 // from zero.
 long rounded(long long numerator, long long denominator) {
+  const long long kSmall = 1LL << 29;  // a division of 32 bits is several times quicker
+  if (numerator > -kSmall && numerator < kSmall && denominator < kSmall) {
+    int n = (int)numerator, d = (int)denominator, magnitude = (2 * (n < 0 ? -n : n) + d) / (2 * d);
+    return n < 0 ? -magnitude : magnitude;
+  }
   long long twice = 2 * (numerator < 0 ? -numerator : numerator) + denominator;
   long magnitude = (long)(twice / (2 * denominator));
   return numerator < 0 ? -magnitude : magnitude;
@@ -176,25 +181,26 @@ class Courses {
   std::vector<RatedCourse> rated_;  // by the course's number in the view
 };
 
-// Puts the cards in date order, one day's in file order: a counting sort by the day, which takes
-// the time of two passes where a comparison sort of 100,000 cards would take many. Cards typed in
-// as they were played are in order already and are left where they are.
-void put_in_date_order(std::vector<GolferCard>* all) {
-  const std::vector<GolferCard>& cards = *all;
+// The places of the cards in date order, one day's in file order: a counting sort by the day,
+// which takes the time of two passes where a comparison sort of 100,000 cards would take many.
+// The places are sorted, not the cards: moving each card to its place in a new array missed the
+// cache on almost every one of them.
+std::vector<std::uint32_t> date_order(const std::vector<GolferCard>& cards) {
+  std::vector<std::uint32_t> order(cards.size());
+  for (std::uint32_t i = 0; i < order.size(); i++) order[i] = i;
   if (std::is_sorted(cards.begin(), cards.end(),
                      [](const GolferCard& a, const GolferCard& b) { return a.serial < b.serial; }))
-    return;
+    return order;  // as they were played
   int first = cards[0].serial, last = first;
   for (const GolferCard& card : cards) {
     first = std::min(first, card.serial);
     last = std::max(last, card.serial);
   }
-  std::vector<std::size_t> place((std::size_t)(last - first) + 2, 0);
+  std::vector<std::uint32_t> place((std::size_t)(last - first) + 2, 0);
   for (const GolferCard& card : cards) place[(std::size_t)(card.serial - first) + 1]++;
   for (std::size_t i = 1; i < place.size(); i++) place[i] += place[i - 1];
-  std::vector<GolferCard> sorted(cards.size());
-  for (const GolferCard& card : cards) sorted[place[(std::size_t)(card.serial - first)]++] = card;
-  *all = std::move(sorted);
+  for (std::uint32_t i = 0; i < cards.size(); i++) order[place[(std::size_t)(cards[i].serial - first)]++] = i;
+  return order;
 }
 
 // The most recent 20 differentials (less their reductions), kept in rising order as they come
@@ -382,15 +388,23 @@ IndexHistory index_history(const std::string& golfer) {
   GolferCards read = read_golfer_cards(golfer);
   h.without_day = read.without_day;
   std::vector<GolferCard>& cards = read.cards;
-  for (const GolferCard& card : cards)  // the courses named in the order of their first rounds
-    if (card.course != COURSE_NOT_FOUND) courses.of(card.course, read.first_names[card.course]);
-  put_in_date_order(&cards);
+  for (const GolferCards::FirstRound& first : read.courses) courses.of(first.course, first.field);
+  std::vector<std::uint32_t> order = date_order(cards);
   h.steps.reserve(cards.size());
   Revision revision(&h);
   bool day_has_index = false;
   long day_index = 0;
   int day = 0;
-  for (const GolferCard& card : cards) {
+  for (std::size_t i = 0; i < order.size(); i++) {
+    // The cards are taken out of file order: asking for one a few steps ahead of its turn lets
+    // the memory fetch it while the steps before it are worked out.
+    const std::size_t kAhead = 8;
+    if (i + kAhead < order.size()) {
+      const char* ahead = (const char*)&cards[order[i + kAhead]];
+      __builtin_prefetch(ahead);
+      __builtin_prefetch(ahead + sizeof(GolferCard) - 1);
+    }
+    const GolferCard& card = cards[order[i]];
     if (card.day != day) {  // the index in effect on a day is the one after the days before it
       day = card.day;
       day_has_index = h.has_index;

@@ -200,15 +200,49 @@ void odd_values(const Kind& kind, const char* record, OddValueStep say, void* co
   odd_holes(r, say, context);
 }
 
-bool round_day(const char* field, std::size_t size, int* day) {
+namespace {
+
+// The days of the two-digit years a stored date can name (69 to 99 in the 1900s, 00 to 68 in the
+// 2000s), by the two digits: whether the year is a leap year, and the days from 1970-01-01 to its
+// 1 January. A date per round is read by the index and the insights: a look-up costs less than
+// working the calendar out each time.
+struct StoredYears {
+  bool leap[100] = {};
+  int first_day[100] = {};
+  constexpr StoredYears() {
+    int days = -365;  // 1969-01-01
+    for (int year = 1969; year <= 2068; year++) {
+      int yy = year % 100;
+      leap[yy] = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+      first_day[yy] = days;
+      days += leap[yy] ? 366 : 365;
+    }
+  }
+};
+constexpr StoredYears kStoredYears;
+constexpr int kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+}  // namespace
+
+bool round_day(const char* field, std::size_t size, int* day, int* serial) {
   if (size < 9 || field[2] != '/' || field[5] != '/' || field[8] != 0) return false;
-  int yy = two_digits(field), month = two_digits(field + 3), dd = two_digits(field + 6);
-  if (yy < 0 || month < 1 || month > 12 || dd < 1) return false;
-  int year = yy >= 69 ? 1900 + yy : 2000 + yy;
-  static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (dd > days[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
-  *day = year * 10000 + month * 100 + dd;
+  // The six digits' values, a byte that is no digit far above 9: one test for all of them.
+  static const int kDigitAt[] = {0, 1, 3, 4, 6, 7};
+  unsigned digit[6], highest = 0;
+  for (int i = 0; i < 6; i++) {
+    digit[i] = (unsigned)((unsigned char)field[kDigitAt[i]] - '0');
+    highest = std::max(highest, digit[i]);
+  }
+  if (highest > 9) return false;
+  int yy = (int)(digit[0] * 10 + digit[1]), month = (int)(digit[2] * 10 + digit[3]),
+      dd = (int)(digit[4] * 10 + digit[5]);
+  if (month < 1 || month > 12 || dd < 1) return false;
+  bool leap = kStoredYears.leap[yy];
+  if (dd > kMonthDays[month - 1] + (month == 2 && leap ? 1 : 0)) return false;
+  *day = (yy >= 69 ? 1900 + yy : 2000 + yy) * 10000 + month * 100 + dd;
+  if (serial != nullptr)
+    *serial = kStoredYears.first_day[yy] + kDaysBeforeMonth[month - 1] + (month > 2 && leap ? 1 : 0) + dd - 1;
   return true;
 }
 

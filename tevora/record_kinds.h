@@ -89,8 +89,9 @@ void derive_round_values(const roundstype* round, RoundValues* values);
 DerivedView round_derived(const RoundValues& values, std::size_t i);
 
 // The day a stored date (YY/MM/DD, 69 to 99 in the 1900s, 00 to 68 in the 2000s, as POSIX reads
-// two-digit years) names, as YYYYMMDD in *day; false when it names no real day.
-bool round_day(const char* field, std::size_t size, int* day);
+// two-digit years) names, as YYYYMMDD in *day, and as days since 1970-01-01 in *serial (when not
+// nullptr: day_serial's count); false when it names no real day.
+bool round_day(const char* field, std::size_t size, int* day, int* serial = nullptr);
 
 // The values a record may hold that the score keeper never writes: a record of nothing but zero
 // bytes (every field empty: a row of empty cells), and in a round a negative score or putts, more putts than the

@@ -1,8 +1,9 @@
 // The handicap index reads the golfer's rounds with a second thread and full cards a word at a
-// time; its portable paths give the same history.
+// time; its portable paths give the same history. Its days are counted from tables.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <sstream>
 
 #include "golf/data/fast_paths.h"
@@ -10,6 +11,7 @@
 #include "support/data_dir.h"
 #include "tevora/course_details.h"
 #include "tevora/handicap_index.h"
+#include "tevora/record_kinds.h"
 
 namespace {
 
@@ -60,6 +62,25 @@ TEST_F(IndexPathsTest, TheSameHistoryByEveryPath) {
   use_read_ahead = TRUE;
   EXPECT_GT(fast.first, 200u);
   EXPECT_EQ(fast.second, portable.second);
+}
+
+// The days of stored dates, as the index counts them, are the calendar's: every day the two-digit
+// years name (1969 to 2068) is a real day, and no other date is.
+TEST(StoredDatesTest, CountTheCalendarsDays) {
+  int days = 0, wrong = 0;
+  std::string first_wrong;
+  for (int yy = 0; yy < 100; yy++)
+    for (int month = 0; month <= 13; month++)
+      for (int dd = 0; dd <= 32; dd++) {
+        char field[10] = {};
+        std::snprintf(field, sizeof field, "%02d/%02d/%02d", yy, month, dd);
+        int day = 0, serial = 0;
+        if (!tevora::round_day(field, sizeof field, &day, &serial)) continue;
+        days++;
+        if (serial != tevora::day_serial(day) && wrong++ == 0) first_wrong = field;
+      }
+  EXPECT_EQ(days, 36525);  // 100 years, 25 of them leap years
+  EXPECT_EQ(wrong, 0) << "first: " << first_wrong;
 }
 
 }  // namespace
