@@ -46,6 +46,7 @@ struct RatedCourse {
   bool usable = false;
   long rating_tenths = 0;
   int slope = 0;
+  double half_by_slope = 0;  // 1 / (2 x slope), for score_differential()
   int par = 0;
   course_pars pars{};
   bool has_stroke_index = false;
@@ -139,6 +140,22 @@ int adjusted_gross(const GolferCard& card, const RatedCourse& c, int* fewest) {
   return (int)most;
 }
 
+// The score differential of an adjusted gross score on course c: 113 / slope x (score - rating),
+// to a tenth, as rounded() rounds it. Each round's index waits for the one before it, so the
+// division is made by a product with the slope's inverse, which takes a fraction of a division's
+// time: the product is within one of the quotient (the numbers are far below 2^53), and the
+// quotient is then put right by whole-number products.
+int score_differential(int adjusted_gross, const RatedCourse& c) {
+  long long numerator = 113LL * (10LL * adjusted_gross - c.rating_tenths), twice = 2LL * c.slope;
+  long long m = 2 * (numerator < 0 ? -numerator : numerator) + c.slope;  // the quotient: m / twice
+  auto q = (long long)((double)m * c.half_by_slope);
+  if ((q + 1) * twice <= m)
+    q++;
+  else if (q * twice > m)
+    q--;
+  return (int)(numerator < 0 ? -q : q);
+}
+
 // The courses of the rounds, with their details, each worked out once.
 class Courses {
  public:
@@ -164,6 +181,7 @@ class Courses {
     auto found = details_.find(name);
     const CourseDetails* details = found == details_.end() ? nullptr : &found->second;
     c.usable = index_rating(e, details, &c.rating_tenths, &c.slope);
+    c.half_by_slope = 1.0 / (2.0 * c.slope);
     if (details != nullptr && details->stroke_index) {
       c.has_stroke_index = true;
       c.stroke_index = *details->stroke_index;
@@ -209,11 +227,10 @@ class Recent {
  public:
   // Adds `value`; `leaving` is the value of the one that leaves when there are 20. The new value
   // takes the place of the leaving one (or the end) and moves to its rank.
-  void add(long value, long leaving) {
+  void add(int value, int leaving) {
     std::size_t at = count_;
     if (count_ == kMostRecent)
-      at = (std::size_t)(std::lower_bound(sorted_.begin(), sorted_.begin() + count_, leaving) -
-                         sorted_.begin());
+      at = below(leaving);  // the first of the leaving one's value
     else
       count_++;
     for (; at > 0 && sorted_[at - 1] > value; at--) sorted_[at] = sorted_[at - 1];
@@ -222,7 +239,7 @@ class Recent {
   }
 
   // Takes `amount` off every one.
-  void reduce(long amount) {
+  void reduce(int amount) {
     for (std::size_t i = 0; i < count_; i++) sorted_[i] -= amount;
   }
 
@@ -237,15 +254,30 @@ class Recent {
     if (count_ < 3) return false;
     const Row& row = table[count_ - 3];
     long long sum = 0;
-    for (std::size_t i = 0; i < row.lowest; i++) sum += sorted_[i];
-    *index_tenths = std::min(rounded(sum, (long long)row.lowest) + row.adjustment, 540L);
+    long mean;
+    if (row.lowest == 8) {  // from 20 on: a sum and a division the compiler knows the size of
+      for (std::size_t i = 0; i < 8; i++) sum += sorted_[i];
+      mean = rounded(sum, 8);
+    } else {
+      for (std::size_t i = 0; i < row.lowest; i++) sum += sorted_[i];
+      mean = rounded(sum, (long long)row.lowest);
+    }
+    *index_tenths = std::min(mean + row.adjustment, 540L);
     *used = row.lowest;
     *adjustment = row.adjustment;
     return true;
   }
 
  private:
-  std::array<long, kMostRecent> sorted_{};
+  // How many of the 20 are below `value`: a count of no branch, where a binary search's branches
+  // could not be foreseen.
+  std::size_t below(int value) const {
+    int n = 0;  // an int: the compiler counts four at a time
+    for (std::size_t i = 0; i < kMostRecent; i++) n += sorted_[i] < value ? 1 : 0;
+    return (std::size_t)n;
+  }
+
+  std::array<int, kMostRecent> sorted_{};
   std::size_t count_ = 0;
 };
 
@@ -303,7 +335,7 @@ class Revision {
     std::vector<IndexStep>& steps = h_.steps;
     std::size_t n = steps.size();
     IndexStep& step = steps.back();
-    long leaving = 0;
+    int leaving = 0;
     if (n > kMostRecent)
       leaving = steps[n - 1 - kMostRecent].differential_tenths - steps[n - 1 - kMostRecent].reduction_tenths;
     recent_.add(step.differential_tenths, leaving);
@@ -420,7 +452,7 @@ IndexHistory index_history(const std::string& golfer) {
       h.left_out++;
       continue;
     }
-    int differential = (int)rounded(113LL * (10L * most - c->rating_tenths), c->slope);
+    int differential = score_differential(most, *c);
     h.steps.push_back(IndexStep{card.record, c->name, card.day, most, differential, 0, (int)day_index, 0,
                                 most != fewest, day_has_index, false, 0});
     revision.take(card.serial);
