@@ -107,8 +107,11 @@ int run_course_show(const std::string& name, bool json) {
   return 0;
 }
 
-int run_course_set(const std::string& name, const CourseSetOptions& o) {
-  CourseDetails change;  // every value checked before anything is read or written
+namespace {
+
+// The change the options ask for, every value checked before anything is read or written.
+CourseDetails change_of(const CourseSetOptions& o) {
+  CourseDetails change;
   if (!o.stroke_index.empty()) change.stroke_index = stroke_index_of(o.stroke_index);
   if (!o.rating.empty()) change.rating_tenths = rating_tenths_of(o.rating, "--rating", 400, 900);
   if (!o.slope.empty()) change.slope = slope_of(o.slope, "--slope");
@@ -118,6 +121,18 @@ int run_course_set(const std::string& name, const CourseSetOptions& o) {
     throw Failure(2,
                   "course set: nothing to set (--stroke-index, --rating, --slope, --front-rating and "
                   "--front-slope, --back-rating and --back-slope)");
+  return change;
+}
+
+}  // namespace
+
+int run_course_set(const std::string& name, const CourseSetOptions& o) {
+  CourseDetails change;
+  try {
+    change = change_of(o);
+  } catch (const Failure& f) {  // the values are the command line's: told with its usage hint
+    throw Failure(f.exit_code, f.what(), true);
+  }
   coursetype c = find_course(name);
   write_course_details(field_text(c.coursename, sizeof c.coursename, false), change);
   return 0;

@@ -100,7 +100,9 @@ TEST_F(CourseTest, BadValuesAndUnknownCoursesWriteNothing) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     Outcome run = tevora(args);
     EXPECT_EQ(run.code, c.code);
-    EXPECT_EQ(run.err, "tevora: " + c.says + "\n");
+    // A value of the command line is told with the usage hint; a course not stored is no fault of it.
+    std::string hint = c.code == 2 ? "Try 'tevora course set --help' for more information.\n" : "";
+    EXPECT_EQ(run.err, "tevora: " + c.says + "\n" + hint);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(file_bytes("course-details.json"), side);
     EXPECT_FALSE(file_there("course-details.bak"));
