@@ -9,9 +9,11 @@
 #include "tevora/golfer_cards.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 
 #include "golf/data/data_file_names.h"
 #include "golf/data/fast_paths.h"
@@ -35,6 +37,9 @@ struct Reading {
   bool any = false;  // some round can match
   std::mutex chunks_lock;
   std::vector<std::unique_ptr<GolferCard[]>> chunks;
+  // Memory was lacking for a note or a step. The scan's notes and steps may not throw (the other
+  // thread would be left running): they give up their cards and say so here.
+  std::atomic<bool> short_of_memory{false};
   // The step's own: the records presented, the empty file's one zero record, the cards.
   std::uint32_t records = 0;
   const void* zero_record = nullptr;
@@ -126,9 +131,9 @@ class FoundCourses {
   std::size_t used_ = 0;
 };
 
-// The note: the cards of the golfer's rounds of a group, with their courses.
-void note_cards(const void* records, ULONG count, ULONG size, void** notes, void* context) {
-  Reading* r = (Reading*)context;
+// The cards of the golfer's rounds of a group, with their courses, and the notes that point to
+// them.
+void make_cards(Reading* r, const void* records, ULONG count, ULONG size, void** notes) {
   const CHAR* at = (const CHAR*)records;
   ULONG golfers = 0;
   for (ULONG i = 0; i < count; i++) {  // the golfer's records marked, until their cards are made
@@ -150,6 +155,17 @@ void note_cards(const void* records, ULONG count, ULONG size, void** notes, void
   r->chunks.push_back(std::move(chunk));
 }
 
+// The note: make_cards, or no card at all when memory is lacking.
+void note_cards(const void* records, ULONG count, ULONG size, void** notes, void* context) {
+  Reading* r = (Reading*)context;
+  try {
+    make_cards(r, records, count, size, notes);
+  } catch (const std::bad_alloc&) {
+    r->short_of_memory = true;
+    std::fill(notes, notes + count, nullptr);
+  }
+}
+
 // The step: the golfer's cards kept in file order, the first name of each course noted.
 void take_card(void* record, void* note, void* context) {
   Reading* r = (Reading*)context;
@@ -162,11 +178,15 @@ void take_card(void* record, void* note, void* context) {
     return;
   }
   card.record = number;
-  out.cards.push_back(card);
-  if (card.course != COURSE_NOT_FOUND && !r->named[card.course]) {
-    r->named[card.course] = true;
-    const CHAR* field = ((const roundstype*)record)->coursename;
-    out.courses.push_back({card.course, std::string(field, sizeof(roundstype::coursename))});
+  try {
+    out.cards.push_back(card);
+    if (card.course != COURSE_NOT_FOUND && !r->named[card.course]) {
+      const CHAR* field = ((const roundstype*)record)->coursename;
+      out.courses.push_back({card.course, std::string(field, sizeof(roundstype::coursename))});
+      r->named[card.course] = true;
+    }
+  } catch (const std::bad_alloc&) {
+    r->short_of_memory = true;
   }
 }
 
@@ -196,6 +216,7 @@ GolferCards read_golfer_cards(const std::string& golfer) {
   r.out = &out;
   APIRET rc = scan_all_records_noted(ROUNDS_FILE, &buffer, sizeof buffer, note_cards, take_card, &r);
   if (rc != NO_ERROR) fail_on_file(ROUNDS_FILE, "cannot be read", rc, true);
+  if (r.short_of_memory) throw std::bad_alloc();
   return out;
 }
 
