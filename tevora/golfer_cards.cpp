@@ -22,6 +22,7 @@
 #include "golf/stats/course_view.h"
 #include "golf/stats/hole_tally.h"
 #include "tevora/data_folder.h"
+#include "tevora/found_courses.h"
 #include "tevora/plain_round_row.h"
 #include "tevora/record_kinds.h"
 
@@ -51,25 +52,11 @@ bool is_golfers(const Reading& r, const roundstype* round) {
   return r.any && std::memcmp(round->name, r.golfer, r.compared) == 0;
 }
 
-// The scores of a full card: every score field one digit and the stored total behind them zero
-// bytes, as the score keeper writes most rounds, checked in seven words (plain_round_row.h) and
-// read a byte each. False for any other card. Reading the fields one by one was half the time the
-// golfer's rounds took to read.
+// The scores of a full card (plain_round_row.h), read a word at a time: reading the fields one by
+// one was half the time the golfer's rounds took to read. False for any other card.
 bool full_card_scores(const roundstype* round, GolferCard* card) {
-  using namespace full_card_detail;
-  const char* fields = round->scoreholeone;
-  std::uint64_t bad = 0, above_zero = 0;
-  for (std::size_t w = 0; w < kWords; w++) {
-    // A digit's value is at most 9: adding 0x7F sets a byte's top bit when it is not 0, and carries
-    // into no other byte; the top bits, moved to the bytes' lowest, are added up by a product.
-    std::uint64_t digits = digit_values(fields + 8 * w, w, &bad);
-    std::uint64_t tops = (digits + 0x7F7F7F7F7F7F7F7Fu) & kMasks.digit[w] & 0x8080808080808080u;
-    above_zero += ((tops >> 7) * 0x0101010101010101u) >> 56;
-  }
-  digit_values(fields + kLastWordAt, kWords, &bad);
-  if (bad != 0) return false;
-  for (int hole = 0; hole < HOLE_COUNT; hole++)
-    card->score[hole] = (std::int16_t)(fields[hole * HOLE_FIELD_SIZE] & 0x0F);
+  int above_zero;
+  if (!full_card_digits(round->scoreholeone, card->score, &above_zero)) return false;
   card->scored = (std::uint8_t)above_zero;
   card->nine_hole = card->score[0] == 0 || card->score[9] == 0;
   return true;
@@ -91,45 +78,6 @@ void read_card(const roundstype* round, GolferCard* card) {
   }
   card->scored = (std::uint8_t)scored;
 }
-
-// The course numbers of the course fields a note has found, by the field's bytes: a golfer plays
-// few courses, so most rounds of a group name a course an earlier round of it named, and the
-// look-up of the course view (a key made of the name, hashed, compared) is made once per course
-// and group instead of once per round. The view's answer depends on the field's bytes alone.
-class FoundCourses {
- public:
-  ULONG number(const CHAR* field) {
-    std::uint64_t first, second;
-    std::memcpy(&first, field, 8);
-    std::memcpy(&second, field + 8, 8);
-    std::uint64_t hash = (first ^ second * 0x9E3779B97F4A7C15u) * 0xC4CEB9FE1A85EC53u;
-    for (std::size_t at = hash >> 58;; at = (at + 1) % kSlots) {
-      Slot& slot = slots_[at];
-      if (slot.field == nullptr) {
-        if (used_ == kSlots / 2) return look_up(field);  // full enough: no more are kept
-        used_++;
-        slot.field = field;
-        slot.number = look_up(field);
-        return slot.number;
-      }
-      if (std::memcmp(slot.field, field, kFieldBytes) == 0) return slot.number;
-    }
-  }
-
- private:
-  static const std::size_t kSlots = 64, kFieldBytes = sizeof(roundstype::coursename);
-  struct Slot {
-    const CHAR* field = nullptr;  // in the group's records
-    ULONG number = 0;
-  };
-  static ULONG look_up(const CHAR* field) {
-    ULONG number;
-    stats_find_course_numbers(&field, 1, kFieldBytes, &number);
-    return number;
-  }
-  Slot slots_[kSlots];
-  std::size_t used_ = 0;
-};
 
 // The cards of the golfer's rounds of a group, with their courses, and the notes that point to
 // them.

@@ -18,8 +18,10 @@
 #include "golf/stats/course_view.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
+#include "tevora/found_courses.h"
 #include "tevora/known_names.h"
 #include "tevora/net_stableford.h"
+#include "tevora/plain_round_row.h"
 #include "tevora/record_kinds.h"
 
 namespace tevora {
@@ -93,16 +95,22 @@ inline int putts_of(const CHAR* field) {
   return putts.present && putts.value >= 0 ? (int)std::min(putts.value, 32767L) : -1;
 }
 
-// The card of round r (its course still to be found).
+// The card of round r (its course still to be found). Full cards, every score or putt one
+// digit, are read a word at a time (plain_round_row.h): field by field, the 36 fields were a
+// quarter of the insights' time.
 void read_card(const roundstype* r, std::size_t record, int day, Card* card) {
   card->record = record;
   card->day = day;
   card->course = nullptr;
-  for (int hole = 0; hole < HOLE_COUNT; hole++) {
-    long score = number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
-    card->score[hole] = (std::int16_t)(score > 0 ? std::min(score, 32767L) : 0);
-    card->putts[hole] = (std::int16_t)putts_of(round_putts(r, hole));
-  }
+  int counted;
+  if (!use_fast_paths || !full_card_digits(r->scoreholeone, card->score, &counted))
+    for (int hole = 0; hole < HOLE_COUNT; hole++) {
+      long score = number_from_field(round_score(r, hole), HOLE_FIELD_SIZE);
+      card->score[hole] = (std::int16_t)(score > 0 ? std::min(score, 32767L) : 0);
+    }
+  if (!use_fast_paths || !full_card_digits(r->putts_holeone, card->putts, &counted))
+    for (int hole = 0; hole < HOLE_COUNT; hole++)
+      card->putts[hole] = (std::int16_t)putts_of(round_putts(r, hole));
   std::memcpy(card->date, r->dateentered, sizeof card->date);
   std::memcpy(card->course_name, r->coursename, sizeof card->course_name);
 }
@@ -115,13 +123,10 @@ void read_cards(const std::string& golfer, const InsightsFilter& filter, const D
                 std::size_t* undated, Start start, Take take) {
   DataFileScan rounds(ROUNDS_FILE, sizeof(roundstype));
   start((rounds.file_bytes() + sizeof(roundstype) - 1) / sizeof(roundstype));
-  std::vector<Card> block;  // the kept rounds of one block of records
-  std::vector<const CHAR*> names;
-  std::vector<const course_entry*> found;
+  Card card;
   std::size_t record = 0;
   rounds.scan([&](const char* records, std::size_t count) {
-    block.clear();
-    names.clear();
+    FoundCourses found;  // the courses of the block's rounds
     for (std::size_t i = 0; i < count; i++, record++) {
       const roundstype* r = (const roundstype*)(records + i * sizeof(roundstype));
       if (!field_equals_text(r->name, sizeof r->name, golfer.c_str())) continue;
@@ -134,15 +139,9 @@ void read_cards(const std::string& golfer, const InsightsFilter& filter, const D
         continue;
       }
       if (day != 0 && (day < bounds.from || day > bounds.to)) continue;
-      block.emplace_back();
-      read_card(r, record, day, &block.back());
-      names.push_back(r->coursename);
-    }
-    found.resize(names.size());
-    stats_find_courses(names.data(), (ULONG)names.size(), sizeof(roundstype::coursename), found.data());
-    for (std::size_t i = 0; i < block.size(); i++) {
-      block[i].course = found[i];
-      take(block[i]);
+      read_card(r, record, day, &card);
+      card.course = found.course(r->coursename);
+      take(card);
     }
   });
 }

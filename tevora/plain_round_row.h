@@ -163,6 +163,28 @@ inline bool full_card(const char* fields, char* p, long sums[3]) {
   return true;
 }
 
+// When the 18 fields at `fields` are each one digit and the stored total behind them is zero
+// bytes (full_card's test): puts the digits' values in values[0] to values[17], the count of
+// those above 0 in *above_zero, and returns true. Otherwise returns false. For the readers of
+// every hole of a round (the index, the insights), which find most cards full.
+inline bool full_card_digits(const char* fields, std::int16_t values[HOLE_COUNT], int* above_zero) {
+  using namespace full_card_detail;
+  std::uint64_t bad = 0, count = 0;
+  for (std::size_t w = 0; w < kWords; w++) {
+    // A digit's value is at most 9: adding 0x7F sets a byte's top bit when it is not 0, and carries
+    // into no other byte; the top bits, moved to the bytes' lowest, are added up by a product.
+    std::uint64_t digits = digit_values(fields + 8 * w, w, &bad);
+    std::uint64_t tops = (digits + 0x7F7F7F7F7F7F7F7Fu) & kMasks.digit[w] & 0x8080808080808080u;
+    count += ((tops >> 7) * 0x0101010101010101u) >> 56;
+  }
+  digit_values(fields + kLastWordAt, kWords, &bad);
+  if (bad != 0) return false;
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    values[hole] = (std::int16_t)(fields[hole * HOLE_FIELD_SIZE] & 0x0F);
+  *above_zero = (int)count;
+  return true;
+}
+
 // Writes the 18 score or putt fields from `first` on (back to back: checked above) at p
 // as CSV fields, each "," and its one digit or nothing, and adds the digits of holes 1-9 and
 // 10-18 to sums[0] and sums[1] and the holes filled to sums[2]. Returns the end, or nullptr when

@@ -1,5 +1,6 @@
-// The handicap index reads the golfer's rounds with a second thread and full cards a word at a
-// time; its portable paths give the same history. Its days are counted from tables.
+// The index and the insights read full cards a word at a time, and the index reads the golfer's
+// rounds with a second thread; their portable paths give the same figures. The days of stored
+// dates are counted from tables.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,19 +12,20 @@
 #include "support/data_dir.h"
 #include "tevora/course_details.h"
 #include "tevora/handicap_index.h"
+#include "tevora/insights.h"
 #include "tevora/record_kinds.h"
 
 namespace {
 
 const char* kPar72 = "444444444444444444";
 
-class IndexPathsTest : public DataDirTest {};
+class ReadingPathsTest : public DataDirTest {};
 
 // The rounds are read with a second thread and full cards a word at a time; one thread and every
 // field on its own give the same history, of cards of every shape: full ones, scores of two
 // digits and of 0, holes not played, nine holes, dates out of order or of no day, courses with and without
 // a stroke index, and one not stored.
-TEST_F(IndexPathsTest, TheSameHistoryByEveryPath) {
+TEST_F(ReadingPathsTest, TheSameHistoryByEveryPath) {
   put_file("COURSE.DAT", course_record("Even", "72", "113", "6400", kPar72) +
                              course_record("Hilly", "74", "131", "6900", "453445354435443545"));
   tevora::CourseDetails hilly;
@@ -62,6 +64,44 @@ TEST_F(IndexPathsTest, TheSameHistoryByEveryPath) {
   use_read_ahead = TRUE;
   EXPECT_GT(fast.first, 200u);
   EXPECT_EQ(fast.second, portable.second);
+}
+
+// The insights of cards of every shape: full ones (every score and putt one digit), scores and
+// putts of two digits, putts left out, holes not played.
+TEST_F(ReadingPathsTest, TheSameInsightsByEveryPath) {
+  put_file("GOLFER.DAT", golfer_record("Ann Lee"));
+  put_file("COURSE.DAT", course_record("Even", "72", "113", "6400", kPar72) +
+                             course_record("Hilly", "74", "131", "6900", "453445354435443545"));
+  const char* const courses[] = {"Even", "Hilly", "Gone"};
+  std::string rounds;
+  for (int i = 0; i < 300; i++) {
+    char scores[19] = {}, putts[19] = {}, date[9];
+    for (int h = 0; h < 18; h++) {
+      scores[h] = "3456789"[(i * 7 + h * 5) % 7];
+      putts[h] = "0123"[(i * 3 + h) % 4];
+    }
+    if (i % 11 == 0) scores[i % 18] = ' ';  // a hole not played
+    if (i % 13 == 0) putts[i % 18] = ' ';   // putts left out
+    std::snprintf(date, sizeof date, "%02d/%02d/%02d", (i * 37) % 30, 1 + i % 12, 1 + (i * 5) % 28);
+    std::string round = round_record("Ann Lee", courses[i % 3], date, scores, putts);
+    if (i % 7 == 0) round.replace(75 + 3 * (i % 18), 2, "12");   // a hole of 12 strokes
+    if (i % 9 == 0) round.replace(133 + 3 * (i % 18), 2, "10");  // and one of 10 putts
+    rounds += round;
+  }
+  put_file("ROUNDS.DA2", rounds);
+  auto insights = [] {
+    tevora::Insights in = tevora::compute_insights("Ann Lee", {});
+    std::ostringstream list;
+    for (const tevora::RoundFigures& f : in.round_list)
+      list << f.record << ' ' << f.total.value_or(-1) << ' ' << f.putts.value_or(-1) << ' '
+           << f.stableford_gross.value_or(-1) << '\n';
+    return tevora::insights_json(in).dump() + list.str();
+  };
+  std::string fast = insights();
+  use_fast_paths = FALSE;
+  std::string portable = insights();
+  use_fast_paths = TRUE;
+  EXPECT_EQ(fast, portable);
 }
 
 // The days of stored dates, as the index counts them, are the calendar's: every day the two-digit
