@@ -1,8 +1,9 @@
-// The handicap index by the rules (see handicap_index.h). The golfer's rounds are read once, put
-// in date order, and taken one by one as the rules take posted scores. A history of 100,000
-// rounds takes about as long again as reading the files (the "index history" benchmark), so each
-// step keeps what the next one needs: the caps of a course for the handicap last played on it,
-// and the most recent 20 differentials in order.
+// The handicap index by the rules (see handicap_index.h). The golfer's rounds are read once
+// (golfer_cards.h), put in date order, and taken one by one as the rules take posted scores. Each
+// round's index waits for the one before it, so the steps form one chain whose every link counts
+// (the "index history" benchmark, 100,000 rounds): each step keeps what the next one needs, the
+// caps of a course for the handicap last played on it and the most recent 20 differentials in
+// order, and avoids a division or a branch that cannot be foreseen where it can.
 #include "tevora/handicap_index.h"
 
 #include <algorithm>
