@@ -3,10 +3,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <mutex>
 #include <set>
 
 #include "doscalls.h"
@@ -70,6 +74,66 @@ void DataFileScan::scan(const std::function<void(const char* records, std::size_
   APIRET rc = scan_record_blocks(&scan_, take_block, (void*)&take);
   if (rc != NO_ERROR) fail_on_file(name_, "cannot be read", rc, true);
   if (warn_short_ && short_bytes() != 0) warn_short_record(name_, short_bytes(), record_size_);
+}
+
+namespace {
+
+// A noted scan's note and step, and the first exception either threw.
+struct NotedScan {
+  record_notes_proc note;
+  record_noted_step_proc step;
+  void* context;
+  const void* zero_record;  // the all-zero record the scan presents for an empty file, or nullptr
+  std::mutex lock;
+  std::atomic<bool> failed{false};
+  std::exception_ptr failure;
+
+  void fail() {
+    std::lock_guard<std::mutex> hold(lock);
+    if (!failure) failure = std::current_exception();
+    failed = true;
+  }
+};
+
+void note_safely(const void* records, ULONG count, ULONG size, void** notes, void* context) {
+  NotedScan* s = (NotedScan*)context;
+  std::fill(notes, notes + count, nullptr);
+  if (s->failed) return;
+  try {
+    s->note(records, count, size, notes, s->context);
+  } catch (...) {
+    s->fail();
+  }
+}
+
+void step_safely(void* record, void* note, void* context) {
+  NotedScan* s = (NotedScan*)context;
+  if (s->failed || record == s->zero_record) return;
+  try {
+    s->step(record, note, s->context);
+  } catch (...) {
+    s->fail();
+  }
+}
+
+}  // namespace
+
+void scan_noted(const char* name, std::size_t record_size, record_notes_proc note,
+                record_noted_step_proc step, void* context,
+                const std::function<void(std::size_t records)>& start) {
+  std::size_t bytes;
+  {
+    DataFileScan opened(name, record_size, false);  // throws for a file it cannot open
+    if (opened.missing()) return;
+    bytes = opened.file_bytes();
+  }
+  if (bytes % record_size != 0) warn_short_record(name, bytes % record_size, record_size);
+  if (start) start((bytes + record_size - 1) / record_size);
+  std::vector<char> buffer(record_size);
+  NotedScan s{note, step, context, bytes == 0 ? buffer.data() : nullptr, {}, {}, {}};
+  APIRET rc = scan_all_records_noted(name, buffer.data(), (ULONG)record_size, note_safely, step_safely, &s);
+  if (s.failure) std::rethrow_exception(s.failure);
+  if (rc != NO_ERROR) fail_on_file(name, "cannot be read", rc, true);
 }
 
 }  // namespace tevora

@@ -76,4 +76,16 @@ class DataFileScan {
   bool missing_ = false;
 };
 
+// Reads data file `name` of the current folder with the score keeper's noted scan
+// (golf/data/record_files.h): while `step` takes the records one by one in file order on this
+// thread, a second thread reads the next blocks and notes their records (`note`), so that
+// looking at the records costs little beyond reading them. `start`, when given, is told first how
+// many records the file holds (a short last one counted). A missing or empty file gives no
+// record. The note and the step may throw: the first exception ends the looking (the scan reads
+// on to its end with no more notes or steps) and is thrown again once the scan has ended. Throws
+// Failure (exit code 2) as DataFileScan does, and says so when the file ends in a short record.
+void scan_noted(const char* name, std::size_t record_size, record_notes_proc note,
+                record_noted_step_proc step, void* context,
+                const std::function<void(std::size_t records)>& start = {});
+
 }  // namespace tevora

@@ -9,11 +9,9 @@
 #include "tevora/golfer_cards.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
-#include <new>
 
 #include "golf/data/data_file_names.h"
 #include "golf/data/fast_paths.h"
@@ -38,12 +36,8 @@ struct Reading {
   bool any = false;  // some round can match
   std::mutex chunks_lock;
   std::vector<std::unique_ptr<GolferCard[]>> chunks;
-  // Memory was lacking for a note or a step. The scan's notes and steps may not throw (the other
-  // thread would be left running): they give up their cards and say so here.
-  std::atomic<bool> short_of_memory{false};
-  // The step's own: the records presented, the empty file's one zero record, the cards.
+  // The step's own: the records presented, the courses named, the cards.
   std::uint32_t records = 0;
-  const void* zero_record = nullptr;
   std::vector<bool> named;
   GolferCards* out = nullptr;
 };
@@ -79,9 +73,10 @@ void read_card(const roundstype* round, GolferCard* card) {
   card->scored = (std::uint8_t)scored;
 }
 
-// The cards of the golfer's rounds of a group, with their courses, and the notes that point to
-// them.
-void make_cards(Reading* r, const void* records, ULONG count, ULONG size, void** notes) {
+// The note: the cards of the golfer's rounds of a group, with their courses, and the notes that
+// point to them.
+void note_cards(const void* records, ULONG count, ULONG size, void** notes, void* context) {
+  Reading* r = (Reading*)context;
   const CHAR* at = (const CHAR*)records;
   ULONG golfers = 0;
   for (ULONG i = 0; i < count; i++) {  // the golfer's records marked, until their cards are made
@@ -103,22 +98,11 @@ void make_cards(Reading* r, const void* records, ULONG count, ULONG size, void**
   r->chunks.push_back(std::move(chunk));
 }
 
-// The note: make_cards, or no card at all when memory is lacking.
-void note_cards(const void* records, ULONG count, ULONG size, void** notes, void* context) {
-  Reading* r = (Reading*)context;
-  try {
-    make_cards(r, records, count, size, notes);
-  } catch (const std::bad_alloc&) {
-    r->short_of_memory = true;
-    std::fill(notes, notes + count, nullptr);
-  }
-}
-
 // The step: the golfer's cards kept in file order, the first name of each course noted.
 void take_card(void* record, void* note, void* context) {
   Reading* r = (Reading*)context;
   std::uint32_t number = r->records++;
-  if (note == nullptr || record == r->zero_record) return;
+  if (note == nullptr) return;
   GolferCard& card = *(GolferCard*)note;
   GolferCards& out = *r->out;
   if (card.day == 0) {
@@ -126,15 +110,11 @@ void take_card(void* record, void* note, void* context) {
     return;
   }
   card.record = number;
-  try {
-    out.cards.push_back(card);
-    if (card.course != COURSE_NOT_FOUND && !r->named[card.course]) {
-      const CHAR* field = ((const roundstype*)record)->coursename;
-      out.courses.push_back({card.course, std::string(field, sizeof(roundstype::coursename))});
-      r->named[card.course] = true;
-    }
-  } catch (const std::bad_alloc&) {
-    r->short_of_memory = true;
+  out.cards.push_back(card);
+  if (card.course != COURSE_NOT_FOUND && !r->named[card.course]) {
+    const CHAR* field = ((const roundstype*)record)->coursename;
+    out.courses.push_back({card.course, std::string(field, sizeof(roundstype::coursename))});
+    r->named[card.course] = true;
   }
 }
 
@@ -142,29 +122,16 @@ void take_card(void* record, void* note, void* context) {
 
 GolferCards read_golfer_cards(const std::string& golfer) {
   GolferCards out;
-  std::size_t bytes;
-  {
-    DataFileScan opened(ROUNDS_FILE, sizeof(roundstype));  // throws for a file it cannot open
-    if (opened.missing()) return out;
-    bytes = opened.file_bytes();
-  }
-  if (bytes % sizeof(roundstype) != 0)
-    warn_short_record(ROUNDS_FILE, bytes % sizeof(roundstype), sizeof(roundstype));
   Reading r;
   r.any = golfer.size() <= sizeof r.golfer;
   if (r.any) {
     std::memcpy(r.golfer, golfer.data(), golfer.size());
     r.compared = std::min(golfer.size() + 1, sizeof r.golfer);
   }
-  roundstype buffer;
-  // The one all-zero record that the scan presents for an empty file is no round of the file.
-  if (bytes == 0) r.zero_record = &buffer;
   r.named.assign(stats_course_count(), false);
-  out.cards.reserve((bytes + sizeof(roundstype) - 1) / sizeof(roundstype));
   r.out = &out;
-  APIRET rc = scan_all_records_noted(ROUNDS_FILE, &buffer, sizeof buffer, note_cards, take_card, &r);
-  if (rc != NO_ERROR) fail_on_file(ROUNDS_FILE, "cannot be read", rc, true);
-  if (r.short_of_memory) throw std::bad_alloc();
+  scan_noted(ROUNDS_FILE, sizeof(roundstype), note_cards, take_card, &r,
+             [&](std::size_t records) { out.cards.reserve(records); });
   return out;
 }
 

@@ -6,11 +6,13 @@
 #include <array>
 #include <cstdio>
 #include <sstream>
+#include <stdexcept>
 
 #include "golf/data/fast_paths.h"
 #include "golf/data/record_files.h"
 #include "support/data_dir.h"
 #include "tevora/course_details.h"
+#include "tevora/data_folder.h"
 #include "tevora/handicap_index.h"
 #include "tevora/insights.h"
 #include "tevora/record_kinds.h"
@@ -102,6 +104,49 @@ TEST_F(ReadingPathsTest, TheSameInsightsByEveryPath) {
   std::string portable = insights();
   use_fast_paths = TRUE;
   EXPECT_EQ(fast, portable);
+}
+
+// A note or a step that throws ends the looking at the records; the exception is thrown once the
+// scan has ended (the reading thread is not left running), and the next scan runs whole. Each
+// way, with the second thread and without, over a file of several blocks.
+TEST_F(ReadingPathsTest, AnExceptionInANoteOrAStepIsThrownAfterTheScan) {
+  std::string rounds;
+  for (int i = 0; i < 3000; i++) rounds += round_record("Ann Lee", "Even", "24/05/01", kPar72, "");
+  put_file("ROUNDS.DA2", rounds);
+  struct Count {
+    int notes = 0, steps = 0, throw_at_step = -1;
+    bool throw_in_note = false;
+  };
+  auto note = [](const void*, ULONG count, ULONG, void**, void* context) {
+    Count* c = (Count*)context;
+    if (c->throw_in_note) throw std::runtime_error("note failed");
+    __atomic_add_fetch(&c->notes, (int)count, __ATOMIC_RELAXED);
+  };
+  auto step = [](void*, void*, void* context) {
+    Count* c = (Count*)context;
+    if (c->steps++ == c->throw_at_step) throw std::runtime_error("step failed");
+  };
+  for (BOOL ahead : {TRUE, FALSE}) {
+    SCOPED_TRACE(ahead ? "read ahead" : "one thread");
+    use_read_ahead = ahead;
+    Count in_step, in_note, whole;
+    in_step.throw_at_step = 1000;
+    in_note.throw_in_note = true;
+    for (auto [count, says] : {std::pair{&in_step, "step failed"}, std::pair{&in_note, "note failed"}}) {
+      try {
+        tevora::scan_noted("ROUNDS.DA2", 191, note, step, count);
+        ADD_FAILURE() << "no exception: " << says;
+      } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), says);
+      }
+    }
+    EXPECT_EQ(in_step.steps, 1001);
+    EXPECT_EQ(in_note.steps, 0);
+    tevora::scan_noted("ROUNDS.DA2", 191, note, step, &whole);
+    EXPECT_EQ(whole.notes, 3000);
+    EXPECT_EQ(whole.steps, 3000);
+  }
+  use_read_ahead = TRUE;
 }
 
 // The days of stored dates, as the index counts them, are the calendar's: every day the two-digit
