@@ -29,11 +29,8 @@ namespace tevora {
 namespace {
 
 struct Reading {
-  // The name field of the golfer's rounds: the text and a zero byte, or the text alone when it
-  // fills the field; `compared` bytes of it. Longer names than the field match no round.
-  CHAR golfer[sizeof(roundstype::name)] = {};
-  std::size_t compared = 0;
-  bool any = false;  // some round can match
+  explicit Reading(const std::string& golfer) : golfer(golfer) {}
+  GolferField golfer;
   std::mutex chunks_lock;
   std::vector<std::unique_ptr<GolferCard[]>> chunks;
   // The step's own: the records presented, the courses named, the cards.
@@ -41,10 +38,6 @@ struct Reading {
   std::vector<bool> named;
   GolferCards* out = nullptr;
 };
-
-bool is_golfers(const Reading& r, const roundstype* round) {
-  return r.any && std::memcmp(round->name, r.golfer, r.compared) == 0;
-}
 
 // The scores of a full card (plain_round_row.h), read a word at a time: reading the fields one by
 // one was half the time the golfer's rounds took to read. False for any other card.
@@ -80,7 +73,7 @@ void note_cards(const void* records, ULONG count, ULONG size, void** notes, void
   const CHAR* at = (const CHAR*)records;
   ULONG golfers = 0;
   for (ULONG i = 0; i < count; i++) {  // the golfer's records marked, until their cards are made
-    bool golfers_round = is_golfers(*r, (const roundstype*)(at + i * size));
+    bool golfers_round = r->golfer.holds((const roundstype*)(at + i * size));
     notes[i] = golfers_round ? notes : nullptr;
     golfers += golfers_round;
   }
@@ -122,12 +115,7 @@ void take_card(void* record, void* note, void* context) {
 
 GolferCards read_golfer_cards(const std::string& golfer) {
   GolferCards out;
-  Reading r;
-  r.any = golfer.size() <= sizeof r.golfer;
-  if (r.any) {
-    std::memcpy(r.golfer, golfer.data(), golfer.size());
-    r.compared = std::min(golfer.size() + 1, sizeof r.golfer);
-  }
+  Reading r(golfer);
   r.named.assign(stats_course_count(), false);
   r.out = &out;
   scan_noted(ROUNDS_FILE, sizeof(roundstype), note_cards, take_card, &r,

@@ -8,14 +8,35 @@
 // costs little beyond the reading. The cards are the same on one thread (use_read_ahead FALSE).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "golf/data/records.h"
 
 namespace tevora {
+
+// A golfer's name as the name field of the golfer's rounds holds it: the text and a zero byte, or
+// the text alone when it fills the field. Its rounds are told by comparing that many bytes.
+class GolferField {
+ public:
+  explicit GolferField(const std::string& golfer) : any_(golfer.size() <= sizeof field_) {
+    if (!any_) return;  // longer than the field: no round's
+    std::memcpy(field_, golfer.data(), golfer.size());
+    compared_ = std::min(golfer.size() + 1, sizeof field_);
+  }
+  // Whether round r is the golfer's: its name field's text is the name, exactly, as
+  // field_equals_text compares.
+  bool holds(const roundstype* r) const { return any_ && std::memcmp(r->name, field_, compared_) == 0; }
+
+ private:
+  CHAR field_[sizeof(roundstype::name)] = {};
+  std::size_t compared_ = 0;
+  bool any_;
+};
 
 // One of the golfer's rounds with a real day.
 struct GolferCard {

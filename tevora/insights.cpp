@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 
@@ -19,6 +22,7 @@
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
 #include "tevora/found_courses.h"
+#include "tevora/golfer_cards.h"
 #include "tevora/known_names.h"
 #include "tevora/net_stableford.h"
 #include "tevora/plain_round_row.h"
@@ -115,35 +119,80 @@ void read_card(const roundstype* r, std::size_t record, int day, Card* card) {
   std::memcpy(card->course_name, r->coursename, sizeof card->course_name);
 }
 
+// The reading of the golfer's cards with the noted scan (data_folder.h scan_noted): the notes
+// make the cards of a group of records on the thread that reads the file when it is ahead (each
+// group's cards a chunk of their own, kept until the scan ends, as golfer_cards.cpp keeps them),
+// while this thread counts the cards of the groups before.
+struct CardReading {
+  CardReading(const std::string& golfer, const InsightsFilter& filter, const DayBounds& bounds)
+      : golfer(golfer), filter(filter), bounds(bounds) {}
+  GolferField golfer;
+  const InsightsFilter& filter;
+  const DayBounds& bounds;
+  std::mutex chunks_lock;
+  std::vector<std::unique_ptr<Card[]>> chunks;
+  std::size_t record = 0, *undated = nullptr;  // the step's
+  std::function<void(const Card&)> take;
+};
+
+// A note's mark of a round that the date bounds leave out for want of a real day.
+const char kUndated = 0;
+
+// Whether round r is one of the golfer's of the filter's course.
+bool of_filter(const CardReading& c, const roundstype* r) {
+  return c.golfer.holds(r) &&
+         (c.filter.course.empty() ||
+          field_equals_text(r->coursename, sizeof r->coursename, c.filter.course.c_str()));
+}
+
+void note_cards(const void* records, ULONG count, ULONG size, void** notes, void* context) {
+  CardReading* c = (CardReading*)context;
+  const CHAR* at = (const CHAR*)records;
+  ULONG kept = 0;
+  for (ULONG i = 0; i < count; i++) {
+    const roundstype* r = (const roundstype*)(at + i * size);
+    notes[i] = nullptr;
+    if (!of_filter(*c, r)) continue;
+    int day = day_of(r->dateentered);
+    if (day == 0 && c->bounds.dated_only)
+      notes[i] = (void*)&kUndated;
+    else if (day == 0 || (day >= c->bounds.from && day <= c->bounds.to))
+      notes[i] = notes, kept++;  // marked: its card is made below
+  }
+  if (kept == 0) return;
+  std::unique_ptr<Card[]> chunk(new Card[kept]);
+  FoundCourses found;
+  for (ULONG i = 0, n = 0; i < count; i++) {
+    if (notes[i] != notes) continue;
+    const roundstype* r = (const roundstype*)(at + i * size);
+    read_card(r, 0, day_of(r->dateentered), &chunk[n]);
+    chunk[n].course = found.course(r->coursename);
+    notes[i] = &chunk[n++];
+  }
+  std::lock_guard<std::mutex> hold(c->chunks_lock);
+  c->chunks.push_back(std::move(chunk));
+}
+
+void take_card(void*, void* note, void* context) {
+  CardReading* c = (CardReading*)context;
+  std::size_t record = c->record++;
+  if (note == &kUndated) ++*c->undated;
+  if (note == nullptr || note == &kUndated) return;
+  Card& card = *(Card*)note;
+  card.record = record;
+  c->take(card);
+}
+
 // Gives take(card) the golfer's rounds that pass the course and the date bounds, in file order,
-// their courses found a block at a time, after start(n) has been told that at most n will come.
-// Counts in *undated the rounds of no real day the bounds left out.
-template <typename Start, typename Take>
+// after start(n) has been told that at most n will come. Counts in *undated the rounds of no real
+// day the bounds left out.
 void read_cards(const std::string& golfer, const InsightsFilter& filter, const DayBounds& bounds,
-                std::size_t* undated, Start start, Take take) {
-  DataFileScan rounds(ROUNDS_FILE, sizeof(roundstype));
-  start((rounds.file_bytes() + sizeof(roundstype) - 1) / sizeof(roundstype));
-  Card card;
-  std::size_t record = 0;
-  rounds.scan([&](const char* records, std::size_t count) {
-    FoundCourses found;  // the courses of the block's rounds
-    for (std::size_t i = 0; i < count; i++, record++) {
-      const roundstype* r = (const roundstype*)(records + i * sizeof(roundstype));
-      if (!field_equals_text(r->name, sizeof r->name, golfer.c_str())) continue;
-      if (!filter.course.empty() &&
-          !field_equals_text(r->coursename, sizeof r->coursename, filter.course.c_str()))
-        continue;
-      int day = day_of(r->dateentered);
-      if (day == 0 && bounds.dated_only) {
-        ++*undated;
-        continue;
-      }
-      if (day != 0 && (day < bounds.from || day > bounds.to)) continue;
-      read_card(r, record, day, &card);
-      card.course = found.course(r->coursename);
-      take(card);
-    }
-  });
+                std::size_t* undated, const std::function<void(std::size_t)>& start,
+                const std::function<void(const Card&)>& take) {
+  CardReading reading(golfer, filter, bounds);
+  reading.undated = undated;
+  reading.take = take;
+  scan_noted(ROUNDS_FILE, sizeof(roundstype), note_cards, take_card, &reading, start);
 }
 
 // Of `cards` (in file order), the places of the `last` most recent (date order, ties in file

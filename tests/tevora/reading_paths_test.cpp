@@ -68,7 +68,8 @@ TEST_F(ReadingPathsTest, TheSameHistoryByEveryPath) {
   EXPECT_EQ(fast.second, portable.second);
 }
 
-// The insights of cards of every shape: full ones (every score and putt one digit), scores and
+// The insights, read with a second thread and full cards a word at a time, and on one thread field
+// by field, of cards of every shape: full ones (every score and putt one digit), scores and
 // putts of two digits, putts left out, holes not played.
 TEST_F(ReadingPathsTest, TheSameInsightsByEveryPath) {
   put_file("GOLFER.DAT", golfer_record("Ann Lee"));
@@ -76,7 +77,7 @@ TEST_F(ReadingPathsTest, TheSameInsightsByEveryPath) {
                              course_record("Hilly", "74", "131", "6900", "453445354435443545"));
   const char* const courses[] = {"Even", "Hilly", "Gone"};
   std::string rounds;
-  for (int i = 0; i < 300; i++) {
+  for (int i = 0; i < 700; i++) {  // two blocks of the reading
     char scores[19] = {}, putts[19] = {}, date[9];
     for (int h = 0; h < 18; h++) {
       scores[h] = "3456789"[(i * 7 + h * 5) % 7];
@@ -101,8 +102,10 @@ TEST_F(ReadingPathsTest, TheSameInsightsByEveryPath) {
   };
   std::string fast = insights();
   use_fast_paths = FALSE;
+  use_read_ahead = FALSE;
   std::string portable = insights();
   use_fast_paths = TRUE;
+  use_read_ahead = TRUE;
   EXPECT_EQ(fast, portable);
 }
 
