@@ -385,7 +385,7 @@ struct SmallHoles {
 
 // The date field's UTF-8 text, as export writes it: at once when it is ASCII text (as dates
 // are), which every code page writes as it stands.
-std::string date_text(const CHAR* field) {
+std::string date_field_text(const char* field) {
   std::size_t length = field_length(field, sizeof(roundstype::dateentered));
   bool plain = true;
   for (std::size_t i = 0; i < sizeof(roundstype::dateentered); i++)
@@ -469,7 +469,7 @@ bool CardHoles::add_small(const Card& c, const SHORT* hole_pars) {
 
 // Counts card c, of `net` net Stableford points, into *t and gives its figures in *f.
 void tally_card(const Card& c, std::size_t course, std::optional<int> net, Tally* t, RoundFigures* f) {
-  f->record = c.record, f->day = c.day, f->date = date_text(c.date), f->course = course;
+  f->record = c.record, f->day = c.day, f->date_field = std::to_array(c.date), f->course = course;
   f->stableford_net = net;
   static const SHORT kNoPars[HOLE_COUNT] = {};
   const SHORT* pars = c.course != nullptr ? c.course->pars.par : kNoPars;
@@ -624,6 +624,8 @@ class Counter {
 };
 
 }  // namespace
+
+std::string date_text(const RoundFigures& round) { return date_field_text(round.date_field.data()); }
 
 Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter,
                           const IndexHistory* history) {

@@ -27,12 +27,14 @@
 // - Nothing to count gives no value (std::nullopt), never 0.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "golf/data/records.h"
 #include "tevora/handicap_index.h"
 
 namespace tevora {
@@ -48,7 +50,7 @@ struct InsightsFilter {
 struct RoundFigures {
   std::size_t record = 0;  // its record in ROUNDS.DA2, from 0
   int day = 0;             // YYYYMMDD; 0 when the date names no real day
-  std::string date;        // the date field, UTF-8 as export writes it
+  std::array<char, sizeof(roundstype::dateentered)> date_field{};  // as stored: see date_text
   std::size_t course = 0;  // its course: an index into Insights::courses
   bool nine_hole = false;
   int holes_scored = 0;
@@ -58,6 +60,9 @@ struct RoundFigures {
   // index and the golfer had an index in effect on the day.
   std::optional<int> stableford_gross, stableford_net;
 };
+
+// The date field of `round`, UTF-8 as export writes it.
+std::string date_text(const RoundFigures& round);
 
 // A course of the kept rounds, in the order of their first round.
 struct CourseRounds {

@@ -43,7 +43,7 @@ TEST_F(InsightsRoundsTest, InDateOrderWithTheirOwnFigures) {
     const Expected& e = expected[i];
     EXPECT_EQ(r.record, e.record);
     EXPECT_EQ(r.day, e.day);
-    EXPECT_EQ(r.date, e.date);
+    EXPECT_EQ(tevora::date_text(r), e.date);
     EXPECT_EQ(r.course, e.course);
     EXPECT_EQ(r.nine_hole, e.nine_hole);
     EXPECT_EQ(r.holes_scored, e.nine_hole ? 9 : 18);
