@@ -1,6 +1,8 @@
 // The insights figures (see insights.h): the golfer's rounds read in one pass over ROUNDS.DA2 and
 // counted card by card as they are read (with --last: kept as cards, one allocation for them all,
-// and the most recent counted), in whole numbers; each figure is one division at the end. The
+// and the most recent counted), in whole numbers; each figure is one division at the end. A card
+// adds its round's figures to the round list; its holes are counted in a table per course (how
+// many holes of each hole, score and putts), worked into the figures of holes once at the end. The
 // round list is put in date order last.
 #include "tevora/insights.h"
 
@@ -234,154 +236,185 @@ struct Tally {
   Sum hole_putts, gir_putts;
   long long one_putts = 0, three_putts = 0, greens_known = 0, scramble_chances = 0, scrambles = 0,
             bounce_chances = 0, bounces = 0;
-  bool per_hole = false;  // count the holes one by one too (for the holes of one course)
-  Sum holes[HOLE_COUNT];
-};
 
-// What the holes of one card add to the tally: counted without branches where that is as clear,
-// in whole numbers that stay in registers, and added to the tally once.
-struct CardHoles {
-  int scored = 0, points = 0;
-  int par_sum[3] = {}, par_count[3] = {};
-  int eagles = 0, birdies = 0, pars = 0, bogeys = 0, doubles = 0, worse = 0;
-  int putts = 0, putt_holes = 0, one_putts = 0, three_putts = 0;
-  int greens_known = 0, greens = 0, green_putts = 0, scramble_chances = 0, scrambles = 0;
-  int bounce_chances = 0, bounces = 0;
-  int nine_scored[2] = {}, nine_strokes[2] = {}, nine_putt_holes[2] = {}, nine_putts[2] = {};  // front, back
-
-  // The holes of nine `nine` (0 the front, 1 the back) of card c on the pars `pars`; `*after_over`:
-  // the hole before was scored, of a known par, and over it.
-  void add_nine(const Card& c, const SHORT* pars, int nine, bool* after_over) {
-    int nine_holes = 0, strokes = 0, putt_count = 0, putt_sum = 0;
-    for (int hole = 9 * nine; hole < 9 * nine + 9; hole++) {
-      int score = c.score[hole], par = pars[hole], putts_taken = c.putts[hole];
-      if (score == 0) {
-        *after_over = false;
-        continue;
-      }
-      nine_holes++, strokes += score;
-      putt_count += putts_taken >= 0, putt_sum += putts_taken >= 0 ? putts_taken : 0;
-      add(score, putts_taken, par, *after_over);
-      *after_over = par > 0 && score > par;
-    }
-    nine_scored[nine] = nine_holes, nine_strokes[nine] = strokes;
-    nine_putt_holes[nine] = putt_count, nine_putts[nine] = putt_sum;
-  }
-
-  // A scored hole of par `par` (0: unknown) and `putts` (-1: none); `after_over`: the hole before
-  // it was scored, of a known par, and over it.
-  void add(int score, int putts_taken, int par, bool after_over) {
-    scored++;
+  // Counts `n` scored holes of score `score`, `putts` putts (-1: none) and par `par` (0: unknown).
+  void add_holes(int score, int putts, int par, long long n) {
     if (par > 0) {
+      if (par >= 3 && par <= 5) par_scores[par - 3].total += score * n, par_scores[par - 3].count += n;
       int over = score - par;
-      for (int p = 3; p <= 5; p++) {  // unrolled: no stored count waits for the one before
-        bool of_par = par == p;
-        par_sum[p - 3] += of_par ? score : 0, par_count[p - 3] += of_par;
-      }
-      eagles += over <= -2, birdies += over == -1, pars += over == 0;
-      bogeys += over == 1, doubles += over == 2, worse += over >= 3;
-      points += std::max(0, 2 - over);
-      bounce_chances += after_over, bounces += after_over & (over < 0);
+      std::size_t& bin = over <= -2   ? mix.eagle_or_better
+                         : over == -1 ? mix.birdie
+                         : over == 0  ? mix.par
+                         : over == 1  ? mix.bogey
+                         : over == 2  ? mix.double_bogey
+                                      : mix.triple_or_worse;
+      bin += (std::size_t)n, mix_holes += (std::size_t)n;
     }
-    if (putts_taken < 0) return;
-    putts += putts_taken, putt_holes++;
-    one_putts += putts_taken == 1, three_putts += putts_taken >= 3;
+    if (putts < 0) return;
+    hole_putts.total += putts * n, hole_putts.count += n;
+    one_putts += putts == 1 ? n : 0, three_putts += putts >= 3 ? n : 0;
     if (par <= 0) return;
-    greens_known++;
-    bool green = score - putts_taken <= par - 2;
-    greens += green, green_putts += green ? putts_taken : 0;
-    scramble_chances += !green, scrambles += !green & (score <= par);
-  }
-
-  // Counts card c on the pars `hole_pars` by the table of small holes; false (nothing counted)
-  // when a hole is not small.
-  bool add_small(const Card& c, const SHORT* hole_pars);
-
-  void add_to(Tally* t) const {
-    for (int i = 0; i < 3; i++) t->par_scores[i].total += par_sum[i], t->par_scores[i].count += par_count[i];
-    MixCounts& m = t->mix;
-    m.eagle_or_better += eagles, m.birdie += birdies, m.par += pars;
-    m.bogey += bogeys, m.double_bogey += doubles, m.triple_or_worse += worse;
-    t->mix_holes += eagles + birdies + pars + bogeys + doubles + worse;
-    t->hole_putts.total += putts, t->hole_putts.count += putt_holes;
-    t->one_putts += one_putts, t->three_putts += three_putts;
-    t->greens_known += greens_known;
-    t->gir_putts.total += green_putts, t->gir_putts.count += greens;
-    t->scramble_chances += scramble_chances, t->scrambles += scrambles;
-    t->bounce_chances += bounce_chances, t->bounces += bounces;
+    greens_known += n;
+    if (score - putts <= par - 2)
+      gir_putts.total += putts * n, gir_putts.count += n;
+    else
+      scramble_chances += n, scrambles += score <= par ? n : 0;
   }
 };
 
-// The total and putts of a card (see insights.h) from its nines.
-void card_totals(const CardHoles& h, bool nine_hole, RoundFigures* f) {
-  auto whole = [&](int nine) { return h.nine_scored[nine] == 9; };
-  auto putted = [&](int nine) { return h.nine_putt_holes[nine] == 9; };
-  int played = nine_hole ? (h.nine_scored[0] > 0 ? 0 : 1) : -1;  // the nine of a nine-hole card
-  if (played >= 0 ? whole(played) && h.nine_scored[1 - played] == 0 : whole(0) && whole(1))
-    f->total = h.nine_strokes[0] + h.nine_strokes[1];
-  if (f->total && (played >= 0 ? putted(played) : putted(0) && putted(1)))
-    f->putts = h.nine_putts[0] + h.nine_putts[1];
+// What the holes of one card add up to: the round's own figures and its bounce-backs.
+struct CardSums {
+  int scored[2] = {}, strokes[2] = {}, putt_holes[2] = {}, putts[2] = {};  // the front nine, the back
+  int points = 0;                                                          // gross Stableford
+  int bounce_chances = 0, bounces = 0;
+};
+
+// The holes counted on one course. Every card's holes add to the tally and to the figures of each
+// hole; to do that work once per course, not once per card, the holes of small numbers (see
+// count_by_table) are counted in a table of how many holes of each number there were, by hole,
+// score (0 to 15) and putts (none or 0 to 14), worked into the figures at the end.
+struct CourseHoles {
+  static constexpr int kScores = 16, kPutts = 16, kPerHole = kScores * kPutts;
+  std::vector<std::uint32_t> table = std::vector<std::uint32_t>(HOLE_COUNT * kPerHole);
+  std::uint32_t cards = 0;  // the cards in the table: no count in it is higher
+  Sum strokes[HOLE_COUNT];  // the scores of each hole, those of the table once it is worked in
+
+  // A hole's place among those of its hole: score << 4 | putts + 1, below kPerHole.
+  static unsigned small(int score, int putts) { return (unsigned)score << 4 | (unsigned)(putts + 1); }
+  static int cell(int hole, int score, int putts) { return hole * kPerHole + (int)small(score, putts); }
+
+  // Works the table into *t and `strokes`, and empties it; `pars`: the course's.
+  void work_in(const SHORT* pars, Tally* t) {
+    for (int hole = 0; hole < HOLE_COUNT; hole++)
+      for (int score = 1; score < kScores; score++)
+        for (int putts = -1; putts < kPutts - 1; putts++) {
+          long long n = table[cell(hole, score, putts)];
+          if (n == 0) continue;
+          t->add_holes(score, putts, pars[hole], n);
+          strokes[hole].total += score * n, strokes[hole].count += n;
+        }
+    std::fill(table.begin(), table.end(), 0);
+    cards = 0;
+  }
+};
+
+// Counts the holes of card c on the pars `pars` one by one: the card's sums into *s, each scored
+// hole into *t and into its course's holes *h. Takes any card.
+void count_one_by_one(const Card& c, const SHORT* pars, Tally* t, CourseHoles* h, CardSums* s) {
+  bool after_over = false;  // the hole before was scored, of a known par, and over it
+  for (int hole = 0; hole < HOLE_COUNT; hole++) {
+    int score = c.score[hole], putts = c.putts[hole], par = pars[hole], nine = hole / 9;
+    if (score == 0) {
+      after_over = false;
+      continue;
+    }
+    s->scored[nine]++, s->strokes[nine] += score;
+    if (putts >= 0) s->putt_holes[nine]++, s->putts[nine] += putts;
+    if (par > 0) {
+      s->points += std::max(0, 2 + par - score);
+      s->bounce_chances += after_over, s->bounces += after_over && score < par;
+    }
+    after_over = par > 0 && score > par;
+    t->add_holes(score, putts, par, 1);
+    h->strokes[hole].add(score);
+  }
 }
 
-// ---- the holes of small numbers, counted by a table ----------------------------------------------
-// Nearly every hole has a par from 0 (unknown) to 7, a score from 0 (none) to 15 and no putts or 0
-// to 14: what such a hole counts is looked up in a table made by CardHoles::add itself, each count
-// in a 9-bit field of four words. A card's holes then add up in four sums: a field holds at most
-// 18 x 15 = 270 (below 512), so no field carries into the next. A card with any other hole is
-// counted hole by hole, as every card is when the fast paths are off (golf/data/fast_paths.h).
+// ---- the cards of small numbers, counted by tables -----------------------------------------------
+// Nearly every card has pars from 0 (unknown) to 7, scores from 0 (none) to 15 and no putts or 0
+// to 14. Such a hole adds one to its place in the course's table (CourseHoles), and what it adds to
+// its card's sums is looked up in a table of its own, by those numbers and whether the hole before
+// was over its par: each sum in a field of a word, a word for each nine (no field's sum over nine
+// holes carries into the next), and in the top bit whether the hole itself is over its par, read
+// from the entry alone. Any other card is counted one by one, as every card is when the fast paths
+// are off (golf/data/fast_paths.h).
 
-enum HoleField {
-  kScored,
-  kStrokes,
-  kPuttHoles,
-  kPutts,
-  kEagles,
-  kBirdies,
-  kPars,
-  kBogeys,
-  kDoubles,
-  kWorse,
-  kPoints,
-  kPar3Sum,
-  kPar4Sum,
-  kPar5Sum,
-  kPar3Count,
-  kPar4Count,
-  kPar5Count,
-  kOnePutts,
-  kThreePutts,
-  kGreensKnown,
-  kGreens,
-  kGreenPutts,
-  kScrambleChances,
-  kScrambles,
-  kHoleFields
+enum CardField {  // a field's lowest bit
+  kScoredAt = 0,
+  kStrokesAt = 8,
+  kPuttHolesAt = 16,
+  kPuttsAt = 24,
+  kPointsAt = 32,
+  kChancesAt = 40,  // bounce-back chances and bounces, at most 9 a nine: 4 bits
+  kBouncesAt = 44,
+  kOverAt = 63  // no field between: the entry shifted right by 52 is the next hole's kAfterOver
 };
-constexpr int kFieldBits = 9, kFieldsPerWord = 7, kPackedWords = 4;
-static_assert(kHoleFields <= kFieldsPerWord * kPackedWords);
+constexpr unsigned kAfterOver = 1 << 11;
 
-struct PackedHoles {
-  std::uint64_t word[kPackedWords] = {};
-  void add(const PackedHoles& p) {
-    for (int i = 0; i < kPackedWords; i++) word[i] += p.word[i];
+struct CardTable {
+  std::uint64_t entry[2 << 11];  // by place()
+  CardTable();
+  // A hole's place: after_over (kAfterOver or 0) | par << 8 | CourseHoles::small(score, putts).
+  static unsigned place(unsigned after_over, int par, unsigned small) {
+    return after_over | (unsigned)par << 8 | small;
   }
-  int operator[](HoleField f) const {
-    return (int)(word[f / kFieldsPerWord] >> (f % kFieldsPerWord * kFieldBits)) & ((1 << kFieldBits) - 1);
-  }
-  void set(HoleField f, int value) {
-    word[f / kFieldsPerWord] |= (std::uint64_t)value << (f % kFieldsPerWord * kFieldBits);
+  static int field(std::uint64_t word, CardField f) {
+    return (int)(word >> f & (f >= kChancesAt ? 0xF : 0xFF));
   }
 };
 
-// A small hole's place in the table, and what a hole is against its par for the bounce-back.
-inline int small_hole(int par, int score, int putts) { return par << 9 | score << 5 | (putts + 1); }
-enum HoleKind : unsigned char { kNotCounted, kUnder, kLevel, kOver };
+CardTable::CardTable() {
+  for (unsigned after = 0; after <= kAfterOver; after += kAfterOver)
+    for (int par = 0; par < 8; par++)
+      for (int score = 0; score < 16; score++)
+        for (int putts = -1; putts < 15; putts++) {
+          auto at = [](auto value, CardField f) { return (std::uint64_t)value << f; };
+          std::uint64_t& e = entry[place(after, par, CourseHoles::small(score, putts))];
+          e = 0;
+          if (score == 0) continue;
+          bool known = par > 0, chance = known && after != 0;
+          e = at(1, kScoredAt) | at(score, kStrokesAt) | at(putts >= 0, kPuttHolesAt) |
+              at(std::max(putts, 0), kPuttsAt) | at(known ? std::max(0, 2 + par - score) : 0, kPointsAt) |
+              at(chance, kChancesAt) | at(chance && score < par, kBouncesAt) |
+              at(known && score > par, kOverAt);
+        }
+}
 
-struct SmallHoles {
-  PackedHoles counts[8 << 9];
-  HoleKind kind[8 << 9];
-  SmallHoles();
-};
+// Whether every hole of card c is of small numbers (its pars aside).
+bool small_card(const Card& c) {
+  std::uint16_t wide = 0;
+  for (int hole = 0; hole < HOLE_COUNT; hole++)
+    wide |= (std::uint16_t)((std::uint16_t)c.score[hole] | (std::uint16_t)(c.putts[hole] + 1));
+  return wide < 16;
+}
+
+// The sum of the entries of nine small holes of `scores`, `putts` and `pars` from 0 to 7, each
+// counted in `table` (the first of the course's table for these holes); *after_over: whether the
+// hole before the first, then the last, is over its par (kAfterOver or 0).
+std::uint64_t nine_by_table(const std::int16_t* scores, const std::int16_t* putts, const SHORT* pars,
+                            std::uint32_t* table, unsigned* after_over) {
+  static const CardTable sums;
+  std::uint64_t word = 0;
+  unsigned after = *after_over;
+  for (int hole = 0; hole < 9; hole++) {
+    unsigned small = CourseHoles::small(scores[hole], putts[hole]);
+    table[hole * CourseHoles::kPerHole + small]++;
+    std::uint64_t e = sums.entry[CardTable::place(after, pars[hole], small)];
+    word += e, after = (unsigned)(e >> (kOverAt - 11));
+  }
+  *after_over = after;
+  return word;
+}
+
+// Counts card c, a small card on pars `pars` from 0 to 7, into its course's holes *h and its sums
+// into *s.
+void count_by_table(const Card& c, const SHORT* pars, CourseHoles* h, CardSums* s) {
+  unsigned after_over = 0;
+  for (int nine = 0; nine < 2; nine++) {
+    int first = 9 * nine;
+    std::uint64_t word = nine_by_table(c.score + first, c.putts + first, pars + first,
+                                       &h->table[(std::size_t)(first * CourseHoles::kPerHole)], &after_over);
+    s->scored[nine] = CardTable::field(word, kScoredAt);
+    s->strokes[nine] = CardTable::field(word, kStrokesAt);
+    s->putt_holes[nine] = CardTable::field(word, kPuttHolesAt);
+    s->putts[nine] = CardTable::field(word, kPuttsAt);
+    s->points += CardTable::field(word, kPointsAt);
+    s->bounce_chances += CardTable::field(word, kChancesAt);
+    s->bounces += CardTable::field(word, kBouncesAt);
+  }
+  h->cards++;
+}
+// --------------------------------------------------------------------------------------------------
 
 // The date field's UTF-8 text, as export writes it: at once when it is ASCII text (as dates
 // are), which every code page writes as it stands.
@@ -393,107 +426,26 @@ std::string date_field_text(const char* field) {
   return plain ? std::string(field, length) : field_text(field, sizeof(roundstype::dateentered));
 }
 
-SmallHoles::SmallHoles() {
-  for (int par = 0; par < 8; par++)
-    for (int score = 0; score < 16; score++)
-      for (int putts = -1; putts < 15; putts++) {
-        CardHoles h;
-        if (score > 0) h.add(score, putts, par, false);
-        PackedHoles& p = counts[small_hole(par, score, putts)];
-        const int values[kHoleFields] = {h.scored,
-                                         score,
-                                         putts >= 0 && score > 0,
-                                         score > 0 ? std::max(putts, 0) : 0,
-                                         h.eagles,
-                                         h.birdies,
-                                         h.pars,
-                                         h.bogeys,
-                                         h.doubles,
-                                         h.worse,
-                                         h.points,
-                                         h.par_sum[0],
-                                         h.par_sum[1],
-                                         h.par_sum[2],
-                                         h.par_count[0],
-                                         h.par_count[1],
-                                         h.par_count[2],
-                                         h.one_putts,
-                                         h.three_putts,
-                                         h.greens_known,
-                                         h.greens,
-                                         h.green_putts,
-                                         h.scramble_chances,
-                                         h.scrambles};
-        for (int f = 0; f < kHoleFields; f++) p.set((HoleField)f, values[f]);
-        kind[small_hole(par, score, putts)] = score == 0 || par == 0 ? kNotCounted
-                                              : score < par          ? kUnder
-                                              : score == par         ? kLevel
-                                                                     : kOver;
-      }
-}
-
-bool CardHoles::add_small(const Card& c, const SHORT* hole_pars) {
-  for (int hole = 0; hole < HOLE_COUNT; hole++)
-    if ((unsigned)hole_pars[hole] > 7 || c.score[hole] > 15 || c.putts[hole] > 14) return false;
-  static const SmallHoles table;
-  PackedHoles nine[2];
-  HoleKind before = kNotCounted;
-  for (int n = 0; n < 2; n++) {
-    PackedHoles sum;  // of this nine, in registers
-    for (int hole = 9 * n; hole < 9 * n + 9; hole++) {
-      int at = small_hole(hole_pars[hole], c.score[hole], c.putts[hole]);
-      sum.add(table.counts[at]);
-      HoleKind kind = table.kind[at];
-      bounce_chances += before == kOver && kind != kNotCounted, bounces += before == kOver && kind == kUnder;
-      before = kind;
-    }
-    nine[n] = sum;
-  }
-  for (int n = 0; n < 2; n++) {
-    nine_scored[n] = nine[n][kScored], nine_strokes[n] = nine[n][kStrokes];
-    nine_putt_holes[n] = nine[n][kPuttHoles], nine_putts[n] = nine[n][kPutts];
-  }
-  PackedHoles all = nine[0];
-  all.add(nine[1]);
-  scored = all[kScored], points = all[kPoints];
-  eagles = all[kEagles], birdies = all[kBirdies], pars = all[kPars];
-  bogeys = all[kBogeys], doubles = all[kDoubles], worse = all[kWorse];
-  for (int i = 0; i < 3; i++)
-    par_sum[i] = all[(HoleField)(kPar3Sum + i)], par_count[i] = all[(HoleField)(kPar3Count + i)];
-  putts = all[kPutts], putt_holes = all[kPuttHoles], one_putts = all[kOnePutts],
-  three_putts = all[kThreePutts];
-  greens_known = all[kGreensKnown], greens = all[kGreens], green_putts = all[kGreenPutts];
-  scramble_chances = all[kScrambleChances], scrambles = all[kScrambles];
-  return true;
-}
-
-// Counts card c, of `net` net Stableford points, into *t and gives its figures in *f.
-void tally_card(const Card& c, std::size_t course, std::optional<int> net, Tally* t, RoundFigures* f) {
-  f->record = c.record, f->day = c.day, f->date_field = std::to_array(c.date), f->course = course;
-  f->stableford_net = net;
-  static const SHORT kNoPars[HOLE_COUNT] = {};
-  const SHORT* pars = c.course != nullptr ? c.course->pars.par : kNoPars;
-  CardHoles holes;
-  if (!use_fast_paths || !holes.add_small(c, pars)) {
-    bool after_over = false;
-    holes.add_nine(c, pars, 0, &after_over);
-    holes.add_nine(c, pars, 1, &after_over);
-  }
-  holes.add_to(t);
-  if (t->per_hole)
-    for (int hole = 0; hole < HOLE_COUNT; hole++)
-      if (c.score[hole] > 0) t->holes[hole].add(c.score[hole]);
-  f->holes_scored = holes.scored;
+// Card c's figures from its sums into *f, and what they add to the tally *t.
+void count_card(const Card& c, const CardSums& s, Tally* t, RoundFigures* f) {
+  f->record = c.record, f->day = c.day, f->date_field = std::to_array(c.date);
+  f->holes_scored = s.scored[0] + s.scored[1];
   f->nine_hole = c.score[0] == 0 || c.score[9] == 0;
-  if (c.course != nullptr) f->stableford_gross = holes.points;
-  card_totals(holes, f->nine_hole, f);
+  if (c.course != nullptr) f->stableford_gross = s.points;
+  t->bounce_chances += s.bounce_chances, t->bounces += s.bounces;
+  auto whole = [&](int nine) { return s.scored[nine] == 9; };
+  auto putted = [&](int nine) { return s.putt_holes[nine] == 9; };
+  int played = f->nine_hole ? (s.scored[0] > 0 ? 0 : 1) : -1;  // the nine of a nine-hole card
+  if (played >= 0 ? whole(played) && s.scored[1 - played] == 0 : whole(0) && whole(1))
+    f->total = s.strokes[0] + s.strokes[1];
+  if (f->total && (played >= 0 ? putted(played) : putted(0) && putted(1))) f->putts = s.putts[0] + s.putts[1];
   if (f->nine_hole) {
     f->stableford_net.reset();  // the course handicap is one of 18 holes
     if (f->total) t->nines.add(*f->total);
     return;
   }
-  if (holes.nine_scored[0] == 9) t->fronts.add(holes.nine_strokes[0]);
-  if (holes.nine_scored[1] == 9) t->backs.add(holes.nine_strokes[1]);
+  if (whole(0)) t->fronts.add(s.strokes[0]);
+  if (whole(1)) t->backs.add(s.strokes[1]);
   if (f->total) t->totals.add(*f->total), t->total_squares += (long long)*f->total * *f->total;
   if (f->putts) t->round_putts.add(*f->putts);
   if (f->stableford_gross) t->stableford_gross.add(*f->stableford_gross);
@@ -510,12 +462,12 @@ std::optional<double> spread(const Sum& totals, long long squares) {
   return (double)std::sqrt(std::max(variance, 0.0L));
 }
 
-// The per-hole figures of the filter's course from the tally.
-void hole_figures(const course_entry* course, const Tally& t, Insights* out) {
+// The per-hole figures of `course` from the scores of its holes.
+void hole_figures(const course_entry* course, const Sum* strokes, Insights* out) {
   for (int hole = 0; hole < HOLE_COUNT; hole++) {
     int par = course != nullptr ? course->pars.par[hole] : 0;
-    HoleFigures h{hole + 1, par, t.holes[hole].mean(), {}, (std::size_t)t.holes[hole].count};
-    if (par > 0) h.average_over_par = t.holes[hole].mean_over(par);
+    HoleFigures h{hole + 1, par, strokes[hole].mean(), {}, (std::size_t)strokes[hole].count};
+    if (par > 0) h.average_over_par = strokes[hole].mean_over(par);
     if (h.average_over_par) {
       const auto &best = out->best_hole, &worst = out->worst_hole;
       if (!best || *h.average_over_par < *out->holes[*best - 1].average_over_par) out->best_hole = hole + 1;
@@ -562,41 +514,73 @@ struct NameHash {
 // The kept rounds counted one by one into the insights: the tally, the round list, the courses.
 class Counter {
  public:
-  // `per_hole`: the figures of each hole will be asked for; `net` gives the net points.
-  Counter(Insights* out, bool per_hole, const NetStableford* net) : out_(out), net_(net) {
-    tally_.per_hole = per_hole;
-  }
+  // `net` gives the net points.
+  Counter(Insights* out, const NetStableford* net) : out_(out), net_(net) {}
   // No more than `rounds` rounds will be added: the round list's room is made once.
   void expect(std::size_t rounds) { out_->round_list.reserve(rounds); }
 
   void add(const Card& c) {
     std::size_t course = course_index(c);
     out_->courses[course].rounds++;
-    std::optional<int> net;
-    if (const std::optional<NetCourse>& numbers = net_courses_[course]) {
-      if (std::optional<long> handicap = net_->handicap(*numbers, c.day))
-        net = NetStableford::points(c.score, c.course->pars.par, *numbers, *handicap);
-    }
+    Place& place = places_[course];
     RoundFigures& f = out_->round_list.emplace_back();
-    tally_card(c, course, net, &tally_, &f);
+    f.course = course;
+    if (place.net) {
+      if (std::optional<long> handicap = net_->handicap(*place.net, c.day))
+        f.stableford_net = NetStableford::points(c.score, c.course->pars.par, *place.net, *handicap);
+    }
+    CourseHoles& holes = place.holes ? *place.holes : not_stored_holes_;
+    const SHORT* pars = c.course != nullptr ? c.course->pars.par : kNoPars;
+    CardSums sums;
+    if (use_fast_paths && place.small_pars && small_card(c)) {
+      if (holes.cards == UINT32_MAX) holes.work_in(pars, &tally_);  // no count of the table overflows
+      count_by_table(c, pars, &holes, &sums);
+    } else {
+      count_one_by_one(c, pars, &tally_, &holes, &sums);
+    }
+    count_card(c, sums, &tally_, &f);
     (f.nine_hole ? out_->nine_hole_rounds : out_->rounds)++;
     out_->rounds_without_course += c.course == nullptr;
   }
 
-  // The figures of the rounds added (and of each hole of `holes_course`, nullptr for none); the
-  // round list put in date order, ties in file order.
+  // The figures of the rounds added, and those of each hole of `holes_course` (nullptr for none);
+  // the round list put in date order, ties in file order.
   void finish(const course_entry* holes_course) {
+    std::optional<std::size_t> holes_place;
+    for (std::size_t i = 0; i < places_.size(); i++) {
+      const course_entry* entry = places_[i].entry;
+      if (!places_[i].holes) continue;
+      places_[i].holes->work_in(entry->pars.par, &tally_);
+      if (entry == holes_course) holes_place = i;
+    }
+    not_stored_holes_.work_in(kNoPars, &tally_);
     figures_of(tally_, out_);
-    if (holes_course != nullptr) hole_figures(holes_course, tally_, out_);
+    if (holes_place) {
+      hole_figures(places_[*holes_place].entry, places_[*holes_place].holes->strokes, out_);
+    } else if (holes_course != nullptr) {
+      const Sum none[HOLE_COUNT];  // no round on the course
+      hole_figures(holes_course, none, out_);
+    }
     auto by_day = [](const RoundFigures& a, const RoundFigures& b) { return a.day < b.day; };
     std::vector<RoundFigures>& list = out_->round_list;
     if (!std::is_sorted(list.begin(), list.end(), by_day)) std::stable_sort(list.begin(), list.end(), by_day);
   }
 
  private:
+  static constexpr SHORT kNoPars[HOLE_COUNT] = {};
+
+  // What the counter keeps of a course, by its place in out_->courses.
+  struct Place {
+    const course_entry* entry;           // nullptr when COURSE.DAT does not hold it
+    std::optional<NetCourse> net;        // the numbers of its net points
+    std::unique_ptr<CourseHoles> holes;  // its holes, when it is stored
+    bool small_pars = true;              // its pars are from 0 to 7 (see count_by_table)
+  };
+
   Insights* out_;
   const NetStableford* net_;
-  std::vector<std::optional<NetCourse>> net_courses_;  // by the place in out_->courses
+  std::vector<Place> places_;
+  CourseHoles not_stored_holes_;  // the holes of every course COURSE.DAT does not hold
   Tally tally_;
   // The courses' places in out_->courses: of a stored course by its entry, else by its name.
   std::unordered_map<const course_entry*, std::size_t> stored_;
@@ -613,12 +597,16 @@ class Counter {
     if (at != not_stored_.end()) return at->second;
     std::size_t place = out_->courses.size();
     out_->courses.push_back({field_text(c.course_name, sizeof c.course_name), 0, c.course != nullptr});
-    net_courses_.push_back(c.course != nullptr ? net_->course(*c.course, out_->courses.back().name)
-                                               : std::nullopt);
-    if (c.course != nullptr)
+    Place& p = places_.emplace_back();
+    p.entry = c.course;
+    if (c.course != nullptr) {
+      p.net = net_->course(*c.course, out_->courses.back().name);
+      p.holes = std::make_unique<CourseHoles>();
+      for (SHORT par : c.course->pars.par) p.small_pars &= par >= 0 && par <= 7;
       stored_.emplace(c.course, place);
-    else
+    } else {
       not_stored_.emplace(std::string(name), place);
+    }
     return place;
   }
 };
@@ -642,7 +630,7 @@ Insights compute_insights(const std::string& golfer_field, const InsightsFilter&
   load_courses();
   const course_entry* course = filter.course.empty() ? nullptr : course_named(filter.course);
   if (filter.last == 0) {  // every round read counts: counted as it is read
-    Counter counter(&out, course != nullptr, &net);
+    Counter counter(&out, &net);
     read_cards(
         golfer_field, filter, bounds, &out.undated_left_out, [&](std::size_t n) { counter.expect(n); },
         [&](const Card& c) { counter.add(c); });
@@ -654,7 +642,7 @@ Insights compute_insights(const std::string& golfer_field, const InsightsFilter&
       golfer_field, filter, bounds, &out.undated_left_out, [&](std::size_t n) { cards.reserve(n); },
       [&](const Card& c) { cards.push_back(c); });
   std::vector<std::uint32_t> kept = most_recent(cards, filter.last);
-  Counter counter(&out, course != nullptr, &net);
+  Counter counter(&out, &net);
   counter.expect(kept.size());
   for (std::uint32_t i : kept) counter.add(cards[i]);
   counter.finish(course);

@@ -61,37 +61,46 @@ TEST_F(InsightsRoundsTest, InDateOrderWithTheirOwnFigures) {
   EXPECT_FALSE(in.courses[1].stored);
 }
 
-// The holes of small numbers are counted by a table, the others one by one: both ways give the
+// The holes of small numbers are counted by tables, the others one by one: both ways give the
 // same figures, over cards of every kind (scores and putts missing, chip-ins, nine-hole cards,
-// holes of an unknown par or of par 6 and 7, of 10 strokes or more, courses not stored).
+// holes of an unknown par or of par 6 to 9, of 10 strokes or more, beyond 15 strokes or 14 putts,
+// courses not stored), and the same figures of each hole of a chosen course.
 TEST_F(InsightsRoundsTest, TheTableOfSmallHolesCountsAsHoleByHole) {
   put_file("GOLFER.DAT", golfer_record("Ann Lee"));
   put_file("COURSE.DAT", course_record("Links", "72", "113", "6500", "434543454434543454") +
-                             course_record("Odd", "70", "113", "6100", "4 3456734 6345345"));
+                             course_record("Odd", "70", "113", "6100", "4 3456734 6345345") +
+                             course_record("Long", "74", "113", "6900", "489543454434543459"));
   std::string rounds;
-  const char* const courses[] = {"Links", "Odd", "Gone"};
-  for (int i = 0; i < 300; i++) {
+  const char* const courses[] = {"Links", "Odd", "Gone", "Long"};
+  for (int i = 0; i < 400; i++) {
     char scores[19] = {}, putts[19] = {}, date[9];
     for (int h = 0; h < 18; h++) {
       scores[h] = " 123456789"[(i * 7 + h * 5) % 10];
       putts[h] = " 01234"[(i * 3 + h) % 6];
     }
     std::snprintf(date, sizeof date, "24/%02d/%02d", 1 + i % 12, 1 + i % 28);
-    std::string round = round_record("Ann Lee", courses[i % 3], date, scores, putts);
-    if (i % 7 == 0) round.replace(75 + 3 * (i % 18), 2, "12");  // a hole of 12 strokes
+    std::string round = round_record("Ann Lee", courses[i % 4], date, scores, putts);
+    if (i % 7 == 0) round.replace(75 + 3 * (i % 18), 2, "12");          // a hole of 12 strokes
+    if (i % 11 == 0) round.replace(75 + 3 * ((i + 5) % 18), 2, "17");   // of 17
+    if (i % 13 == 0) round.replace(133 + 3 * ((i + 9) % 18), 2, "15");  // of 15 putts
     rounds += round;
   }
   put_file("ROUNDS.DA2", rounds);
-  tevora::Insights by_table = tevora::compute_insights("Ann Lee", {"Odd", "", "", 0});
+  for (const char* course : {"Links", "Odd", "Long"}) {
+    SCOPED_TRACE(course);
+    tevora::Insights by_table = tevora::compute_insights("Ann Lee", {course, "", "", 0});
+    use_fast_paths = FALSE;
+    tevora::Insights by_hole = tevora::compute_insights("Ann Lee", {course, "", "", 0});
+    use_fast_paths = TRUE;
+    EXPECT_EQ(tevora::insights_json(by_table).dump(), tevora::insights_json(by_hole).dump());
+  }
   use_fast_paths = FALSE;
-  tevora::Insights by_hole = tevora::compute_insights("Ann Lee", {"Odd", "", "", 0});
   tevora::Insights all_by_hole = tevora::compute_insights("Ann Lee", {});
   use_fast_paths = TRUE;
   tevora::Insights all_by_table = tevora::compute_insights("Ann Lee", {});
-  EXPECT_EQ(tevora::insights_json(by_table).dump(), tevora::insights_json(by_hole).dump());
   EXPECT_EQ(tevora::insights_json(all_by_table).dump(), tevora::insights_json(all_by_hole).dump());
-  ASSERT_EQ(all_by_table.round_list.size(), 300u);
-  for (std::size_t i = 0; i < 300; i++) {
+  ASSERT_EQ(all_by_table.round_list.size(), 400u);
+  for (std::size_t i = 0; i < 400; i++) {
     const tevora::RoundFigures &a = all_by_table.round_list[i], &b = all_by_hole.round_list[i];
     EXPECT_EQ(a.holes_scored, b.holes_scored) << i;
     EXPECT_EQ(a.total, b.total) << i;
