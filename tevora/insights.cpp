@@ -543,19 +543,22 @@ class Counter {
     out_->rounds_without_course += c.course == nullptr;
   }
 
-  // The figures of the rounds added, and those of each hole of `holes_course` (nullptr for none);
-  // the round list put in date order, ties in file order.
-  void finish(const course_entry* holes_course) {
+  // The figures of the rounds added, and those of each hole of `holes_course` (nullptr: of the
+  // stored course of the most rounds, ties the first played, when `most_played`; else none); the
+  // round list put in date order, ties in file order.
+  void finish(const course_entry* holes_course, bool most_played) {
     std::optional<std::size_t> holes_place;
     for (std::size_t i = 0; i < places_.size(); i++) {
       const course_entry* entry = places_[i].entry;
       if (!places_[i].holes) continue;
       places_[i].holes->work_in(entry->pars.par, &tally_);
-      if (entry == holes_course) holes_place = i;
+      bool most = !holes_place || out_->courses[i].rounds > out_->courses[*holes_place].rounds;
+      if (holes_course != nullptr ? entry == holes_course : most_played && most) holes_place = i;
     }
     not_stored_holes_.work_in(kNoPars, &tally_);
     figures_of(tally_, out_);
     if (holes_place) {
+      if (holes_course == nullptr) out_->holes_course = out_->courses[*holes_place].name;
       hole_figures(places_[*holes_place].entry, places_[*holes_place].holes->strokes, out_);
     } else if (holes_course != nullptr) {
       const Sum none[HOLE_COUNT];  // no round on the course
@@ -616,7 +619,7 @@ class Counter {
 std::string date_text(const RoundFigures& round) { return date_field_text(round.date_field.data()); }
 
 Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter,
-                          const IndexHistory* history) {
+                          const IndexHistory* history, bool most_played_holes) {
   DayBounds bounds = day_bounds(filter);
   Insights out;
   // The texts and their terminators: name fields as they are stored.
@@ -634,7 +637,7 @@ Insights compute_insights(const std::string& golfer_field, const InsightsFilter&
     read_cards(
         golfer_field, filter, bounds, &out.undated_left_out, [&](std::size_t n) { counter.expect(n); },
         [&](const Card& c) { counter.add(c); });
-    counter.finish(course);
+    counter.finish(course, most_played_holes);
     return out;
   }
   std::vector<Card> cards;
@@ -645,7 +648,7 @@ Insights compute_insights(const std::string& golfer_field, const InsightsFilter&
   Counter counter(&out, &net);
   counter.expect(kept.size());
   for (std::uint32_t i : kept) counter.add(cards[i]);
-  counter.finish(course);
+  counter.finish(course, most_played_holes);
   return out;
 }
 

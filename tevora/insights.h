@@ -106,7 +106,8 @@ struct Insights {
   // Stableford points per 18-hole card
   std::optional<double> stableford_gross_average, stableford_net_average;
 
-  // per hole of the filter's course (empty without one)
+  // per hole of the filter's course, or of the course of the most rounds (see compute_insights);
+  // empty without one
   std::string holes_course;  // UTF-8
   std::vector<HoleFigures> holes;
   std::optional<int> best_hole, worst_hole;  // lowest and highest average against par; ties: the first
@@ -120,9 +121,11 @@ struct Insights {
 // not hold the golfer or COURSE.DAT the filter's course (naming it); exit code 2 for a date bound
 // that is not a real day YY/MM/DD, a `from` after `to`, or a data file that cannot be read.
 // `history`: the golfer's index history when the caller has read it (the net points need it),
-// so that it is not read again.
+// so that it is not read again. `most_played_holes`: when the filter names no course, the figures
+// per hole are those of the course of the most kept rounds among those COURSE.DAT holds (ties: the
+// first played), none when there is none.
 Insights compute_insights(const std::string& golfer_field, const InsightsFilter& filter,
-                          const IndexHistory* history = nullptr);
+                          const IndexHistory* history = nullptr, bool most_played_holes = false);
 
 // The object `tevora insights --json` writes: numbers unrounded, null for no value.
 nlohmann::ordered_json insights_json(const Insights& insights);

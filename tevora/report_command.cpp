@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "golf/data/records.h"
-#include "tevora/codepage.h"
 #include "tevora/data_folder.h"
 #include "tevora/figures_command.h"
 #include "tevora/handicap_index.h"
@@ -17,17 +16,6 @@ namespace tevora {
 
 namespace {
 
-// The course of the most kept rounds among those COURSE.DAT holds (ties: the first played), as
-// its name field's bytes; "" when there is none or its name is not text of the code page.
-std::string most_played_course(const Insights& figures) {
-  const CourseRounds* most = nullptr;
-  for (const CourseRounds& c : figures.courses)
-    if (c.stored && (most == nullptr || c.rounds > most->rounds)) most = &c;
-  std::string bytes;
-  if (most == nullptr || !CodePage::current().to_bytes(most->name, &bytes)) return "";
-  return bytes;
-}
-
 // The golfer's index after each round that gave one (handicap_index.h), in date order.
 std::vector<IndexPoint> index_after_rounds(const IndexHistory& history) {
   std::vector<IndexPoint> points;
@@ -37,26 +25,15 @@ std::vector<IndexPoint> index_after_rounds(const IndexHistory& history) {
 }
 
 // What the report or a plot shows of the golfer. `holes`: the per-hole figures are wanted (of the
-// course of the most rounds when no course is chosen: the data files are read once more for
-// them); `index`: the index history is wanted (read once, for the net points too).
+// course of the most rounds when no course is chosen); `index`: the index history is wanted (read
+// once, for the net points too).
 ReportData report_data(const std::string& golfer, const std::string& course, bool holes, bool index) {
   const std::string golfer_field = name_argument(golfer, sizeof(roundstype::name), "golfer");
   InsightsFilter filter;
   if (!course.empty()) filter.course = name_argument(course, sizeof(roundstype::coursename), "course");
   IndexHistory history;
   if (index) history = index_history(golfer_field);
-  const IndexHistory* read = index ? &history : nullptr;
-  ReportData data{compute_insights(golfer_field, filter, read), {}, course};
-  if (holes && course.empty()) {
-    filter.course = most_played_course(data.figures);
-    if (!filter.course.empty()) {
-      Insights on_course = compute_insights(golfer_field, filter, read);
-      data.figures.holes = std::move(on_course.holes);
-      data.figures.holes_course = std::move(on_course.holes_course);
-      data.figures.best_hole = on_course.best_hole;
-      data.figures.worst_hole = on_course.worst_hole;
-    }
-  }
+  ReportData data{compute_insights(golfer_field, filter, index ? &history : nullptr, holes), {}, course};
   if (index) data.index = index_after_rounds(history);
   return data;
 }

@@ -64,7 +64,8 @@ TEST_F(InsightsRoundsTest, InDateOrderWithTheirOwnFigures) {
 // The holes of small numbers are counted by tables, the others one by one: both ways give the
 // same figures, over cards of every kind (scores and putts missing, chip-ins, nine-hole cards,
 // holes of an unknown par or of par 6 to 9, of 10 strokes or more, beyond 15 strokes or 14 putts,
-// courses not stored), and the same figures of each hole of a chosen course.
+// courses not stored), and the same figures of each hole, of a chosen course or of the one of the
+// most rounds (here a tie: the first played).
 TEST_F(InsightsRoundsTest, TheTableOfSmallHolesCountsAsHoleByHole) {
   put_file("GOLFER.DAT", golfer_record("Ann Lee"));
   put_file("COURSE.DAT", course_record("Links", "72", "113", "6500", "434543454434543454") +
@@ -86,6 +87,18 @@ TEST_F(InsightsRoundsTest, TheTableOfSmallHolesCountsAsHoleByHole) {
     rounds += round;
   }
   put_file("ROUNDS.DA2", rounds);
+  auto holes_json = [](const tevora::Insights& in) {
+    nlohmann::ordered_json json = tevora::insights_json(in);
+    return json["course"].dump() + json["holes"].dump() + json["best_hole"].dump() +
+           json["worst_hole"].dump();
+  };
+  std::string most_played_holes[2];
+  for (int fast = 0; fast < 2; fast++) {
+    use_fast_paths = fast;
+    most_played_holes[fast] = holes_json(tevora::compute_insights("Ann Lee", {}, nullptr, true));
+    EXPECT_EQ(most_played_holes[fast], holes_json(tevora::compute_insights("Ann Lee", {"Links", "", "", 0})));
+  }
+  EXPECT_EQ(most_played_holes[0], most_played_holes[1]);
   for (const char* course : {"Links", "Odd", "Long"}) {
     SCOPED_TRACE(course);
     tevora::Insights by_table = tevora::compute_insights("Ann Lee", {course, "", "", 0});
