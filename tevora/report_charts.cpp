@@ -156,13 +156,14 @@ std::string holes_svg(const ReportData& data, bool standalone) {
   return bar_chart_svg(chart, standalone);
 }
 
-// The rounds a line chart of `s` is drawn through, one row each: the date, the course, the
-// value and what `more` adds; and a note that says which rounds these are.
-ReportTable series_table(const Insights& f, const RoundSeries& s, std::vector<std::string> head,
+// The rounds a line chart of `s` is drawn through (`kept`: their positions, thinned_positions of
+// its points), one row each: the date, the course, the value and what `more` adds; and a note that
+// says which rounds these are.
+ReportTable series_table(const Insights& f, const RoundSeries& s, const std::vector<std::size_t>& kept,
+                         std::vector<std::string> head,
                          const std::function<void(const RoundFigures&, std::vector<std::string>*)>& more,
                          std::optional<int> RoundFigures::*value) {
   ReportTable t{"", std::move(head), {}, ""};
-  std::vector<std::size_t> kept = thinned_positions(s.points);
   for (std::size_t i : kept) {
     const RoundFigures& r = *s.rounds[i];
     std::vector<std::string> row{day_text(r.day), f.courses[r.course].name, std::to_string(*(r.*value))};
@@ -180,30 +181,33 @@ ReportTable series_table(const Insights& f, const RoundSeries& s, std::vector<st
 
 ReportChart totals_chart(const ReportData& data) {
   RoundSeries totals = round_series(data.figures, &RoundFigures::total);
-  // The index after each round of the table: the table's few rounds looked up in one pass.
-  std::vector<std::pair<std::size_t, std::string>> index_after;  // record, index; by record
-  for (std::size_t i : thinned_positions(totals.points))
-    index_after.push_back({totals.rounds[i]->record, "-"});
-  std::sort(index_after.begin(), index_after.end());
-  for (const IndexPoint& p : data.index) {
-    auto at =
-        std::lower_bound(index_after.begin(), index_after.end(), std::make_pair(p.record, std::string()));
-    if (at != index_after.end() && at->first == p.record) at->second = index_words(p.index);
-  }
+  std::vector<std::size_t> kept = thinned_positions(totals.points);
+  // The index after each round of the table: the table's few rounds (by record) looked up in one
+  // pass over the index history, a record told at once by a mark.
+  std::vector<std::size_t> records;
+  for (std::size_t i : kept) records.push_back(totals.rounds[i]->record);
+  std::sort(records.begin(), records.end());
+  std::vector<std::string> index_after(records.size(), "-");  // by the place in `records`
+  std::vector<bool> in_table(records.empty() ? 0 : records.back() + 1);
+  for (std::size_t record : records) in_table[record] = true;
+  auto place = [&](std::size_t record) {
+    return (std::size_t)(std::lower_bound(records.begin(), records.end(), record) - records.begin());
+  };
+  for (const IndexPoint& p : data.index)
+    if (p.record < in_table.size() && in_table[p.record]) index_after[place(p.record)] = index_words(p.index);
   auto index_cell = [&](const RoundFigures& r, std::vector<std::string>* row) {
-    row->push_back(
-        std::lower_bound(index_after.begin(), index_after.end(), std::make_pair(r.record, std::string()))
-            ->second);
+    row->push_back(index_after[place(r.record)]);
   };
   return {"18-hole totals and handicap index", totals_svg(data, totals, false),
-          series_table(data.figures, totals, {"Date", "Course", "Total", "Index after"}, index_cell,
+          series_table(data.figures, totals, kept, {"Date", "Course", "Total", "Index after"}, index_cell,
                        &RoundFigures::total)};
 }
 
 ReportChart putts_chart(const ReportData& data) {
   RoundSeries putts = round_series(data.figures, &RoundFigures::putts);
   return {"Putts per round", putts_svg(putts, false),
-          series_table(data.figures, putts, {"Date", "Course", "Putts"}, nullptr, &RoundFigures::putts)};
+          series_table(data.figures, putts, thinned_positions(putts.points), {"Date", "Course", "Putts"},
+                       nullptr, &RoundFigures::putts)};
 }
 
 ReportChart mix_chart(const ReportData& data) {
