@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "tevora/handicap_index.h"
 #include "tevora/svg_chart.h"
@@ -58,6 +59,7 @@ RoundSeries round_series(const Insights& f, std::optional<int> RoundFigures::*va
 
 std::vector<DayPoint> index_points(const ReportData& data) {
   std::vector<DayPoint> points;
+  points.reserve(data.index.size());
   for (const IndexPoint& p : data.index)
     if (p.day != 0) points.push_back({p.day, p.index});
   return points;
@@ -91,7 +93,7 @@ std::string totals_svg(const ReportData& data, const RoundSeries& totals, bool s
                   span_words(index, index_words);
   chart.desc += undated_words(totals.undated);
   chart.series.push_back({"18-hole total", kTotalsColour, totals.points, false, 0});
-  if (!index.empty()) chart.series.push_back({"Handicap index", kIndexColour, index, true, 1});
+  if (!index.empty()) chart.series.push_back({"Handicap index", kIndexColour, std::move(index), true, 1});
   return line_chart_svg(chart, standalone);
 }
 
@@ -110,7 +112,7 @@ std::string index_svg(const ReportData& data, bool standalone) {
   chart.desc =
       "The handicap index (an unofficial estimate) after each of " + std::to_string(index.size()) + " rounds";
   chart.desc += index.empty() ? "." : ", " + span_words(index, index_words);
-  chart.series.push_back({"Handicap index", kIndexColour, index, false, 1});
+  chart.series.push_back({"Handicap index", kIndexColour, std::move(index), false, 1});
   return line_chart_svg(chart, standalone);
 }
 

@@ -19,6 +19,7 @@ namespace {
 // The golfer's index after each round that gave one (handicap_index.h), in date order.
 std::vector<IndexPoint> index_after_rounds(const IndexHistory& history) {
   std::vector<IndexPoint> points;
+  points.reserve(history.steps.size());
   for (const IndexStep& step : history.steps)
     if (step.has_index) points.push_back({step.record, step.day, (double)step.index_tenths / 10.0});
   return points;
