@@ -7,6 +7,7 @@
 #include "tevora/insights.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -335,8 +336,8 @@ enum CardField {  // a field's lowest bit
   kPuttHolesAt = 16,
   kPuttsAt = 24,
   kPointsAt = 32,
-  kChancesAt = 40,  // bounce-back chances and bounces, at most 9 a nine: 4 bits
-  kBouncesAt = 44,
+  kChancesAt = 40,  // bounce-back chances and bounces, at most 17 a card: 5 bits
+  kBouncesAt = 45,
   kOverAt = 63  // no field between: the entry shifted right by 52 is the next hole's kAfterOver
 };
 constexpr unsigned kAfterOver = 1 << 11;
@@ -344,12 +345,13 @@ constexpr unsigned kAfterOver = 1 << 11;
 struct CardTable {
   std::uint64_t entry[2 << 11];  // by place()
   CardTable();
-  // A hole's place: after_over (kAfterOver or 0) | par << 8 | CourseHoles::small(score, putts).
-  static unsigned place(unsigned after_over, int par, unsigned small) {
-    return after_over | (unsigned)par << 8 | small;
+  // A hole's place: after_over (kAfterOver or 0) | par_row(par) | CourseHoles::small(score, putts).
+  static unsigned place(unsigned after_over, unsigned par_row, unsigned small) {
+    return after_over | par_row | small;
   }
+  static unsigned par_row(int par) { return (unsigned)par << 8; }
   static int field(std::uint64_t word, CardField f) {
-    return (int)(word >> f & (f >= kChancesAt ? 0xF : 0xFF));
+    return (int)(word >> f & (f >= kChancesAt ? 0x1F : 0xFF));
   }
 };
 
@@ -359,7 +361,7 @@ CardTable::CardTable() {
       for (int score = 0; score < 16; score++)
         for (int putts = -1; putts < 15; putts++) {
           auto at = [](auto value, CardField f) { return (std::uint64_t)value << f; };
-          std::uint64_t& e = entry[place(after, par, CourseHoles::small(score, putts))];
+          std::uint64_t& e = entry[place(after, par_row(par), CourseHoles::small(score, putts))];
           e = 0;
           if (score == 0) continue;
           bool known = par > 0, chance = known && after != 0;
@@ -378,40 +380,43 @@ bool small_card(const Card& c) {
   return wide < 16;
 }
 
-// The sum of the entries of nine small holes of `scores`, `putts` and `pars` from 0 to 7, each
-// counted in `table` (the first of the course's table for these holes); *after_over: whether the
-// hole before the first, then the last, is over its par (kAfterOver or 0).
-std::uint64_t nine_by_table(const std::int16_t* scores, const std::int16_t* putts, const SHORT* pars,
-                            std::uint32_t* table, unsigned* after_over) {
+// The sum of the entries of nine small holes of `scores`, `putts` and pars of `par_rows`
+// (CardTable::par_row), each counted in `table` (the first of the course's table for these holes);
+// *after_over: whether the hole before the first, then the last, is over its par (kAfterOver or 0).
+std::uint64_t nine_by_table(const std::int16_t* scores, const std::int16_t* putts,
+                            const std::uint16_t* par_rows, std::uint32_t* table, unsigned* after_over) {
   static const CardTable sums;
   std::uint64_t word = 0;
   unsigned after = *after_over;
   for (int hole = 0; hole < 9; hole++) {
     unsigned small = CourseHoles::small(scores[hole], putts[hole]);
     table[hole * CourseHoles::kPerHole + small]++;
-    std::uint64_t e = sums.entry[CardTable::place(after, pars[hole], small)];
+    std::uint64_t e = sums.entry[CardTable::place(after, par_rows[hole], small)];
     word += e, after = (unsigned)(e >> (kOverAt - 11));
   }
   *after_over = after;
   return word;
 }
 
-// Counts card c, a small card on pars `pars` from 0 to 7, into its course's holes *h and its sums
-// into *s.
-void count_by_table(const Card& c, const SHORT* pars, CourseHoles* h, CardSums* s) {
+// Counts card c, a small card on pars of `par_rows` (CardTable::par_row of pars from 0 to 7), into
+// its course's holes *h and its sums into *s.
+void count_by_table(const Card& c, const std::uint16_t* par_rows, CourseHoles* h, CardSums* s) {
   unsigned after_over = 0;
+  std::uint64_t both = 0;  // the fields from kPointsAt on, of both nines added (shifted down)
   for (int nine = 0; nine < 2; nine++) {
     int first = 9 * nine;
-    std::uint64_t word = nine_by_table(c.score + first, c.putts + first, pars + first,
+    std::uint64_t word = nine_by_table(c.score + first, c.putts + first, par_rows + first,
                                        &h->table[(std::size_t)(first * CourseHoles::kPerHole)], &after_over);
     s->scored[nine] = CardTable::field(word, kScoredAt);
     s->strokes[nine] = CardTable::field(word, kStrokesAt);
     s->putt_holes[nine] = CardTable::field(word, kPuttHolesAt);
     s->putts[nine] = CardTable::field(word, kPuttsAt);
-    s->points += CardTable::field(word, kPointsAt);
-    s->bounce_chances += CardTable::field(word, kChancesAt);
-    s->bounces += CardTable::field(word, kBouncesAt);
+    both += word >> kPointsAt;
   }
+  both <<= kPointsAt;  // in place again: read as the fields of one word
+  s->points = CardTable::field(both, kPointsAt);
+  s->bounce_chances = CardTable::field(both, kChancesAt);
+  s->bounces = CardTable::field(both, kBouncesAt);
   h->cards++;
 }
 // --------------------------------------------------------------------------------------------------
@@ -534,7 +539,7 @@ class Counter {
     CardSums sums;
     if (use_fast_paths && place.small_pars && small_card(c)) {
       if (holes.cards == UINT32_MAX) holes.work_in(pars, &tally_);  // no count of the table overflows
-      count_by_table(c, pars, &holes, &sums);
+      count_by_table(c, place.par_rows.data(), &holes, &sums);
     } else {
       count_one_by_one(c, pars, &tally_, &holes, &sums);
     }
@@ -574,10 +579,11 @@ class Counter {
 
   // What the counter keeps of a course, by its place in out_->courses.
   struct Place {
-    const course_entry* entry;           // nullptr when COURSE.DAT does not hold it
-    std::optional<NetCourse> net;        // the numbers of its net points
-    std::unique_ptr<CourseHoles> holes;  // its holes, when it is stored
-    bool small_pars = true;              // its pars are from 0 to 7 (see count_by_table)
+    const course_entry* entry;                         // nullptr when COURSE.DAT does not hold it
+    std::optional<NetCourse> net;                      // the numbers of its net points
+    std::unique_ptr<CourseHoles> holes;                // its holes, when it is stored
+    bool small_pars = true;                            // its pars are from 0 to 7 (see count_by_table)
+    std::array<std::uint16_t, HOLE_COUNT> par_rows{};  // then CardTable::par_row of each
   };
 
   Insights* out_;
@@ -605,7 +611,11 @@ class Counter {
     if (c.course != nullptr) {
       p.net = net_->course(*c.course, out_->courses.back().name);
       p.holes = std::make_unique<CourseHoles>();
-      for (SHORT par : c.course->pars.par) p.small_pars &= par >= 0 && par <= 7;
+      for (int hole = 0; hole < HOLE_COUNT; hole++) {
+        SHORT par = c.course->pars.par[hole];
+        p.small_pars &= par >= 0 && par <= 7;
+        p.par_rows[hole] = (std::uint16_t)CardTable::par_row(p.small_pars ? par : 0);
+      }
       stored_.emplace(c.course, place);
     } else {
       not_stored_.emplace(std::string(name), place);
