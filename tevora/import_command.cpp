@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "tevora/course_details_rows.h"
 #include "tevora/data_folder.h"
 #include "tevora/folder_files.h"
+#include "tevora/plain_csv_line.h"
 #include "tevora/plain_round_row.h"
 #include "tevora/progress.h"
 #include "tevora/record_set.h"
@@ -60,15 +62,6 @@ std::string too_long_text() {
          " bytes)";
 }
 
-// The bytes a plain line's split stops at: the comma, the quote and the carriage return.
-struct SpecialBytes {
-  bool of[256] = {};
-  constexpr SpecialBytes() {
-    of[(unsigned char)','] = of[(unsigned char)'"'] = of[(unsigned char)'\r'] = true;
-  }
-};
-constexpr SpecialBytes kSpecial;
-
 // Rows of CSV, each handed on with the line it starts on. A line that starts a row and holds no
 // quote and no carriage return but its line end is a row of plain fields between commas, taken
 // as it stands; every other line goes through libcsv (strict, blanks kept), which reading every
@@ -76,7 +69,7 @@ constexpr SpecialBytes kSpecial;
 class CsvReader {
  public:
   // Gets each row: the line it starts on and its fields (valid until the step returns).
-  using RowStep = std::function<void(std::size_t line, const std::vector<std::string_view>& fields)>;
+  using RowStep = std::function<void(std::size_t line, std::span<const std::string_view> fields)>;
 
   CsvReader(const std::string& name, RowStep row) : name_(name), row_(std::move(row)) {
     csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
@@ -100,8 +93,7 @@ class CsvReader {
       std::size_t end = at;
       bool plain = parser_.pstate == kRowNotBegun && split_plain(text, &end);
       if (plain) {
-        if (end - at > longest_) fail(line_, too_long_text());
-        if (!views_.empty()) row_(line_, views_);
+        if (plain_count_ > 0) row_(line_, {plain_.get(), plain_count_});
       } else {
         end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end + 1;
@@ -129,28 +121,18 @@ class CsvReader {
   std::size_t lines() const { return line_; }
 
  private:
-  // Splits the line that starts at *end at its commas into views_ and moves *end past its line
-  // end, in one pass; false when the line holds a quote or a carriage return before its end (for
-  // libcsv). A line with nothing but its end gives no fields.
+  // Splits the line that starts at *end at its commas into plain_ and moves *end past its line
+  // end; false when the line holds a quote or a carriage return before its end (for libcsv). A
+  // line longer than any row is refused first, whichever way it would be read.
   bool split_plain(std::string_view text, std::size_t* end) {
-    views_.clear();
-    const char *p = text.data() + *end, *stop = text.data() + text.size(), *field = p;
-    // The line's end found first (memchr looks at many bytes at once), then one look in a table
-    // for each byte before it: a row is mostly one-digit fields, so a byte is as often a comma.
+    const char *p = text.data() + *end, *stop = text.data() + text.size();
     const char* line_end = (const char*)std::memchr(p, '\n', (std::size_t)(stop - p));
     if (line_end == nullptr) line_end = stop;
-    for (; p < line_end; p++) {
-      if (!kSpecial.of[(unsigned char)*p]) continue;
-      if (*p == ',') {
-        views_.emplace_back(field, (std::size_t)(p - field));
-        field = p + 1;
-      } else if (*p == '"' || (*p == '\r' && p + 1 != line_end)) {
-        return false;
-      }
-    }
-    const char* body_end = p > field && p[-1] == '\r' ? p - 1 : p;
-    if (!views_.empty() || body_end > field) views_.emplace_back(field, (std::size_t)(body_end - field));
-    *end = (std::size_t)(p < stop ? p + 1 - text.data() : text.size());
+    const std::size_t next = (std::size_t)(line_end - text.data()) + (line_end < stop ? 1 : 0);
+    if (next - *end > longest_) fail(line_, too_long_text());
+    plain_count_ = split_plain_line(p, line_end, plain_.get());
+    if (plain_count_ == kNotPlain) return false;
+    *end = next;
     return true;
   }
   static void on_field(void* data, std::size_t length, void* self) {
@@ -168,9 +150,12 @@ class CsvReader {
   RowStep row_;
   csv_parser parser_;
   std::vector<std::string> fields_;
-  std::vector<std::string_view> views_;
+  std::vector<std::string_view> views_;  // a row libcsv read
   std::size_t row_line_ = 1, line_ = 0, row_bytes_ = 0;
   const std::size_t longest_ = longest_row();  // looked at for every line
+  // The fields of a plain line, room for those of the longest: no growth checked per field.
+  std::unique_ptr<std::string_view[]> plain_ = std::make_unique<std::string_view[]>(longest_ + 1);
+  std::size_t plain_count_ = 0;
 };
 
 // Where a header's columns are: the kind it names, the place in a row of each stored column and of
@@ -192,7 +177,7 @@ std::string listed(const std::vector<std::string>& names) {
 
 // The columns of `kind` a header names, by name in any order: the layout; *known counts the
 // header's columns the kind knows, *missing gets the stored columns it does not name.
-Layout layout_of(const Kind& kind, const std::vector<std::string_view>& header, std::size_t* known,
+Layout layout_of(const Kind& kind, std::span<const std::string_view> header, std::size_t* known,
                  std::vector<std::string>* missing) {
   Layout layout{&kind, {}, {}, header.size()};
   auto place = [&](const std::string& name) {
@@ -231,7 +216,7 @@ std::string_view stored_date(std::string_view text, char out[8]) {
 // many, the one it names every stored column of). Throws Failure (exit code 2) with the reason when
 // a stored column of that kind is missing, a column is named twice, or (unless `ignore_unknown`) a
 // column is one the kind does not know.
-Layout layout_of_header(const std::vector<std::string_view>& header, bool details, bool ignore_unknown) {
+Layout layout_of_header(std::span<const std::string_view> header, bool details, bool ignore_unknown) {
   for (std::size_t i = 0; i < header.size(); i++)
     if (std::find(header.begin(), header.begin() + (long)i, header[i]) != header.begin() + (long)i)
       throw Failure(2, "the header row names the column \"" + std::string(header[i]) + "\" twice");
@@ -297,12 +282,12 @@ ImportReader::ImportReader(std::string name, Take take, TakeRow take_row)
       take_(std::move(take)),
       take_row_(std::move(take_row)),
       state_(std::make_unique<State>(
-          name_,
-          [this](std::size_t line, const std::vector<std::string_view>& fields) { row(line, fields); })) {}
+          name_, [this](std::size_t line, std::span<const std::string_view> fields) { row(line, fields); })) {
+}
 
 ImportReader::~ImportReader() = default;
 
-void ImportReader::row(std::size_t line, const std::vector<std::string_view>& fields) {
+void ImportReader::row(std::size_t line, std::span<const std::string_view> fields) {
   State& s = *state_;
   if (kind_ == nullptr) {
     try {

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,7 +69,7 @@ class ImportReader {
   struct State;
   void lines(std::string_view text);
   void refuse_long_pending();
-  void row(std::size_t line, const std::vector<std::string_view>& fields);
+  void row(std::size_t line, std::span<const std::string_view> fields);
   static void note_odd_value(void* self, const std::string& column, const std::string& what);
   void note_odd_values(std::size_t line);
   // Notes each derived column of the row whose value is not the one its stored columns give.
