@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "golf/data/datafiles.h"
+#include "golf/data/fast_paths.h"
 #include "golf/data/number_text.h"
 #include "golf/data/record_append_many.h"
 #include "golf/data/records.h"
@@ -27,6 +28,7 @@
 #include "tevora/data_folder.h"
 #include "tevora/folder_files.h"
 #include "tevora/plain_csv_line.h"
+#include "tevora/plain_round_cells.h"
 #include "tevora/plain_round_row.h"
 #include "tevora/progress.h"
 #include "tevora/record_set.h"
@@ -68,8 +70,10 @@ std::string too_long_text() {
 // line would make the slowest part of an import.
 class CsvReader {
  public:
-  // Gets each row: the line it starts on and its fields (valid until the step returns).
-  using RowStep = std::function<void(std::size_t line, std::span<const std::string_view> fields)>;
+  // Gets each row: the line it starts on, its fields (valid until the step returns), and whether
+  // they are views of that one line, side by side (a plain line), not libcsv's copies.
+  using RowStep =
+      std::function<void(std::size_t line, std::span<const std::string_view> fields, bool one_line)>;
 
   CsvReader(const std::string& name, RowStep row) : name_(name), row_(std::move(row)) {
     csv_init(&parser_, CSV_STRICT | CSV_STRICT_FINI);
@@ -93,7 +97,7 @@ class CsvReader {
       std::size_t end = at;
       bool plain = parser_.pstate == kRowNotBegun && split_plain(text, &end);
       if (plain) {
-        if (plain_count_ > 0) row_(line_, {plain_.get(), plain_count_});
+        if (plain_count_ > 0) row_(line_, {plain_.get(), plain_count_}, true);
       } else {
         end = text.find('\n', at);
         end = end == std::string_view::npos ? text.size() : end + 1;
@@ -142,7 +146,7 @@ class CsvReader {
   static void on_row(int, void* self) {
     CsvReader* r = (CsvReader*)self;
     r->views_.assign(r->fields_.begin(), r->fields_.end());
-    r->row_(r->row_line_, r->views_);
+    r->row_(r->row_line_, r->views_, false);
     r->fields_.clear();
   }
 
@@ -275,19 +279,60 @@ struct ImportReader::State {
   RoundValues round;                                 // the derived values of the row being read
   std::vector<Derived> derived;
   std::vector<char> record;
+  // The stored columns in the order they are read: all of them, and all but a round's holes.
+  std::vector<std::size_t> all_columns, other_columns;
+  // For a round's full card read from one line (plain_round_cells.h): the cells of its 18 scores,
+  // of its 18 putts and of its 36 hole values, where each run is side by side in the header's
+  // order (npos where not); the offsets of its scores' and putts' fields.
+  std::size_t score_cells = std::string_view::npos, putts_cells = std::string_view::npos,
+              value_cells = std::string_view::npos;
 };
+
+namespace {
+
+// The first of the `count` places from `at[first]` on, when each is one after the one before;
+// npos otherwise.
+std::size_t run_start(const std::vector<std::size_t>& at, std::size_t first, std::size_t count) {
+  for (std::size_t i = 1; i < count; i++)
+    if (at[first] == std::string_view::npos || at[first + i] != at[first] + i) return std::string_view::npos;
+  return at[first];
+}
+
+// The index among `kind`'s stored columns of the one at `offset`.
+std::size_t stored_index(const Kind& kind, std::size_t offset) {
+  std::size_t i = 0;
+  while (kind.stored[i].offset != offset) i++;
+  return i;
+}
+
+}  // namespace
 
 ImportReader::ImportReader(std::string name, Take take, TakeRow take_row)
     : name_(std::move(name)),
       take_(std::move(take)),
       take_row_(std::move(take_row)),
-      state_(std::make_unique<State>(
-          name_, [this](std::size_t line, std::span<const std::string_view> fields) { row(line, fields); })) {
-}
+      state_(std::make_unique<State>(name_, [this](std::size_t line, std::span<const std::string_view> fields,
+                                                   bool one_line) { row(line, fields, one_line); })) {}
 
 ImportReader::~ImportReader() = default;
 
-void ImportReader::row(std::size_t line, std::span<const std::string_view> fields) {
+void ImportReader::plan_round() {
+  State& s = *state_;
+  const Kind& kind = *kind_;
+  s.date_column = stored_index(kind, offsetof(roundstype, dateentered));
+  const std::size_t scores = stored_index(kind, offsetof(roundstype, scoreholeone)),
+                    putts = stored_index(kind, offsetof(roundstype, putts_holeone));
+  for (std::size_t i = 0; i < kind.stored.size(); i++)
+    if ((i < scores || i >= scores + HOLE_COUNT) && (i < putts || i >= putts + HOLE_COUNT))
+      s.other_columns.push_back(i);
+  s.score_cells = run_start(s.layout.stored_at, scores, HOLE_COUNT);
+  s.putts_cells = run_start(s.layout.stored_at, putts, HOLE_COUNT);
+  if (s.score_cells == std::string_view::npos) s.putts_cells = std::string_view::npos;
+  // The hole values follow the date's ISO form among the derived columns.
+  s.value_cells = run_start(s.layout.derived_at, 1, 2 * HOLE_COUNT);
+}
+
+void ImportReader::row(std::size_t line, std::span<const std::string_view> fields, bool one_line) {
   State& s = *state_;
   if (kind_ == nullptr) {
     try {
@@ -297,8 +342,8 @@ void ImportReader::row(std::size_t line, std::span<const std::string_view> field
     }
     kind_ = s.layout.kind;
     s.record.resize(kind_->record_size);
-    for (std::size_t i = 0; i < kind_->stored.size() && kind_ == &rounds_kind(); i++)
-      if (kind_->stored[i].offset == offsetof(roundstype, dateentered)) s.date_column = i;
+    for (std::size_t i = 0; i < kind_->stored.size(); i++) s.all_columns.push_back(i);
+    if (kind_ == &rounds_kind()) plan_round();
     return;
   }
   if (fields.size() != s.layout.columns)
@@ -321,7 +366,12 @@ void ImportReader::row(std::size_t line, std::span<const std::string_view> field
   const std::size_t* at = s.layout.stored_at.data();
   const std::string_view* cells = fields.data();
   std::memset(s.record.data(), 0, s.record.size());  // the fields' zero bytes (field_from_text)
-  for (std::size_t i = 0; i < kind_->stored.size(); i++) {
+  roundstype* r = (roundstype*)s.record.data();
+  const bool card = one_line && s.putts_cells != std::string_view::npos && use_fast_paths &&
+                    card_from_cells(cells + s.score_cells, r->scoreholeone) &&
+                    card_from_cells(cells + s.putts_cells, r->putts_holeone);
+  const std::vector<std::size_t>& order = card ? s.other_columns : s.all_columns;
+  for (std::size_t i : order) {
     const Column& c = columns[i];
     std::string_view text = cells[at[i]];
     if (i == s.date_column) {
@@ -339,7 +389,8 @@ void ImportReader::row(std::size_t line, std::span<const std::string_view> field
     if (problem != FieldProblem::kNone) s.csv.fail(line, c.name + ": " + field_problem_text(problem, c.size));
   }
   odd_values(*kind_, s.record.data(), note_odd_value, this);
-  if (s.layout.any_derived) check_derived(cells);
+  if (s.layout.any_derived)
+    check_derived(cells, card && s.value_cells != std::string_view::npos ? cells + s.value_cells : nullptr);
   if (!s.odd.empty()) note_odd_values(line);
   count_++;
   line_ = line;
@@ -372,7 +423,9 @@ bool plain_holes(const roundstype* r, const std::size_t* at, const std::string_v
 // the quick way, which most rounds take: each hole's value column, where its field is one digit
 // or empty, holds that digit or nothing; the ISO date and the sums are worked out from the fields.
 // False when a column differs or a hole field is of another form: the general way tells then.
-bool plain_round_derived(const roundstype* r, const std::size_t* at, const std::string_view* cells) {
+// `values`, when not nullptr, are the 36 value cells side by side in one line (plain_round_cells.h).
+bool plain_round_derived(const roundstype* r, const std::size_t* at, const std::string_view* cells,
+                         const std::string_view* values) {
   constexpr std::size_t npos = std::string_view::npos;
   long nine[2] = {0, 0}, holes = 0;
   // A full card, every score and putts one digit, the commonest round, is checked and summed a
@@ -382,7 +435,8 @@ bool plain_round_derived(const roundstype* r, const std::size_t* at, const std::
   long card[3] = {0, 0, 0}, putts[3] = {0, 0, 0};
   if (full_card(r->scoreholeone, digits, card) &&
       full_card(r->putts_holeone, digits + 2 * HOLE_COUNT, putts)) {
-    for (int i = 0; i < 2 * HOLE_COUNT; i++) {
+    if (values != nullptr && !cells_spell(values, 2 * HOLE_COUNT, digits + 1)) return false;
+    for (int i = 0; i < 2 * HOLE_COUNT && values == nullptr; i++) {
       if (at[1 + i] == npos) continue;
       std::string_view c = cells[at[1 + i]];
       if (c.size() != 1 || c[0] != digits[2 * i + 1]) return false;
@@ -406,10 +460,11 @@ bool plain_round_derived(const roundstype* r, const std::size_t* at, const std::
   return true;
 }
 
-void ImportReader::check_derived(const std::string_view* cells) {
+void ImportReader::check_derived(const std::string_view* cells, const std::string_view* values) {
   State& s = *state_;
   const bool round = kind_ == &rounds_kind();
-  if (round && plain_round_derived((const roundstype*)s.record.data(), s.layout.derived_at.data(), cells))
+  if (round &&
+      plain_round_derived((const roundstype*)s.record.data(), s.layout.derived_at.data(), cells, values))
     return;
   if (round)
     derive_round_values((const roundstype*)s.record.data(), &s.round);

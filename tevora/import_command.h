@@ -69,11 +69,15 @@ class ImportReader {
   struct State;
   void lines(std::string_view text);
   void refuse_long_pending();
-  void row(std::size_t line, std::span<const std::string_view> fields);
+  // A row: its fields, views of its one line side by side when `one_line`.
+  void row(std::size_t line, std::span<const std::string_view> fields, bool one_line);
+  // Plans a round row's reading once the header is known: the runs of cells a full card takes.
+  void plan_round();
   static void note_odd_value(void* self, const std::string& column, const std::string& what);
   void note_odd_values(std::size_t line);
-  // Notes each derived column of the row whose value is not the one its stored columns give.
-  void check_derived(const std::string_view* cells);
+  // Notes each derived column of the row whose value is not the one its stored columns give;
+  // `values`, when not nullptr, are a round's 36 hole value cells, side by side in one line.
+  void check_derived(const std::string_view* cells, const std::string_view* values);
   std::string name_;
   Take take_;
   TakeRow take_row_;

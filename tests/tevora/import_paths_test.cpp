@@ -48,6 +48,11 @@ std::string exported(const std::string& rounds) {
   return csv;
 }
 
+// Two rounds: a full card, and one with a hole of neither score nor putts.
+const std::string kRounds =
+    round_record("Ann Lee", "Lakeside", "24/05/01", "456345454456345459", "212121212121212129") +
+    round_record("Bo Park", "Heron", "99/12/31", "4563454544563 5459", "21212121212121212 ");
+
 TEST(ImportPaths, LinesOfEveryLengthAndEnd) {
   std::string names = "golfer\n";
   for (std::size_t length = 0; length <= 17; length++)
@@ -74,11 +79,8 @@ TEST(ImportPaths, LinesOfEveryLengthAndEnd) {
 }
 
 TEST(ImportPaths, EachByteOfARowTurnedToOneThatSplitsOrNearly) {
-  const std::string rounds =
-      round_record("Ann Lee", "Lakeside", "24/05/01", "456345454456345459", "212121212121212129") +
-      round_record("Bo Park", "Heron", "99/12/31", "4563454544563 5459", "21212121212121212 ");
-  const std::string csv = exported(rounds);
-  ASSERT_EQ(read_with(csv, TRUE), rounds + "|2");
+  const std::string csv = exported(kRounds);
+  ASSERT_EQ(read_with(csv, TRUE), kRounds + "|2");
   const std::size_t row = csv.find('\n') + 1;
   // The bytes either way stops at, and bytes one bit away from a comma, a quote or a line end.
   const unsigned char values[] = {',',  '"',  '\r', '\n', 0xAC, 0x2D,    0x0C,
@@ -90,6 +92,32 @@ TEST(ImportPaths, EachByteOfARowTurnedToOneThatSplitsOrNearly) {
       SCOPED_TRACE(std::to_string(at) + " " + std::to_string(v));
       ASSERT_EQ(read_with(text, TRUE), read_with(text, FALSE));
     }
+}
+
+// A full card's cells read as one stretch of the line (plain_round_cells.h), or cell by cell:
+// each byte of a row left out, or a digit or a blank put before it, makes cells of other lengths
+// and other values, read alike both ways; and so for the columns in another order.
+TEST(ImportPaths, EachCellOfAFullCardLongerShorterOrOther) {
+  std::string csv = exported(kRounds);
+  const std::size_t row = csv.find('\n') + 1;
+  for (std::size_t at = row; at < csv.size(); at++) {
+    SCOPED_TRACE(at);
+    for (const std::string& text :
+         {csv.substr(0, at) + csv.substr(at + 1), csv.substr(0, at) + "1" + csv.substr(at),
+          csv.substr(0, at) + " " + csv.substr(at), csv.substr(0, at) + "0" + csv.substr(at + 1)})
+      ASSERT_EQ(read_with(text, TRUE), read_with(text, FALSE));
+  }
+  // The header's first two hole value columns swapped, and the first two scores.
+  for (const std::string& swap : {std::string("score_1_value"), std::string("score_1")}) {
+    std::string text = csv;
+    const std::size_t first = text.find("," + swap + ",") + 1, second = text.find(",", first) + 1;
+    const std::size_t second_end = text.find(",", second);
+    const std::string a = text.substr(first, second - 1 - first),
+                      b = text.substr(second, second_end - second);
+    text.replace(first, second_end - first, b + "," + a);
+    SCOPED_TRACE(text.substr(0, text.find('\n')));
+    EXPECT_EQ(read_with(text, TRUE), read_with(text, FALSE));
+  }
 }
 
 }  // namespace
