@@ -34,7 +34,7 @@ std::size_t split_bytes(const char* p, const char* body_end, std::string_view* f
   return count;
 }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101u, kLow7 = 0x7F7F7F7F7F7F7F7Fu, kHigh = 0x8080808080808080u;
+constexpr std::uint64_t kOnes = 0x0101010101010101u, kLow7 = 0x7F7F7F7F7F7F7F7Fu;
 
 // The 8 bytes at `at` as a word whose lowest byte is the first, on a machine of either byte order.
 std::uint64_t load_in_order(const char* at) {
@@ -51,36 +51,52 @@ std::uint64_t load_in_order(const char* at) {
 // 0x80 in each byte of `x` that is zero, and in no other: no byte's sum carries into the next.
 std::uint64_t zero_bytes(std::uint64_t x) { return ~(((x & kLow7) + kLow7) | x | kLow7); }
 
-// Nonzero when some byte of `x` is zero (a byte above a zero one may be marked too).
-std::uint64_t any_zero_byte(std::uint64_t x) { return (x - kOnes) & ~x & kHigh; }
+// The commas of a word (as zero_bytes marks them) at its bytes 1, 3, 5 and 7, and at 0, 2, 4 and 6.
+constexpr std::uint64_t kOddCommas = 0x8000800080008000u, kEvenCommas = kOddCommas >> 8;
 
-// One word of the line, whose first byte is at `at` in the line: the fields its commas end
-// added at *out, *field moved past the last of them; its quotes and carriage returns told in
-// *odd.
-void split_word(std::uint64_t w, const char* at, const char** field, std::string_view** out,
-                std::uint64_t* odd) {
-  *odd |= any_zero_byte(w ^ (kOnes * '"')) | any_zero_byte(w ^ (kOnes * '\r'));
-  for (std::uint64_t commas = zero_bytes(w ^ (kOnes * ',')); commas != 0; commas &= commas - 1) {
-    const char* comma = at + (std::countr_zero(commas) >> 3);
-    *(*out)++ = {*field, (std::size_t)(comma - *field)};
-    *field = comma + 1;
+// Where a cut has got to: the next field's place, and the start of the field not yet ended.
+struct Cut {
+  std::string_view* out;
+  const char* field;
+};
+
+// One word of the line, whose first byte is at `at` in the line: the fields its commas end put
+// at c.out; returns the cut past them. (By value: a cut kept in memory cost a load and a store
+// for each comma.)
+inline Cut split_word(std::uint64_t w, const char* at, Cut c) {
+  std::uint64_t commas = zero_bytes(w ^ (kOnes * ','));
+  // Four one-byte fields, "4,5,3,4," or ",4,5,3,4" after one: a card's holes, most of a round's
+  // row. Taken at once, with no step per comma (the steps' count, unknown ahead, cost as much).
+  if (commas == kOddCommas && c.field == at) {
+    c.out[0] = {at, 1}, c.out[1] = {at + 2, 1}, c.out[2] = {at + 4, 1}, c.out[3] = {at + 6, 1};
+    return {c.out + 4, at + 8};
   }
+  if (commas == kEvenCommas && c.field + 1 == at) {
+    c.out[0] = {at - 1, 1}, c.out[1] = {at + 1, 1}, c.out[2] = {at + 3, 1}, c.out[3] = {at + 5, 1};
+    return {c.out + 4, at + 7};
+  }
+  for (; commas != 0; commas &= commas - 1) {
+    const char* comma = at + (std::countr_zero(commas) >> 3);
+    *c.out++ = {c.field, (std::size_t)(comma - c.field)};
+    c.field = comma + 1;
+  }
+  return c;
 }
 
-// The fast path: eight bytes of the body [p, body_end) at a time.
+// The fast path: eight bytes of the body [p, body_end) at a time, once memchr (which looks at
+// many bytes at once) has found no quote and no carriage return there.
 std::size_t split_words(const char* p, const char* body_end, std::string_view* fields) {
-  std::string_view* out = fields;
-  const char* field = p;
-  std::uint64_t odd = 0;
-  for (; body_end - p >= 8; p += 8) split_word(load_in_order(p), p, &field, &out, &odd);
+  const std::size_t size = (std::size_t)(body_end - p);
+  if (std::memchr(p, '"', size) != nullptr || std::memchr(p, '\r', size) != nullptr) return kNotPlain;
+  Cut c{fields, p};
+  for (; body_end - p >= 8; p += 8) c = split_word(load_in_order(p), p, c);
   if (p < body_end) {
-    char tail[8] = {};  // the last bytes, then zero bytes: neither comma, quote nor carriage return
+    char tail[8] = {};  // the last bytes, then zero bytes, which are no commas
     std::memcpy(tail, p, (std::size_t)(body_end - p));
-    split_word(load_in_order(tail), p, &field, &out, &odd);
+    c = split_word(load_in_order(tail), p, c);
   }
-  if (odd != 0) return kNotPlain;
-  if (out > fields || body_end > field) *out++ = {field, (std::size_t)(body_end - field)};
-  return (std::size_t)(out - fields);
+  if (c.out > fields || body_end > c.field) *c.out++ = {c.field, (std::size_t)(body_end - c.field)};
+  return (std::size_t)(c.out - fields);
 }
 
 }  // namespace
