@@ -12,33 +12,63 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
 #include "golf/data/records.h"
+#include "tevora/plain_round_row.h"
 
 namespace tevora {
 
-// True when the `count` cells from `first` on, side by side in one line, are one byte each:
-// their stretch of the line is 2 x count - 1 bytes long (a byte each and the commas between)
-// and `one_byte(b)` holds for every other byte of it, each the byte of a cell. (An empty cell
-// would put a comma where a cell's byte is looked for; one of two bytes, the length out.)
-template <typename OneByte>
-bool one_byte_cells(const std::string_view* first, std::size_t count, OneByte one_byte) {
-  const char* text = first[0].data();
-  const std::string_view& last = first[count - 1];
-  if (last.data() + last.size() != text + 2 * count - 1) return false;
-  bool good = true;
-  for (std::size_t i = 0; i < count; i++) good &= one_byte((unsigned char)text[2 * i]);
-  return good;
-}
+namespace round_cells_detail {
+
+using full_card_detail::load;
+using full_card_detail::word_of;
+
+// A run of 18 one-byte cells: a digit, a comma, ... a digit.
+constexpr std::size_t kStretch = 2 * HOLE_COUNT - 1;
+// Five words cover it: at bytes 0, 8, 16 and 24, and at its last eight bytes.
+constexpr std::size_t kWords = 5;
+constexpr std::size_t kWordAt[kWords] = {0, 8, 16, 24, kStretch - 8};
+
+// The masks of each word, in this machine's byte order: a cell's byte is at every even place.
+struct Masks {
+  std::uint64_t cell[kWords], zero[kWords], below[kWords], high[kWords];
+  constexpr Masks() : cell(), zero(), below(), high() {
+    for (std::size_t w = 0; w < kWords; w++) {
+      auto at = [w](int value) {
+        return [w, value](std::size_t i) { return (kWordAt[w] + i) % 2 == 0 ? value : 0; };
+      };
+      cell[w] = word_of(0, at(0xFF));
+      zero[w] = word_of(0, at('0'));
+      below[w] = word_of(0, at(0x80 - 10));  // a value above 9 reaches the top bit with it
+      high[w] = word_of(0, at(0x80));
+    }
+  }
+};
+constexpr Masks kMasks;
+
+}  // namespace round_cells_detail
 
 // Fills the 18 hole fields of one kind from `fields` on (HOLE_FIELD_SIZE bytes each, zero bytes
 // when called) from the 18 cells from `first` on, side by side in one line, when each is one
-// digit, and returns true; otherwise writes nothing and returns false.
+// digit, and returns true; otherwise writes nothing and returns false. The stretch of the line
+// is 35 bytes long (a byte each and the commas between: an empty cell would put a comma where a
+// digit is looked for, one of two bytes the length out) and has a digit at every other byte,
+// looked at a word at a time: each byte's value less '0' (x), with x + 118 reaching 128 for a
+// value above 9; a carry stays in the comma byte above, which is not looked at.
 inline bool card_from_cells(const std::string_view* first, char* fields) {
-  if (!one_byte_cells(first, HOLE_COUNT, [](unsigned char b) { return b >= '0' && b <= '9'; })) return false;
+  using namespace round_cells_detail;
   const char* text = first[0].data();
+  const std::string_view& last = first[HOLE_COUNT - 1];
+  if (last.data() + last.size() != text + kStretch) return false;
+  std::uint64_t bad = 0;
+  for (std::size_t w = 0; w < kWords; w++) {
+    std::uint64_t x = (load(text + kWordAt[w]) ^ kMasks.zero[w]) & kMasks.cell[w];
+    bad |= (x | (x + kMasks.below[w])) & kMasks.high[w];
+  }
+  if (bad != 0) return false;
   for (int hole = 0; hole < HOLE_COUNT; hole++) fields[hole * HOLE_FIELD_SIZE] = text[2 * hole];
   return true;
 }

@@ -82,9 +82,10 @@ TEST(ImportPaths, EachByteOfARowTurnedToOneThatSplitsOrNearly) {
   const std::string csv = exported(kRounds);
   ASSERT_EQ(read_with(csv, TRUE), kRounds + "|2");
   const std::size_t row = csv.find('\n') + 1;
-  // The bytes either way stops at, and bytes one bit away from a comma, a quote or a line end.
-  const unsigned char values[] = {',',  '"',  '\r', '\n', 0xAC, 0x2D,    0x0C,
-                                  0x6C, 0xA2, 0x23, 0x02, 0x8D, 0x0D ^ 1};
+  // The bytes either way stops at, bytes one bit away from a comma, a quote or a line end, and
+  // bytes just outside the digits or a bit away from one.
+  const unsigned char values[] = {',',  '"',  '\r', '\n', 0xAC, 0x2D, 0x0C, 0x6C, 0xA2, 0x23,
+                                  0x02, 0x8D, '/',  ':',  0xB0, 0xB9, 0x70, 0x10, '0',  '9'};
   for (std::size_t at = row; at < csv.size(); at++)
     for (unsigned char v : values) {
       std::string text = csv;
