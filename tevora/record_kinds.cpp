@@ -262,8 +262,12 @@ DerivedView round_derived(const RoundValues& v, std::size_t i) {
 bool derived_cell_matches(std::string_view cell, const DerivedView& value) {
   if (value.type == Derived::kAbsent) return cell.empty();
   if (value.type == Derived::kText) return cell == value.text;
-  // The commonest cell, one digit, at once; every other through the number reader.
-  if (cell.size() == 1) return cell[0] >= '0' && cell[0] <= '9' && cell[0] - '0' == value.number;
+  // The commonest cells, one digit (a hole's value) and two (a sum), at once; every other
+  // through the number reader.
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  if (cell.size() == 1) return digit(cell[0]) && cell[0] - '0' == value.number;
+  if (cell.size() == 2 && digit(cell[0]) && digit(cell[1]))
+    return (cell[0] - '0') * 10 + (cell[1] - '0') == value.number;
   return cell.size() <= 9 && is_whole_number_text(cell.data(), (ULONG)cell.size()) &&
          number_from_bytes(cell.data(), (ULONG)cell.size()) == value.number;
 }
