@@ -283,7 +283,7 @@ struct ImportReader::State {
   std::vector<std::size_t> all_columns, other_columns;
   // For a round's full card read from one line (plain_round_cells.h): the cells of its 18 scores,
   // of its 18 putts and of its 36 hole values, where each run is side by side in the header's
-  // order (npos where not); the offsets of its scores' and putts' fields.
+  // order (npos where not).
   std::size_t score_cells = std::string_view::npos, putts_cells = std::string_view::npos,
               value_cells = std::string_view::npos;
 };

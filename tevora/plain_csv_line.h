@@ -2,10 +2,11 @@
 // line end) cut at its commas. A round's row is some 250 bytes of mostly one-digit fields, and
 // looking at them a byte at a time, one look in a table and one branch each, was a quarter of an
 // import's time. The fast path looks at eight bytes at once in plain C++ (no vector unit is
-// needed, the same on a machine of either byte order): one word tells where its commas are and
-// whether it holds a quote or a carriage return, and only the commas cost a step each. The
-// portable path, byte by byte, gives the same fields; `use_fast_paths` (golf/data/fast_paths.h)
-// chooses between them and the tests run both (tests/tevora/import_paths_test.cpp).
+// needed, the same on a machine of either byte order): one word tells where its commas are, and
+// a word of four one-byte fields (a card's holes) makes them at once; memchr has looked for a
+// quote or a carriage return first. The portable path, byte by byte, gives the same fields;
+// `use_fast_paths` (golf/data/fast_paths.h) chooses between them and the tests run both
+// (tests/tevora/import_paths_test.cpp).
 #pragma once
 
 #include <cstddef>
