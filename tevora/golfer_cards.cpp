@@ -3,9 +3,9 @@
 // The note of a group of records makes the cards of the golfer's rounds among them and gives each
 // such record a pointer to its card; the step, which takes the records one by one in file order,
 // numbers the cards and keeps them. Two notes may run at once on the two threads (each on its own
-// group), so a note writes only into memory of its own: the cards of a group are a chunk the note
-// allocates, kept (under a lock, once per group) until the scan ends. What the notes read, the
-// golfer's name and the course view, stays unchanged while the scan runs.
+// group), so a note writes only into memory of its own: the cards of a group are a chunk of
+// card_chunks.h. What the notes read, the golfer's name and the course view, stays unchanged while
+// the scan runs.
 #include "tevora/golfer_cards.h"
 
 #include <algorithm>
@@ -19,6 +19,7 @@
 #include "golf/data/record_files.h"
 #include "golf/stats/course_view.h"
 #include "golf/stats/hole_tally.h"
+#include "tevora/card_chunks.h"
 #include "tevora/data_folder.h"
 #include "tevora/found_courses.h"
 #include "tevora/plain_round_row.h"
@@ -28,11 +29,16 @@ namespace tevora {
 
 namespace {
 
+// A card as a note makes it, in a chunk of card_chunks.h.
+struct NotedCard {
+  GolferCard card;
+  bool last_of_chunk;
+};
+
 struct Reading {
   explicit Reading(const std::string& golfer) : golfer(golfer) {}
   GolferField golfer;
-  std::mutex chunks_lock;
-  std::vector<std::unique_ptr<GolferCard[]>> chunks;
+  CardChunks<NotedCard> chunks;
   // The step's own: the records presented, the courses named, the cards.
   std::uint32_t records = 0;
   std::vector<bool> named;
@@ -78,17 +84,16 @@ void note_cards(const void* records, ULONG count, ULONG size, void** notes, void
     golfers += golfers_round;
   }
   if (golfers == 0) return;
-  std::unique_ptr<GolferCard[]> chunk(new GolferCard[golfers]);
+  NotedCard* chunk = r->chunks.take(golfers);
   FoundCourses found;
   for (ULONG i = 0, n = 0; i < count; i++) {
     if (notes[i] == nullptr) continue;
     const roundstype* round = (const roundstype*)(at + i * size);
-    read_card(round, &chunk[n]);
-    chunk[n].course = (std::uint32_t)found.number(round->coursename);
+    read_card(round, &chunk[n].card);
+    chunk[n].card.course = (std::uint32_t)found.number(round->coursename);
+    chunk[n].last_of_chunk = n + 1 == golfers;
     notes[i] = &chunk[n++];
   }
-  std::lock_guard<std::mutex> hold(r->chunks_lock);
-  r->chunks.push_back(std::move(chunk));
 }
 
 // The step: the golfer's cards kept in file order, the first name of each course noted.
@@ -96,8 +101,10 @@ void take_card(void* record, void* note, void* context) {
   Reading* r = (Reading*)context;
   std::uint32_t number = r->records++;
   if (note == nullptr) return;
-  GolferCard& card = *(GolferCard*)note;
+  NotedCard& noted = *(NotedCard*)note;
+  GolferCard card = noted.card;  // a copy: the chunk may be given back below
   GolferCards& out = *r->out;
+  if (noted.last_of_chunk) r->chunks.give_back(&noted);
   if (card.day == 0) {
     out.without_day++;
     return;

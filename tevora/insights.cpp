@@ -22,6 +22,7 @@
 #include "golf/data/number_text.h"
 #include "golf/data/records.h"
 #include "golf/stats/course_view.h"
+#include "tevora/card_chunks.h"
 #include "tevora/codepage.h"
 #include "tevora/data_folder.h"
 #include "tevora/found_courses.h"
@@ -44,6 +45,7 @@ struct Card {
   std::int16_t putts[HOLE_COUNT];  // -1: no putts
   CHAR date[sizeof(roundstype::dateentered)];
   CHAR course_name[sizeof(roundstype::coursename)];
+  bool last_of_chunk;  // the last of the cards a note made (card_chunks.h)
 };
 
 // The day (YYYYMMDD) a date field names, or 0 when it names no real day.
@@ -124,16 +126,15 @@ void read_card(const roundstype* r, std::size_t record, int day, Card* card) {
 
 // The reading of the golfer's cards with the noted scan (data_folder.h scan_noted): the notes
 // make the cards of a group of records on the thread that reads the file when it is ahead (each
-// group's cards a chunk of their own, kept until the scan ends, as golfer_cards.cpp keeps them),
-// while this thread counts the cards of the groups before.
+// group's cards in a chunk of card_chunks.h), while this thread counts the cards of the groups
+// before.
 struct CardReading {
   CardReading(const std::string& golfer, const InsightsFilter& filter, const DayBounds& bounds)
       : golfer(golfer), filter(filter), bounds(bounds) {}
   GolferField golfer;
   const InsightsFilter& filter;
   const DayBounds& bounds;
-  std::mutex chunks_lock;
-  std::vector<std::unique_ptr<Card[]>> chunks;
+  CardChunks<Card> chunks;
   std::size_t record = 0, *undated = nullptr;  // the step's
   std::function<void(const Card&)> take;
 };
@@ -151,29 +152,30 @@ bool of_filter(const CardReading& c, const roundstype* r) {
 void note_cards(const void* records, ULONG count, ULONG size, void** notes, void* context) {
   CardReading* c = (CardReading*)context;
   const CHAR* at = (const CHAR*)records;
-  ULONG kept = 0;
+  std::vector<int> days;  // of the kept rounds, in their order
   for (ULONG i = 0; i < count; i++) {
     const roundstype* r = (const roundstype*)(at + i * size);
     notes[i] = nullptr;
     if (!of_filter(*c, r)) continue;
     int day = day_of(r->dateentered);
-    if (day == 0 && c->bounds.dated_only)
+    if (day == 0 && c->bounds.dated_only) {
       notes[i] = (void*)&kUndated;
-    else if (day == 0 || (day >= c->bounds.from && day <= c->bounds.to))
-      notes[i] = notes, kept++;  // marked: its card is made below
+    } else if (day == 0 || (day >= c->bounds.from && day <= c->bounds.to)) {
+      notes[i] = notes;  // marked: its card is made below
+      days.push_back(day);
+    }
   }
-  if (kept == 0) return;
-  std::unique_ptr<Card[]> chunk(new Card[kept]);
+  if (days.empty()) return;
+  Card* chunk = c->chunks.take(days.size());
   FoundCourses found;
   for (ULONG i = 0, n = 0; i < count; i++) {
     if (notes[i] != notes) continue;
     const roundstype* r = (const roundstype*)(at + i * size);
-    read_card(r, 0, day_of(r->dateentered), &chunk[n]);
+    read_card(r, 0, days[n], &chunk[n]);
     chunk[n].course = found.course(r->coursename);
+    chunk[n].last_of_chunk = n + 1 == days.size();
     notes[i] = &chunk[n++];
   }
-  std::lock_guard<std::mutex> hold(c->chunks_lock);
-  c->chunks.push_back(std::move(chunk));
 }
 
 void take_card(void*, void* note, void* context) {
@@ -184,6 +186,7 @@ void take_card(void*, void* note, void* context) {
   Card& card = *(Card*)note;
   card.record = record;
   c->take(card);
+  if (card.last_of_chunk) c->chunks.give_back(&card);
 }
 
 // Gives take(card) the golfer's rounds that pass the course and the date bounds, in file order,
@@ -591,16 +594,16 @@ class Counter {
   std::vector<Place> places_;
   CourseHoles not_stored_holes_;  // the holes of every course COURSE.DAT does not hold
   Tally tally_;
-  // The courses' places in out_->courses: of a stored course by its entry, else by its name.
-  std::unordered_map<const course_entry*, std::size_t> stored_;
+  // The courses' places in out_->courses: of a stored course by its number in the view (kNoPlace
+  // until its first round), else by its name.
+  static constexpr std::size_t kNoPlace = SIZE_MAX;
+  std::vector<std::size_t> stored_ = std::vector<std::size_t>(stats_course_count(), kNoPlace);
   std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> not_stored_;
 
   // The place of card c's course in out_->courses, added there at its first round.
   std::size_t course_index(const Card& c) {
-    if (c.course != nullptr) {
-      auto at = stored_.find(c.course);
-      if (at != stored_.end()) return at->second;
-    }
+    std::size_t* stored = c.course != nullptr ? &stored_[(std::size_t)(c.course - stats_course(0))] : nullptr;
+    if (stored != nullptr && *stored != kNoPlace) return *stored;
     std::string_view name(c.course_name, field_length(c.course_name, sizeof c.course_name));
     auto at = not_stored_.find(name);
     if (at != not_stored_.end()) return at->second;
@@ -616,7 +619,7 @@ class Counter {
         p.small_pars &= par >= 0 && par <= 7;
         p.par_rows[hole] = (std::uint16_t)CardTable::par_row(p.small_pars ? par : 0);
       }
-      stored_.emplace(c.course, place);
+      *stored = place;
     } else {
       not_stored_.emplace(std::string(name), place);
     }
