@@ -39,7 +39,7 @@ class CardChunks {
   }
 
  private:
-  static const std::size_t kLeastRoom = 1024;  // the records of a block of the scan, and more
+  static constexpr std::size_t kLeastRoom = 1024;  // the records of a block of the scan, and more
   struct Chunk {
     std::unique_ptr<Card[]> cards;
     std::size_t room;
