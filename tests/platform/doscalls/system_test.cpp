@@ -9,9 +9,16 @@ class SystemTest : public DosTest {};
 
 TEST_F(SystemTest, DateAndTimeAreLocal) {
   DATETIME dt;
-  time_t before = time(nullptr);
+  // The bounds from the clock DosGetDateTime reads: time() reads a coarser one, which can still
+  // give the second before when the precise clock has just passed into the next.
+  auto now = [] {
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return ts.tv_sec;
+  };
+  time_t before = now();
   ASSERT_EQ(DosGetDateTime(&dt), (APIRET)NO_ERROR);
-  time_t after = time(nullptr);
+  time_t after = now();
   struct tm tm = {};
   tm.tm_year = dt.year - 1900;
   tm.tm_mon = dt.month - 1;
