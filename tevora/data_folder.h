@@ -45,7 +45,8 @@ void warn_if_short(const char* name, std::size_t record_size);
 
 // A data file of the current folder (found whatever its letter case, as the score keeper finds
 // it) read a block of whole records at a time through the score keeper's block scan
-// (golf/data/record_files.h): the reading of export, check and the index.
+// (golf/data/record_files.h): the reading of export, check and import. Readers that look at each
+// record beside its reading (the index, the insights) read with scan_noted below.
 class DataFileScan {
  public:
   // Opens data file `name` for records of `record_size` bytes (1..65536). A missing file is none

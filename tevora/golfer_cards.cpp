@@ -8,15 +8,9 @@
 // the scan runs.
 #include "tevora/golfer_cards.h"
 
-#include <algorithm>
-#include <cstring>
-#include <memory>
-#include <mutex>
-
 #include "golf/data/data_file_names.h"
 #include "golf/data/fast_paths.h"
 #include "golf/data/number_text.h"
-#include "golf/data/record_files.h"
 #include "golf/stats/course_view.h"
 #include "golf/stats/hole_tally.h"
 #include "tevora/card_chunks.h"

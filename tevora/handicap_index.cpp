@@ -9,18 +9,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <unordered_map>
 
 #include "golf/data/data_file_names.h"
-#include "golf/data/number_text.h"
 #include "golf/stats/course_view.h"
-#include "golf/stats/hole_tally.h"
 #include "tevora/codepage.h"
 #include "tevora/course_details.h"
 #include "tevora/data_folder.h"
 #include "tevora/golfer_cards.h"
-#include "tevora/record_kinds.h"
 
 namespace tevora {
 
